@@ -1,0 +1,151 @@
+// hostsim: runs a deliverable in the simulated host with a script of user actions.
+//
+//   hostsim run ADDON [--project FILE] [--script FILE] [--out FILE] [common options]
+//   hostsim import SCENE [--library DIR] [--script FILE] [common options]
+//
+// Common options: --addons DIR (where the deliverables are), --prefs DIR (the preference folder),
+// --data DIR (the host's special folders).
+//
+// Exit codes: 0 done; 1 the add-on reported a fault the script did not expect; 2 bad command line,
+// script or project; 3 the add-on could not be loaded.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Host.hpp"
+#include "ProjectFile.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Usage(const std::string& message)
+{
+    std::cerr << "hostsim: " << message << "\n"
+              << "usage: hostsim run ADDON [--project FILE] [--script FILE] [--out FILE]\n"
+              << "       hostsim import SCENE [--library DIR] [--script FILE]\n"
+              << "options: --addons DIR  --prefs DIR  --data DIR\n";
+    return 2;
+}
+
+struct CommandLine {
+    std::string command;
+    std::string subject;
+    std::map<std::string, std::string> options;
+};
+
+bool Parse(int argc, char** argv, CommandLine& line, std::string& error)
+{
+    if (argc < 3) {
+        error = "missing command or subject";
+        return false;
+    }
+    line.command = argv[1];
+    line.subject = argv[2];
+    static const std::vector<std::string> known = {"--project", "--script", "--out",  "--library",
+                                                   "--addons",  "--prefs",  "--data"};
+    for (int i = 3; i < argc; ++i) {
+        std::string option = argv[i];
+        if (std::find(known.begin(), known.end(), option) == known.end()) {
+            error = "unknown option " + option;
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = option + " needs a value";
+            return false;
+        }
+        line.options[option] = argv[++i];
+    }
+    return true;
+}
+
+fs::path FindAddOn(const std::string& name, const CommandLine& line)
+{
+    if (fs::exists(name))
+        return fs::path(name);
+    fs::path folder = line.options.count("--addons") ? fs::path(line.options.at("--addons")) : fs::path(QB_ADDON_DIR);
+    return folder / (name + ".so");
+}
+
+void PrintRun(sim::Host& host)
+{
+    for (const std::string& entry : host.Log().lines)
+        std::cout << entry << "\n";
+    for (const std::string& fault : host.User().Faults())
+        std::cout << "[script fault] " << fault << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CommandLine line;
+    std::string error;
+    if (!Parse(argc, argv, line, error))
+        return Usage(error);
+    if (line.command != "run" && line.command != "import")
+        return Usage("unknown command " + line.command);
+
+    sim::HostOptions options;
+    options.drawProgress = true;
+    if (line.options.count("--prefs"))
+        options.preferencesFolder = line.options["--prefs"];
+    if (line.options.count("--data"))
+        options.dataFolder = line.options["--data"];
+    sim::Host host(options);
+
+    if (line.options.count("--script")) {
+        const std::string scriptFile = line.options["--script"];
+        std::ifstream in(scriptFile);
+        if (!in) {
+            std::cerr << "hostsim: " << scriptFile << ": cannot be read\n";
+            return 2;
+        }
+        try {
+            host.User().PushScript(nlohmann::json::parse(in));
+        } catch (const std::exception& e) {
+            std::cerr << "hostsim: " << scriptFile << ": malformed script: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    if (line.options.count("--project")) {
+        try {
+            sim::LoadProject(host, fs::path(line.options["--project"]));
+        } catch (const std::exception& e) {
+            std::cerr << "hostsim: " << e.what() << "\n";
+            return 2;
+        }
+    }
+
+    const std::string addOnName = line.command == "import" ? "Scenova" : line.subject;
+    sim::AddOn* addOn = host.Load(FindAddOn(addOnName, line), &error);
+    if (addOn == nullptr) {
+        std::cerr << "hostsim: " << error << "\n";
+        return 3;
+    }
+
+    if (line.command == "import") {
+        if (!fs::exists(line.subject)) {
+            std::cerr << "hostsim: " << line.subject << ": no such scene file\n";
+            return 2;
+        }
+        host.RunFileTypeCommand(IO::Location(fs::absolute(line.subject).c_str()));
+    }
+    host.RunScript();
+    PrintRun(host);
+
+    if (line.options.count("--out")) {
+        try {
+            sim::SaveProject(host, fs::path(line.options["--out"]));
+        } catch (const std::exception& e) {
+            std::cerr << "hostsim: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    host.Unload(addOn);
+    return host.User().Faults().empty() ? 0 : 1;
+}

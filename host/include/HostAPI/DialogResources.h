@@ -1,0 +1,67 @@
+// Dialog and palette resources as data: what the host needs to build a dialog without code.
+#pragma once
+#include <string>
+#include <vector>
+#include "GSRoot/GSRoot.hpp"
+
+enum class HostItemKind : Int16 {
+    Button,
+    CheckBox,
+    RadioButton,
+    IconPushRadio,
+    IconPushCheck,
+    PopUp,
+    TextEdit,
+    IntEdit,
+    RealEdit,
+    LengthEdit,
+    AngleEdit,
+    SpinEdit,
+    DateControl,
+    StaticText,
+    GroupBox,
+    Separator,
+    Icon,
+    Picture,
+    ListBox,
+    TreeView,
+    UserControl,
+    UserItem,
+    TabControl,
+};
+
+struct HostRect {
+    Int32 left = 0;
+    Int32 top = 0;
+    Int32 right = 0;
+    Int32 bottom = 0;
+    Int32 Width() const { return right - left; }
+    Int32 Height() const { return bottom - top; }
+    bool operator==(const HostRect&) const = default;
+};
+
+struct HostResDialogItem {
+    Int16 number = 0;  // item numbers count from 1 in resource order
+    HostItemKind kind = HostItemKind::StaticText;
+    HostRect rect;
+    std::string text;                   // title or initial text
+    std::vector<std::string> entries;   // pop-up entries, list-box rows
+    double minValue = 0.0;              // numeric edits; min == max means no limits
+    double maxValue = 0.0;
+    Int16 radioGroup = 0;               // radio buttons of one group share a number
+    Int16 iconId = 0;                   // icon resource id, 0 for none
+    bool initiallyEnabled = true;
+    bool initiallyVisible = true;
+};
+
+enum class HostDialogKind : Int16 { Modal, Palette, TabPage };
+
+struct HostResDialog {
+    Int16 id = 0;
+    HostDialogKind kind = HostDialogKind::Modal;
+    std::string title;
+    Int32 width = 0;
+    Int32 height = 0;
+    bool growable = false;
+    std::vector<HostResDialogItem> items;
+};

@@ -1,0 +1,202 @@
+#include "IO/File.hpp"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+#include "HostAPI/HostErrors.h"
+
+namespace fs = std::filesystem;
+
+namespace IO {
+namespace {
+
+fs::path ToFsPath(const Location& location) { return fs::u8path(location.ToUtf8Path()); }
+
+GSErrCode FromErrno(int error)
+{
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return ErrFileNotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return ErrAccessDenied;
+        case EEXIST:
+            return ErrAlreadyExists;
+        default:
+            return ErrIO;
+    }
+}
+
+}  // namespace
+
+File::File(const Location& location, OnNotFound onNotFound) : location(location)
+{
+    std::error_code ec;
+    fs::path path = ToFsPath(location);
+    if (location.IsEmpty()) {
+        status = ErrFileNotFound;
+    } else if (fs::is_directory(path, ec)) {
+        status = ErrAccessDenied;
+    } else if (!fs::exists(path, ec)) {
+        if (onNotFound == Create) {
+            std::FILE* made = std::fopen(path.c_str(), "wb");
+            status = made == nullptr ? FromErrno(errno) : NoError;
+            if (made != nullptr)
+                std::fclose(made);
+        } else {
+            status = ErrFileNotFound;
+        }
+    }
+}
+
+File::~File() { Close(); }
+
+bool File::IsReadable() const
+{
+    if (status != NoError)
+        return false;
+    fs::path path = ToFsPath(location);
+    std::error_code ec;
+    return fs::is_regular_file(path, ec) && ::access(path.c_str(), R_OK) == 0;
+}
+
+bool File::IsWriteable() const
+{
+    if (status != NoError)
+        return false;
+    return ::access(ToFsPath(location).c_str(), W_OK) == 0;
+}
+
+GSErrCode File::Open(OpenMode mode)
+{
+    if (status != NoError)
+        return status;
+    Close();
+    const char* how = "rb";
+    switch (mode) {
+        case ReadMode: how = "rb"; break;
+        case WriteMode: how = "r+b"; break;
+        case ReadWriteMode: how = "r+b"; break;
+        case WriteEmptyMode: how = "wb"; break;
+    }
+    handle = std::fopen(ToFsPath(location).c_str(), how);
+    return handle == nullptr ? FromErrno(errno) : NoError;
+}
+
+GSErrCode File::ReadBin(char* buffer, GSSize size, GSSize* read)
+{
+    if (handle == nullptr)
+        return ErrNotOpen;
+    if (size < 0 || (buffer == nullptr && size > 0))
+        return APIERR_BADPARS;
+    size_t got = std::fread(buffer, 1, static_cast<size_t>(size), handle);
+    if (read != nullptr)
+        *read = static_cast<GSSize>(got);
+    if (got < static_cast<size_t>(size))
+        return std::ferror(handle) ? ErrIO : (read != nullptr ? NoError : ErrIO);
+    return NoError;
+}
+
+GSErrCode File::WriteBin(const char* buffer, GSSize size)
+{
+    if (handle == nullptr)
+        return ErrNotOpen;
+    if (size < 0 || (buffer == nullptr && size > 0))
+        return APIERR_BADPARS;
+    return std::fwrite(buffer, 1, static_cast<size_t>(size), handle) == static_cast<size_t>(size) ? NoError : ErrIO;
+}
+
+GSErrCode File::GetDataLength(UInt64* length) const
+{
+    if (length == nullptr)
+        return APIERR_BADPARS;
+    std::error_code ec;
+    auto size = fs::file_size(ToFsPath(location), ec);
+    if (ec)
+        return ErrFileNotFound;
+    *length = size;
+    return NoError;
+}
+
+GSErrCode File::Close()
+{
+    if (handle == nullptr)
+        return NoError;
+    int result = std::fclose(handle);
+    handle = nullptr;
+    return result == 0 ? NoError : ErrIO;
+}
+
+Folder::Folder(const Location& location, OnNotFound onNotFound) : location(location)
+{
+    std::error_code ec;
+    fs::path path = ToFsPath(location);
+    if (location.IsEmpty()) {
+        status = ErrFileNotFound;
+    } else if (fs::is_directory(path, ec)) {
+        status = NoError;
+    } else if (fs::exists(path, ec)) {
+        status = ErrAccessDenied;
+    } else if (onNotFound == Create) {
+        fs::create_directories(path, ec);
+        status = ec ? FromErrno(ec.value()) : NoError;
+    } else {
+        status = ErrFileNotFound;
+    }
+}
+
+bool Folder::IsWriteable() const
+{
+    return status == NoError && ::access(ToFsPath(location).c_str(), W_OK | X_OK) == 0;
+}
+
+namespace FileSystem {
+
+GSErrCode CreateFolder(const Location& location)
+{
+    if (location.IsEmpty())
+        return APIERR_BADPARS;
+    fs::path path = ToFsPath(location);
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return ErrAlreadyExists;
+    if (fs::exists(path, ec))
+        return ErrAccessDenied;
+    if (!fs::create_directory(path, ec))
+        return ec ? FromErrno(ec.value()) : ErrIO;
+    return NoError;
+}
+
+bool Exists(const Location& location)
+{
+    std::error_code ec;
+    return !location.IsEmpty() && fs::exists(ToFsPath(location), ec);
+}
+
+bool IsFolder(const Location& location)
+{
+    std::error_code ec;
+    return !location.IsEmpty() && fs::is_directory(ToFsPath(location), ec);
+}
+
+GSErrCode Copy(const Location& from, const Location& to)
+{
+    std::error_code ec;
+    fs::copy_file(ToFsPath(from), ToFsPath(to), fs::copy_options::overwrite_existing, ec);
+    return ec ? FromErrno(ec.value()) : NoError;
+}
+
+GSErrCode Delete(const Location& location)
+{
+    std::error_code ec;
+    if (!fs::remove(ToFsPath(location), ec))
+        return ec ? FromErrno(ec.value()) : ErrFileNotFound;
+    return NoError;
+}
+
+}  // namespace FileSystem
+}  // namespace IO

@@ -1,0 +1,91 @@
+// The host's function table, built from the implementations each area of the simulated host
+// registers. Every function is reached through a thunk that finds the calling add-on, applies the
+// faults a test asked for and records the call.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "HostAPI/FunctionTable.h"
+#include "HostAPI/HostErrors.h"
+
+namespace sim {
+
+class Host;
+class AddOn;
+
+// The calling add-on of a token; the token is the host's own AddOn record.
+AddOn& AddOnOf(HostAddOnToken token);
+Host& HostOf(HostAddOnToken token);
+
+// A request handler of one dispatcher code: (add-on, parameter 1, 2, 3) -> host error.
+using RequestHandler = std::function<GSErrCode(AddOn&, void*, void*, void*)>;
+
+enum class Dispatcher { Database, Environment, Interface, Utility };
+const char* DispatcherName(Dispatcher dispatcher);
+
+class FunctionRegistry {
+public:
+    void AddEntry(const char* name, void* function);
+    void AddRequest(Dispatcher dispatcher, GSType code, RequestHandler handler);
+
+    const std::vector<HostFunctionEntry>& Entries() const { return entries; }
+    const RequestHandler* FindRequest(Dispatcher dispatcher, GSType code) const;
+
+private:
+    std::vector<HostFunctionEntry> entries;
+    std::map<std::pair<Dispatcher, GSType>, RequestHandler> requests;
+};
+
+// The registry with every area's functions; built once, on first use.
+const FunctionRegistry& AllFunctions();
+
+// Each area of the simulated host declares one of these at namespace scope in its own file:
+//   static const sim::AreaRegistration registration(RegisterMyArea);
+// The simulated host is a shared library, so every area's registration runs at load time.
+struct AreaRegistration {
+    explicit AreaRegistration(void (*registerArea)(FunctionRegistry&));
+};
+
+// Faults of the named function (or "Dispatcher:CODE") that the host should answer instead of
+// running it; also the count of calls made.
+GSErrCode TakeInjectedFault(Host& host, const std::string& name);
+void CountCall(Host& host, const std::string& name);
+
+template <auto Impl>
+struct Thunk;
+
+template <typename R, typename... Args, R (*Impl)(HostAddOnToken, Args...)>
+struct Thunk<Impl> {
+    static inline const char* name = "";
+    static R Call(HostAddOnToken token, Args... args)
+    {
+        Host& host = HostOf(token);
+        CountCall(host, name);
+        if constexpr (std::is_same_v<R, GSErrCode>) {
+            if (GSErrCode injected = TakeInjectedFault(host, name); injected != NoError)
+                return injected;
+        }
+        return Impl(token, args...);
+    }
+};
+
+template <auto Impl>
+void Register(FunctionRegistry& registry, const char* name)
+{
+    Thunk<Impl>::name = name;
+    registry.AddEntry(name, reinterpret_cast<void*>(&Thunk<Impl>::Call));
+}
+
+}  // namespace sim
+
+// Registers Impl as the host function whose public declaration is PublicName; the signatures
+// must agree (the token comes first in Impl).
+#define SIM_REGISTER(registry, PublicName, Impl)                                                    \
+    do {                                                                                            \
+        static_assert(std::is_same_v<decltype(&Impl), HostWithToken_t<decltype(&::PublicName)>>,    \
+                      "host implementation of " #PublicName " does not match its declaration");     \
+        ::sim::Register<&Impl>(registry, #PublicName);                                              \
+    } while (false)

@@ -1,0 +1,36 @@
+// Add-on preferences of the simulated host: one block per add-on with its version and platform
+// sign, each kept as a file in a per-user folder so that it survives a restart of the host.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GSRoot/GSRoot.hpp"
+
+namespace sim {
+
+struct StoredPreferences {
+    Int32 version = 0;
+    UInt16 platformSign = GS::ThisPlatformSign;
+    std::vector<char> data;
+};
+
+class PreferenceStore {
+public:
+    explicit PreferenceStore(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+    const std::filesystem::path& Folder() const { return folder; }
+    std::optional<StoredPreferences> Read(const std::string& key) const;
+    bool Write(const std::string& key, const StoredPreferences& block) const;
+    void Remove(const std::string& key) const;
+
+    // The default folder: $XDG_CONFIG_HOME/hostsim/preferences, else ~/.config/hostsim/preferences.
+    static std::filesystem::path DefaultFolder();
+
+private:
+    std::filesystem::path PathOf(const std::string& key) const;
+    std::filesystem::path folder;
+};
+
+}  // namespace sim

@@ -1,0 +1,80 @@
+#include "ProjectFile.hpp"
+
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "Host.hpp"
+
+namespace sim {
+namespace {
+
+std::vector<ProjectSection>& Sections()
+{
+    static std::vector<ProjectSection> sections;
+    return sections;
+}
+
+// What the loaded file held, so sections no area reads survive a save.
+struct LoadedProject : HostArea {
+    explicit LoadedProject(Host&) {}
+    nlohmann::json content = nlohmann::json::object();
+};
+
+}  // namespace
+
+void RegisterProjectSection(ProjectSection section)
+{
+    for (const ProjectSection& known : Sections())
+        if (known.name == section.name)
+            return;
+    Sections().push_back(std::move(section));
+}
+
+void LoadProject(Host& host, const nlohmann::json& project)
+{
+    if (!project.is_object())
+        throw std::runtime_error("the project is not a JSON object");
+    host.Get<LoadedProject>().content = project;
+    for (const ProjectSection& section : Sections()) {
+        auto found = project.find(section.name);
+        if (found != project.end())
+            section.load(host, *found);
+    }
+}
+
+void LoadProject(Host& host, const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    if (!in)
+        throw std::runtime_error(file.string() + ": cannot be read");
+    nlohmann::json project;
+    try {
+        project = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(file.string() + ": not valid JSON: " + e.what());
+    }
+    try {
+        LoadProject(host, project);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    }
+}
+
+nlohmann::json SaveProject(Host& host)
+{
+    nlohmann::json project = host.Get<LoadedProject>().content;
+    for (const ProjectSection& section : Sections())
+        project[section.name] = section.save(host);
+    return project;
+}
+
+void SaveProject(Host& host, const std::filesystem::path& file)
+{
+    std::ofstream out(file, std::ios::trunc);
+    if (!out)
+        throw std::runtime_error(file.string() + ": cannot be written");
+    out << SaveProject(host).dump(2) << "\n";
+}
+
+}  // namespace sim

@@ -1,0 +1,73 @@
+#include "ScriptedUser.hpp"
+
+#include <stdexcept>
+
+namespace sim {
+
+std::string ScriptedUser::KindOf(const Action& action)
+{
+    if (!action.is_object())
+        return {};
+    auto found = action.find("do");
+    return found != action.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+void ScriptedUser::Push(Action action)
+{
+    if (KindOf(action).empty())
+        throw std::invalid_argument("a script action must be an object with a \"do\" text: " + action.dump());
+    queue.push_back(std::move(action));
+}
+
+void ScriptedUser::PushScript(const nlohmann::json& script)
+{
+    const nlohmann::json* actions = &script;
+    if (script.is_object()) {
+        auto found = script.find("actions");
+        if (found == script.end())
+            throw std::invalid_argument("the script object has no \"actions\" array");
+        actions = &*found;
+    }
+    if (!actions->is_array())
+        throw std::invalid_argument("the script's actions are not an array");
+    for (const auto& action : *actions)
+        Push(action);
+}
+
+std::optional<Action> ScriptedUser::PopFront()
+{
+    if (queue.empty())
+        return std::nullopt;
+    Action action = std::move(queue.front());
+    queue.pop_front();
+    return action;
+}
+
+std::optional<Action> ScriptedUser::Take(std::string_view kind, std::string_view request)
+{
+    if (queue.empty()) {
+        cancelled.emplace_back(request);
+        return std::nullopt;
+    }
+    std::string nextKind = KindOf(queue.front());
+    if (nextKind != kind && isDriver && isDriver(nextKind)) {
+        cancelled.emplace_back(request);
+        return std::nullopt;
+    }
+    if (nextKind != kind) {
+        faults.push_back(std::string(request) + ": expected a \"" + std::string(kind) + "\" action, the script has " +
+                         queue.front().dump());
+        cancelled.emplace_back(request);
+        return std::nullopt;
+    }
+    return PopFront();
+}
+
+std::optional<Action> ScriptedUser::TakeIf(std::string_view kind)
+{
+    if (queue.empty() || KindOf(queue.front()) != kind)
+        return std::nullopt;
+    return PopFront();
+}
+
+}  // namespace sim

@@ -1,0 +1,48 @@
+#include "QbTesting.hpp"
+
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+namespace qbtest {
+
+TempFolder::TempFolder()
+{
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto candidate = std::filesystem::temp_directory_path() / ("qbtest-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) {
+            path = candidate;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a temporary folder");
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+std::filesystem::path AddOnPath(const std::string& name) { return std::filesystem::path(QB_ADDON_DIR) / (name + ".so"); }
+
+sim::HostOptions QuietOptions(const std::filesystem::path& folder)
+{
+    sim::HostOptions options;
+    options.preferencesFolder = folder / "preferences";
+    options.dataFolder = folder / "data";
+    options.sleepScale = 0.0;
+    options.drawProgress = false;
+    return options;
+}
+
+std::filesystem::path WriteFile(const std::filesystem::path& file, const std::string& content)
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << content;
+    return file;
+}
+
+}  // namespace qbtest

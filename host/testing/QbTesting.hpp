@@ -1,0 +1,36 @@
+// Helpers that tests across the project share: a temporary folder per test, the path of a built
+// deliverable, and a host whose preferences and data live in that folder.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Host.hpp"
+#include "HostAPI/HostErrors.h"
+
+namespace qbtest {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& Path() const { return path; }
+    std::filesystem::path operator/(const std::string& name) const { return path / name; }
+
+private:
+    std::filesystem::path path;
+};
+
+// The built deliverable of that name (Name.so in the build's add-on folder).
+std::filesystem::path AddOnPath(const std::string& name);
+
+// Options for a host that keeps its preferences and data under `folder`, never sleeps for real
+// and draws nothing.
+sim::HostOptions QuietOptions(const std::filesystem::path& folder);
+
+// Writes a text file (creating its folder) and answers its path.
+std::filesystem::path WriteFile(const std::filesystem::path& file, const std::string& content);
+
+}  // namespace qbtest
