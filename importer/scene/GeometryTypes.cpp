@@ -1,0 +1,153 @@
+#include "GeometryTypes.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+void vector3D::add(const vector3D& other)
+{
+    x += other.x;
+    y += other.y;
+    z += other.z;
+}
+
+void vector3D::divide(double s)
+{
+    x /= s;
+    y /= s;
+    z /= s;
+}
+
+void vector3D::multiply(double s)
+{
+    x *= s;
+    y *= s;
+    z *= s;
+}
+
+double vector3D::length() const { return std::sqrt(x * x + y * y + z * z); }
+
+void vector3D::normalize()
+{
+    double len = length();
+    if (len != 0.0)
+        divide(len);
+}
+
+vector3D cross(const vector3D& a, const vector3D& b)
+{
+    return vector3D::make(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+}
+
+vector3D difference(const vector3D& a, const vector3D& b) { return vector3D::make(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+double dot(const vector3D& a, const vector3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+double angle(const vector3D& a, const vector3D& b)
+{
+    vector3D na = a;
+    vector3D nb = b;
+    na.normalize();
+    nb.normalize();
+    // Clamped both ways: rounding can push the cosine of opposite directions just below -1.
+    double d = std::clamp(dot(na, nb), -1.0, 1.0);
+    return std::atan2(std::sqrt(1.0 - d * d), d);
+}
+
+double vector2D::normalize()
+{
+    double len = std::sqrt(x * x + y * y);
+    if (len != 0.0) {
+        x /= len;
+        y /= len;
+    }
+    return len;
+}
+
+double dot(const vector2D& a, const vector2D& b) { return a.x * b.x + a.y * b.y; }
+double cross(const vector2D& a, const vector2D& b) { return a.x * b.y - a.y * b.x; }
+vector2D perpendicular(const vector2D& a) { return vector2D{a.y, -a.x}; }
+vector2D difference(const vector2D& a, const vector2D& b) { return vector2D{a.x - b.x, a.y - b.y}; }
+bool equal(const vector2D& a, const vector2D& b) { return a.x == b.x && a.y == b.y; }
+
+vector3D multiply(const matrix3x3& m, const vector3D& v)
+{
+    return vector3D::make(m.m[0][0] * v.x + m.m[0][1] * v.y + m.m[0][2] * v.z,
+                          m.m[1][0] * v.x + m.m[1][1] * v.y + m.m[1][2] * v.z,
+                          m.m[2][0] * v.x + m.m[2][1] * v.y + m.m[2][2] * v.z);
+}
+
+void multiplyInPlace(matrix3x3& m, const matrix3x3& n)
+{
+    matrix3x3 r{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k)
+                r.m[i][j] += m.m[i][k] * n.m[k][j];
+    m = r;
+}
+
+void identity(transform3D& t)
+{
+    t.M = matrix3x3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    t.t.set(0, 0, 0);
+}
+
+void scale(transform3D& t, double a, double b, double c)
+{
+    matrix3x3 d{{{a, 0, 0}, {0, b, 0}, {0, 0, c}}};
+    multiplyInPlace(t.M, d);
+}
+
+void rotationBetween(matrix3x3& m, const vector3D& from, const vector3D& to, double offset)
+{
+    double theta = angle(from, to) - offset;
+    vector3D u = cross(from, to);
+    u.normalize();
+    double c = std::cos(theta);
+    double s = std::sin(theta);
+    const double uv[3] = {u.x, u.y, u.z};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            double value = uv[i] * uv[j] * (1.0 - c) + (i == j ? c : 0.0);
+            // - epsilon_ijk u_k sin(theta)
+            for (int k = 0; k < 3; ++k) {
+                int eps = 0;
+                if ((i == 0 && j == 1 && k == 2) || (i == 1 && j == 2 && k == 0) || (i == 2 && j == 0 && k == 1))
+                    eps = 1;
+                else if ((i == 0 && j == 2 && k == 1) || (i == 2 && j == 1 && k == 0) || (i == 1 && j == 0 && k == 2))
+                    eps = -1;
+                value -= eps * uv[k] * s;
+            }
+            m.m[i][j] = value;
+        }
+    }
+}
+
+void copy(transform3D& target, const transform3D& source) { target = source; }
+
+transform3D compose(const transform3D& a, const transform3D& b)
+{
+    transform3D r;
+    r.M = a.M;
+    multiplyInPlace(r.M, b.M);
+    r.t = multiply(a.M, b.t);
+    r.t.add(a.t);
+    return r;
+}
+
+vector3D apply(const transform3D& t, const vector3D& p)
+{
+    vector3D r = multiply(t.M, p);
+    r.add(t.t);
+    return r;
+}
+
+transform3D transformFromFbxMatrix(const double f[4][4])
+{
+    transform3D r;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            r.M.m[i][j] = f[j][i];
+    r.t.set(f[3][0], f[3][1], f[3][2]);
+    return r;
+}

@@ -1,0 +1,94 @@
+// Small double-precision value types of the conversion and the library-part writer, plus the
+// 32-bit pairs and triples that preference items hold.
+#pragma once
+#include "GSRoot/GSTypes.hpp"
+
+struct vector3D {
+    double x, y, z;  // the default constructor leaves them without a value; set() gives them
+
+    void set(double nx, double ny, double nz)
+    {
+        x = nx;
+        y = ny;
+        z = nz;
+    }
+    void copy(const vector3D& other) { *this = other; }
+    void assign(const vector3D& other) { *this = other; }
+    double& element(int i) { return i == 0 ? x : i == 1 ? y : z; }
+    double element(int i) const { return i == 0 ? x : i == 1 ? y : z; }
+
+    void add(const vector3D& other);
+    void divide(double s);
+    void multiply(double s);
+    double length() const;
+    void normalize();
+
+    static vector3D make(double x, double y, double z)
+    {
+        vector3D v;
+        v.set(x, y, z);
+        return v;
+    }
+};
+
+vector3D cross(const vector3D& a, const vector3D& b);
+vector3D difference(const vector3D& a, const vector3D& b);
+double dot(const vector3D& a, const vector3D& b);
+// Angle between two directions in radians, 0 ... pi; a zero vector counts as perpendicular.
+double angle(const vector3D& a, const vector3D& b);
+
+struct vector2D {
+    double x, y;
+
+    void set(double nx, double ny)
+    {
+        x = nx;
+        y = ny;
+    }
+    void copy(const vector2D& other) { *this = other; }
+    // Divides by the length when it is not 0 and answers the length.
+    double normalize();
+};
+
+double dot(const vector2D& a, const vector2D& b);
+double cross(const vector2D& a, const vector2D& b);
+vector2D perpendicular(const vector2D& a);
+vector2D difference(const vector2D& a, const vector2D& b);
+bool equal(const vector2D& a, const vector2D& b);
+
+// Row by row; acts on column vectors.
+struct matrix3x3 {
+    double m[3][3];
+};
+
+vector3D multiply(const matrix3x3& m, const vector3D& v);
+// m := m x n
+void multiplyInPlace(matrix3x3& m, const matrix3x3& n);
+
+struct transform3D {
+    matrix3x3 M;
+    vector3D t;
+};
+
+void identity(transform3D& t);
+// M := M x diag(a, b, c); the translation is unchanged.
+void scale(transform3D& t, double a, double b, double c);
+// The rotation by angle(from, to) - offset about from x to, Rodrigues' form.
+void rotationBetween(matrix3x3& m, const vector3D& from, const vector3D& to, double offset);
+void copy(transform3D& target, const transform3D& source);
+// Applying the result equals applying b, then a.
+transform3D compose(const transform3D& a, const transform3D& b);
+vector3D apply(const transform3D& t, const vector3D& p);
+
+// A 4x4 affine matrix of the scene platform, mapping row vectors (translation in row 3).
+transform3D transformFromFbxMatrix(const double f[4][4]);
+
+struct floatPair {
+    float values[2];
+    bool operator==(const floatPair&) const = default;
+};
+
+struct floatTriple {
+    float values[3];
+    bool operator==(const floatTriple&) const = default;
+};
