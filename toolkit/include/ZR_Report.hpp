@@ -17,5 +17,8 @@ GSErrCode ZR_ReportError(const char* format, ...) ZR_PRINTF_FORMAT(1, 2);
 GSErrCode ZR_ReportAlert(const char* format, ...) ZR_PRINTF_FORMAT(1, 2);
 // Writes one item of the add-on's string list (a text, never a format) with or without an alert.
 GSErrCode ZR_ReportResString(Int16 listId, Int32 item, bool withAlert);
+// Writes one item of the add-on's string list whose first "%s" stands for the argument; the
+// resource text is never used as a format, so any other % in it is written as it stands.
+GSErrCode ZR_ReportResStringWith(Int16 listId, Int32 item, const char* argument, bool withAlert);
 // Writes "<text>: <error name> (<code>)" without an alert.
 GSErrCode ZR_ReportApiError(const char* text, GSErrCode err);

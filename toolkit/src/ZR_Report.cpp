@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "HostAPI/HostAPI.h"
 #include "ZR_ApiErrorName.hpp"
@@ -60,6 +61,17 @@ GSErrCode ZR_ReportResString(Int16 listId, Int32 item, bool withAlert)
     char text[256];
     RSGetIndStringUtf8(text, sizeof text, listId, item);
     return withAlert ? ZR_ReportAlert("%s", text) : ZR_ReportError("%s", text);
+}
+
+GSErrCode ZR_ReportResStringWith(Int16 listId, Int32 item, const char* argument, bool withAlert)
+{
+    char text[256];
+    RSGetIndStringUtf8(text, sizeof text, listId, item);
+    std::string line(text);
+    const USize slot = line.find("%s");
+    if (slot != std::string::npos)
+        line.replace(slot, 2, argument != nullptr ? argument : "");
+    return withAlert ? ZR_ReportAlert("%s", line.c_str()) : ZR_ReportError("%s", line.c_str());
 }
 
 GSErrCode ZR_ReportApiError(const char* text, GSErrCode err)
