@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ZR_ProjectEventHandlerProc.hpp"
+
 
 // Named to the linker by the toolkit's link options, so that this object (and with it the entry
 // points) is always linked.
@@ -68,6 +70,7 @@ GSErrCode AddOnRelease()
 {
     if (ZR_ThisAddOn().release != nullptr)
         ZR_ThisAddOn().release();
+    ZR_ProjectEventHandlerProc::ReleaseAll();
     return NoError;
 }
 
