@@ -93,9 +93,12 @@ GS_EXPORT bool ValidGenArcPoint(const GenArc& arc, const Coord& c);
 GS_EXPORT bool ValidGenArcPointEps(const GenArc& arc, const Coord& c, double eps);
 // True when c lies on the arc itself: within eps of its circle and inside its range.
 GS_EXPORT bool IsGenArcPointOn(const GenArc& arc, const Coord& c, double eps);
-// Crossings of an arc with a segment (ends included within eps): bit 1 for *first, bit 2 for *second.
+// Crossings of an arc with a segment (ends included within eps). The line through the segment
+// meets the circle at most twice; bit 1 (*first) is the crossing nearer the segment's begin, bit 2
+// (*second) the other, each set when that crossing lies on the segment and on the arc.
 GS_EXPORT Int32 XGenArcSectorEps(const GenArc& arc, const Sector& s, Coord* first, Coord* second, double eps);
-// Crossings of an arc with the ray from ray.c1 through ray.c2: bits as above.
+// Crossings of an arc with the ray from ray.c1 through ray.c2: bits as above (a ray that starts
+// inside the circle has only its second crossing).
 GS_EXPORT Int32 XGenArcRayEps(const GenArc& arc, const Sector& ray, Coord* first, Coord* second, double eps);
 // Crossings of two arcs; answers their number (0, 1 or 2), filling *first and then *second.
 GS_EXPORT Int32 XGenArcsEps(const GenArc& a1, const GenArc& a2, Coord* first, Coord* second, double eps);
