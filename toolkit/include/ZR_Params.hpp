@@ -51,6 +51,13 @@ private:
     HostChangeParamRecord changeRequest{};
 };
 
+// Appends the value texts of a value-list answer to *texts: valueCount zero-terminated UTF-16
+// texts one after the other, never read past the handle's end. APIERR_MEMFULL when the host's
+// allocator runs out while appending.
+GSErrCode ZR_ReadValueTexts(const HostParamValuesRecord& request, GS::Array<GS::UniString>* texts);
+// Frees both handles of a value-list answer.
+void ZR_FreeValueTexts(HostParamValuesRecord* request);
+
 // The current parameters of an open edit ('GPAR'); the parameter list is freed with the holder
 // unless it was taken.
 class ZR_ParamList {

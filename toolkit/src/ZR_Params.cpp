@@ -35,10 +35,34 @@ ZR_Params::~ZR_Params()
     FreeValueHandles();
 }
 
-void ZR_Params::FreeValueHandles()
+void ZR_Params::FreeValueHandles() { ZR_FreeValueTexts(&valueRequest); }
+
+void ZR_FreeValueTexts(HostParamValuesRecord* request)
 {
-    BMhKill(&valueRequest.strValues);
-    BMhKill(&valueRequest.realValues);
+    BMhKill(&request->strValues);
+    BMhKill(&request->realValues);
+}
+
+GSErrCode ZR_ReadValueTexts(const HostParamValuesRecord& request, GS::Array<GS::UniString>* texts)
+{
+    if (request.strValues == nullptr)
+        return NoError;
+    const char16_t* next = reinterpret_cast<const char16_t*>(*request.strValues);
+    const char16_t* end = next + BMhGetSize(request.strValues) / static_cast<GSSize>(sizeof(char16_t));
+    try {
+        for (Int16 i = 0; i < request.valueCount && next < end; ++i) {
+            const char16_t* terminator = next;
+            while (terminator < end && *terminator != u'\0')
+                ++terminator;
+            texts->Push(GS::UniString::FromUtf16(std::u16string_view(next, terminator - next)));
+            next = terminator + 1;
+        }
+    } catch (const std::bad_alloc&) {
+        return APIERR_MEMFULL;
+    } catch (const GS::OutOfMemoryException&) {
+        return APIERR_MEMFULL;
+    }
+    return NoError;
 }
 
 GSErrCode ZR_Params::SetRealValue(const char* name, double value)
@@ -75,24 +99,7 @@ GSErrCode ZR_Params::GetParamValuesStr(const char* name)
         ZR_ReportError("ZR_Params::GetParamValuesStr() error : %d", static_cast<int>(error));
         return error;
     }
-    // The texts follow one another, each zero-terminated; never read past the handle's end.
-    const char16_t* next = valueRequest.strValues != nullptr
-                               ? reinterpret_cast<const char16_t*>(*valueRequest.strValues)
-                               : nullptr;
-    const char16_t* end = next != nullptr ? next + BMhGetSize(valueRequest.strValues) / sizeof(char16_t) : nullptr;
-    try {
-        for (Int16 i = 0; i < valueRequest.valueCount && next != nullptr && next < end; ++i) {
-            const char16_t* terminator = next;
-            while (terminator < end && *terminator != u'\0')
-                ++terminator;
-            values.Push(GS::UniString::FromUtf16(std::u16string_view(next, terminator - next)));
-            next = terminator + 1;
-        }
-    } catch (const std::bad_alloc&) {
-        error = APIERR_MEMFULL;
-    } catch (const GS::OutOfMemoryException&) {
-        error = APIERR_MEMFULL;
-    }
+    error = ZR_ReadValueTexts(valueRequest, &values);
     FreeValueHandles();
     return error;
 }
