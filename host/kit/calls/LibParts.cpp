@@ -79,7 +79,8 @@ GSErrCode HostSetLibraryFolders(const GS::Array<API_LibraryInfo>* libraries)
 
 GSErrCode HostSetOverwriteLibPart(bool overwrite)
 {
-    return HostEnvironmentRequest(FourCC("OWLP"), reinterpret_cast<void*>(static_cast<std::intptr_t>(overwrite ? 1 : 0)));
+    return HostEnvironmentRequest(FourCC("OWLP"),
+                                  reinterpret_cast<void*>(static_cast<std::intptr_t>(overwrite ? 1 : 0)));
 }
 
 GSErrCode HostOpenParameters(HostParamOwner* owner) { return HostUtilityRequest(FourCC("OPAR"), owner); }

@@ -47,9 +47,9 @@ struct BuiltInParameter {
     std::string name;
     Int32 typeId = HostParType_RealNum;  // HostParType_...
     std::string description;
-    double number = 0.0;                 // the value of every kind but a string
-    std::string text;                    // the value of a string parameter (UTF-8)
-    Int16 flags = 0;                     // HostParFlag_...
+    double number = 0.0;                  // the value of every kind but a string
+    std::string text;                     // the value of a string parameter (UTF-8)
+    Int16 flags = 0;                      // HostParFlag_...
     std::vector<std::string> textValues;  // the value list of a string parameter (empty: any text)
     std::vector<double> numberValues;     // the value list of a numeric parameter (empty: any number)
 
@@ -74,7 +74,7 @@ public:
     void SetA(double value);
     void SetB(double value);
     bool Has(const std::string& name) const;
-    double Number(const std::string& name) const;  // 0 when missing or a string
+    double Number(const std::string& name) const;     // 0 when missing or a string
     std::string Text(const std::string& name) const;  // empty when missing or not a string
     void SetNumber(const std::string& name, double value);
     void SetText(const std::string& name, const std::string& utf8);

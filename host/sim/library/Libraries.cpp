@@ -34,10 +34,7 @@ std::string Libraries::KeyOf(const LibraryPart& part)
 
 void RegisterPlacedObjectReader(PlacedObjectReader reader) { RegisteredReader() = std::move(reader); }
 
-const PlacedObjectReader* RegisteredPlacedObjectReader()
-{
-    return RegisteredReader() ? &*RegisteredReader() : nullptr;
-}
+const PlacedObjectReader* RegisteredPlacedObjectReader() { return RegisteredReader() ? &*RegisteredReader() : nullptr; }
 
 fs::path NormalPath(const fs::path& path)
 {
@@ -55,8 +52,8 @@ fs::path PathOf(const IO::Location& location) { return NormalPath(fs::path(locat
 
 bool IsImageFile(const fs::path& file)
 {
-    static const std::set<std::string> extensions = {"bmp", "dib", "rle",  "jpg",  "jpeg", "jpe", "jfif",
-                                                     "gif", "tif", "tiff", "png",  "ico",  "sgi", "psd",
+    static const std::set<std::string> extensions = {"bmp", "dib",  "rle",  "jpg", "jpeg", "jpe",  "jfif",
+                                                     "gif", "tif",  "tiff", "png", "ico",  "sgi",  "psd",
                                                      "pct", "pict", "pntg", "tga", "jp2",  "qtif", "lwi"};
     std::string extension = file.extension().string();
     if (extension.size() < 2)
@@ -260,11 +257,10 @@ void Libraries::ScanLibrary(const fs::path& library)
 
 void Libraries::DropPartsOutsideLibraries()
 {
-    parts.erase(std::remove_if(parts.begin(), parts.end(),
-                               [this](const auto& part) {
-                                   return !part->IsBuiltIn() && !IsInActiveLibrary(part->location);
-                               }),
-                parts.end());
+    parts.erase(
+        std::remove_if(parts.begin(), parts.end(),
+                       [this](const auto& part) { return !part->IsBuiltIn() && !IsInActiveLibrary(part->location); }),
+        parts.end());
 }
 
 // ---- built-in parts ----------------------------------------------------------------------------------
@@ -306,9 +302,6 @@ bool Libraries::AllBuiltInPartsLoaded() const
     return true;
 }
 
-const PlacedObjectReader* Libraries::Reader() const
-{
-    return ownReader ? &*ownReader : RegisteredPlacedObjectReader();
-}
+const PlacedObjectReader* Libraries::Reader() const { return ownReader ? &*ownReader : RegisteredPlacedObjectReader(); }
 
 }  // namespace sim

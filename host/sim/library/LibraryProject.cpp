@@ -101,7 +101,8 @@ void Libraries::LoadState(const json& section)
             if (!indices.insert(part.index).second)
                 throw std::runtime_error("libraries: index " + std::to_string(part.index) + " is given twice");
             bool builtIn = entry.value("builtIn", false);
-            std::string key = builtIn ? part.uniqueId : NormalPath(TextOf(entry.value("location", json("")), "location")).string();
+            std::string key =
+                builtIn ? part.uniqueId : NormalPath(TextOf(entry.value("location", json("")), "location")).string();
             newKept[key] = part;
         }
     }
@@ -132,7 +133,8 @@ namespace {
 
 void RegisterLibrarySection(FunctionRegistry&)
 {
-    RegisterProjectSection({"libraries", [](Host& host, const json& section) { host.Get<Libraries>().LoadState(section); },
+    RegisterProjectSection({"libraries",
+                            [](Host& host, const json& section) { host.Get<Libraries>().LoadState(section); },
                             [](Host& host) { return host.Get<Libraries>().SaveState(); }});
 }
 

@@ -20,10 +20,10 @@ namespace sim::library {
 namespace {
 
 // Fields of the element database's object record that the dialog fills.
-constexpr USize ElementTypeOffset = 0;     // int32, the element type
-constexpr USize ElementLayerOffset = 74;   // int16
-constexpr USize ElementAOffset = 152;      // double
-constexpr USize ElementBOffset = 160;      // double
+constexpr USize ElementTypeOffset = 0;        // int32, the element type
+constexpr USize ElementLayerOffset = 74;      // int16
+constexpr USize ElementAOffset = 152;         // double
+constexpr USize ElementBOffset = 160;         // double
 constexpr USize ElementLibIndexOffset = 268;  // int32
 
 template <typename T>

@@ -49,8 +49,10 @@ bool IsKnownType(Int32 typeId)
         case HostParType_PenColour:
         case HostParType_String:
         case HostParType_Boolean:
-        case HostParType_Title: return true;
-        default: return false;
+        case HostParType_Title:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -29,7 +29,7 @@ struct ParamSectionHeader {
 
 std::string ParameterName(const libPartParameter& parameter);
 bool IsKnownType(Int32 typeId);
-bool HoldsText(const libPartParameter& parameter);  // a string parameter
+bool HoldsText(const libPartParameter& parameter);   // a string parameter
 bool HoldsValue(const libPartParameter& parameter);  // anything but a title
 
 libPartParameter MakeParameter(Int32 typeId, const std::string& name, const std::string& description, double value,

@@ -240,9 +240,8 @@ std::optional<libPartParameter> ReadParameter(const XmlElement& element, std::st
         *error = "a parameter without a good name or type";
         return std::nullopt;
     }
-    libPartParameter parameter =
-        MakeParameter(*type, name, element.ChildText("Description"), 0.0,
-                      static_cast<Int16>(std::atoi(element.Attribute("flags", "0").c_str())));
+    libPartParameter parameter = MakeParameter(*type, name, element.ChildText("Description"), 0.0,
+                                               static_cast<Int16>(std::atoi(element.Attribute("flags", "0").c_str())));
     if (*type == HostParType_String) {
         SetWideField(parameter.value.uStr, HostParStringSize, ToUtf16(element.ChildText("Value")));
     } else if (*type != HostParType_Title) {
@@ -383,7 +382,9 @@ std::optional<LibraryPart> ReadPartFolder(const fs::path& folder, std::string* e
         fs::path file = folder / SectionFile(*code);
         if (*code == HostSect_Parameters) {
             std::optional<XmlElement> params = ReadDocument(folder / ParamFile, error);
-            if (!params || !ReadParameters(*params, &part.parameters, error)) {
+            if (!params)
+                return std::nullopt;
+            if (!ReadParameters(*params, &part.parameters, error)) {
                 *error = (folder / ParamFile).string() + ": " + *error;
                 return std::nullopt;
             }

@@ -18,8 +18,8 @@ GSErrCode PrepareRecord(HostAddOnToken, libPartRecord* record)
     return NoError;
 }
 
-GSErrCode BuildParamSection(HostAddOnToken, const libPartRecord* record, GSConstHandle parameters, double* a,
-                            double* b, GSConstHandle drawing, GSHandle* sectionData, const char* password)
+GSErrCode BuildParamSection(HostAddOnToken, const libPartRecord* record, GSConstHandle parameters, double* a, double* b,
+                            GSConstHandle drawing, GSHandle* sectionData, const char* password)
 {
     (void)drawing;
     (void)password;

@@ -10,7 +10,10 @@ Libraries& LibrariesOf(HostAddOnToken token) { return HostOf(token).Get<Librarie
 
 std::string DocumentNameOf(const libPartRecord& record) { return ToUtf8(WideField(record.documentName, 256)); }
 std::string FileNameOf(const libPartRecord& record) { return ToUtf8(WideField(record.fileName, 256)); }
-std::string UniqueIdOf(const libPartRecord& record) { return NarrowField(record.ownUniqueId, sizeof record.ownUniqueId); }
+std::string UniqueIdOf(const libPartRecord& record)
+{
+    return NarrowField(record.ownUniqueId, sizeof record.ownUniqueId);
+}
 
 void FillRecord(libPartRecord& record, const LibraryPart& part, bool newLocation)
 {

@@ -15,10 +15,10 @@ namespace sim {
 class Host;
 
 struct PlacedObject {
-    Int32 libIndex = 0;              // the object's library part
-    library::ParameterSet values;    // its sizes and additional parameters
-    std::vector<char> element;       // the object tool's default element record (3072 bytes); empty
-                                     // for a placed object
+    Int32 libIndex = 0;            // the object's library part
+    library::ParameterSet values;  // its sizes and additional parameters
+    std::vector<char> element;     // the object tool's default element record (3072 bytes); empty
+                                   // for a placed object
 };
 
 struct PlacedObjectReader {

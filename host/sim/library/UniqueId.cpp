@@ -7,8 +7,7 @@ std::string UniqueId::ToString() const { return "{" + main.ToString() + "}-{" + 
 std::optional<UniqueId> UniqueId::Parse(std::string_view text)
 {
     // {36}-{36}
-    if (text.size() != 77 || text[0] != '{' || text[37] != '}' || text[38] != '-' || text[39] != '{' ||
-        text[76] != '}')
+    if (text.size() != 77 || text[0] != '{' || text[37] != '}' || text[38] != '-' || text[39] != '{' || text[76] != '}')
         return std::nullopt;
     UniqueId id;
     if (!id.main.ConvertFromString(std::string(text.substr(1, 36)).c_str()) ||

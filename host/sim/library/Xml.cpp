@@ -14,10 +14,18 @@ std::string Escape(const std::string& text, bool inAttribute)
     for (char c : text) {
         auto byte = static_cast<unsigned char>(c);
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += inAttribute ? "&quot;" : "\""; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += inAttribute ? "&quot;" : "\"";
+                break;
             default:
                 if ((byte < 0x20 && c != '\t' && (c != '\n' || inAttribute)) || byte == 0x7F)
                     out += "&#" + std::to_string(byte) + ";";
@@ -100,7 +108,10 @@ private:
             failure = why;
         return false;
     }
-    bool StartsWith(const char* prefix) const { return text.compare(pos, std::char_traits<char>::length(prefix), prefix) == 0; }
+    bool StartsWith(const char* prefix) const
+    {
+        return text.compare(pos, std::char_traits<char>::length(prefix), prefix) == 0;
+    }
     void SkipBlanks()
     {
         while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '\r'))
@@ -154,11 +165,16 @@ private:
             if (semicolon == std::string::npos)
                 return Fail("an unfinished character reference");
             std::string entity = raw.substr(i + 1, semicolon - i - 1);
-            if (entity == "amp") out.push_back('&');
-            else if (entity == "lt") out.push_back('<');
-            else if (entity == "gt") out.push_back('>');
-            else if (entity == "quot") out.push_back('"');
-            else if (entity == "apos") out.push_back('\'');
+            if (entity == "amp")
+                out.push_back('&');
+            else if (entity == "lt")
+                out.push_back('<');
+            else if (entity == "gt")
+                out.push_back('>');
+            else if (entity == "quot")
+                out.push_back('"');
+            else if (entity == "apos")
+                out.push_back('\'');
             else if (entity.size() > 1 && entity[0] == '#') {
                 bool hex = entity[1] == 'x' || entity[1] == 'X';
                 std::string digits = entity.substr(hex ? 2 : 1);

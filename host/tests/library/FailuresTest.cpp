@@ -46,12 +46,9 @@ const HostLibPartSection Master{HostSect_MasterScript, {0, 0}};
 INSTANTIATE_TEST_SUITE_P(
     Cases, InjectedFault,
     testing::Values(
-        FaultCase{"HostCreateLibPart", WriteFailing},
-        FaultCase{"HostBuildParamSection", WriteFailing},
-        FaultCase{"HostSetLibPartDetails", WriteFailing},
-        FaultCase{"HostAddLibPartSection", WriteFailing},
-        FaultCase{"HostBeginLibPartDrawing", WriteFailing},
-        FaultCase{"HostEndLibPartDrawing", WriteFailing},
+        FaultCase{"HostCreateLibPart", WriteFailing}, FaultCase{"HostBuildParamSection", WriteFailing},
+        FaultCase{"HostSetLibPartDetails", WriteFailing}, FaultCase{"HostAddLibPartSection", WriteFailing},
+        FaultCase{"HostBeginLibPartDrawing", WriteFailing}, FaultCase{"HostEndLibPartDrawing", WriteFailing},
         FaultCase{"HostSaveLibPart",
                   [](LibraryTest& test) {
                       GSErrCode result = WriteFailing(test);
@@ -181,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     [](const auto& info) {
         std::string name = info.param.function;
-        name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
+        name.erase(std::remove_if(name.begin(), name.end(),
+                                  [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
                    name.end());
         return name;
     });
@@ -209,47 +207,48 @@ TEST_P(OutOfMemory, AnswersMemFull)
     HostCloseParameters();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OutOfMemory,
-    testing::Values(MemoryCase{"GetLibPartParams",
-                               [](LibraryTest& test) {
-                                   double a = 0, b = 0;
-                                   Int32 count = 0;
-                                   GSHandle list = nullptr;
-                                   return HostGetLibPartParams(test.IndexOf(TileInt), &a, &b, &count, &list);
-                               }},
-                    MemoryCase{"BuildParamSection",
-                               [](LibraryTest&) {
-                                   libPartRecord record{};
-                                   record.typeId = HostLibPart_Object;
-                                   double a = 1, b = 1;
-                                   GSHandle section = nullptr;
-                                   return HostBuildParamSection(&record, nullptr, &a, &b, nullptr, &section, nullptr);
-                               }},
-                    MemoryCase{"EndDrawing",
-                               [](LibraryTest&) {
-                                   HostBeginLibPartDrawing();
-                                   GS::MemoryLedger::FailNextAllocations(1);
-                                   GSHandle drawing = nullptr;
-                                   return HostEndLibPartDrawing(&drawing);
-                               }},
-                    MemoryCase{"ActParameters",
-                               [](LibraryTest& test) {
-                                   GS::MemoryLedger::FailNextAllocations(0);
-                                   HostParamOwner owner{{}, test.IndexOf(TileInt), 0, {}};
-                                   HostOpenParameters(&owner);
-                                   GS::MemoryLedger::FailNextAllocations(1);
-                                   HostGetParamsRecord record{};
-                                   return HostGetActParameters(&record);
-                               }},
-                    MemoryCase{"ObjectSettings",
-                               [](LibraryTest& test) {
-                                   test.host->User().Push({{"do", "objectSettings"}});
-                                   HostObjectSettingsRecord record{};
-                                   std::strcpy(record.uniqueId, TileInt);
-                                   return HostInterfaceRequest(APIIo_ObjectSettingsID, &record);
-                               }}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, OutOfMemory,
+                         testing::Values(MemoryCase{"GetLibPartParams",
+                                                    [](LibraryTest& test) {
+                                                        double a = 0, b = 0;
+                                                        Int32 count = 0;
+                                                        GSHandle list = nullptr;
+                                                        return HostGetLibPartParams(test.IndexOf(TileInt), &a, &b,
+                                                                                    &count, &list);
+                                                    }},
+                                         MemoryCase{"BuildParamSection",
+                                                    [](LibraryTest&) {
+                                                        libPartRecord record{};
+                                                        record.typeId = HostLibPart_Object;
+                                                        double a = 1, b = 1;
+                                                        GSHandle section = nullptr;
+                                                        return HostBuildParamSection(&record, nullptr, &a, &b, nullptr,
+                                                                                     &section, nullptr);
+                                                    }},
+                                         MemoryCase{"EndDrawing",
+                                                    [](LibraryTest&) {
+                                                        HostBeginLibPartDrawing();
+                                                        GS::MemoryLedger::FailNextAllocations(1);
+                                                        GSHandle drawing = nullptr;
+                                                        return HostEndLibPartDrawing(&drawing);
+                                                    }},
+                                         MemoryCase{"ActParameters",
+                                                    [](LibraryTest& test) {
+                                                        GS::MemoryLedger::FailNextAllocations(0);
+                                                        HostParamOwner owner{{}, test.IndexOf(TileInt), 0, {}};
+                                                        HostOpenParameters(&owner);
+                                                        GS::MemoryLedger::FailNextAllocations(1);
+                                                        HostGetParamsRecord record{};
+                                                        return HostGetActParameters(&record);
+                                                    }},
+                                         MemoryCase{"ObjectSettings",
+                                                    [](LibraryTest& test) {
+                                                        test.host->User().Push({{"do", "objectSettings"}});
+                                                        HostObjectSettingsRecord record{};
+                                                        std::strcpy(record.uniqueId, TileInt);
+                                                        return HostInterfaceRequest(APIIo_ObjectSettingsID, &record);
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace libtest

@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderListCase{"EmbeddedStaysUnlisted", {"custom"}, NoError, {"E", "custom"}},
                     FolderListCase{"DuplicatesOnce", {"custom", "custom/", "E", "E"}, NoError, {"E", "custom"}},
                     FolderListCase{"Empty", {}, NoError, {"E"}},
-                    FolderListCase{"MissingFolderChangesNothing", {"custom", "missing"}, APIERR_BADPARS, {"E", "other"}}),
+                    FolderListCase{
+                        "MissingFolderChangesNothing", {"custom", "missing"}, APIERR_BADPARS, {"E", "other"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(LibraryFolders, ActiveLibraryBringsItsPartsAndTakesThemAway)
@@ -181,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadSection{"FolderNotAText", R"({"folders": [3]})", "is not a text"},
                     BadSection{"BuiltInsNeither", R"({"builtInParts": 3})", "builtInParts"},
                     BadSection{"PartWithoutIndex", R"({"parts": [{"uniqueId": "x"}]})", "without a good index"},
-                    BadSection{"IndexTwice", R"({"parts": [{"index": 4, "location": "/a"}, {"index": 4, "location": "/b"}]})",
+                    BadSection{"IndexTwice",
+                               R"({"parts": [{"index": 4, "location": "/a"}, {"index": 4, "location": "/b"}]})",
                                "given twice"}),
     [](const auto& info) { return std::string(info.param.what); });
 

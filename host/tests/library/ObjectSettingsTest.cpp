@@ -82,7 +82,8 @@ TEST_P(CancelledSettings, AnswersCancelAndFillsNothing)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CancelledSettings,
     testing::Values(CancelCase{"NoAnswer", {}},
-                    CancelCase{"CancelButton", {{{"do", "objectSettings"}, {"button", "Cancel"}, {"parameters", {{"mat1", 4}}}}}}),
+                    CancelCase{"CancelButton",
+                               {{{"do", "objectSettings"}, {"button", "Cancel"}, {"parameters", {{"mat1", 4}}}}}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ObjectSettings, RefusedChangeIsAScriptFaultAndTheRestApplies)

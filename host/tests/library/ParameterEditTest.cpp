@@ -98,13 +98,25 @@ TEST_P(Change, IsCheckedAndRunsTheScript)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Change,
     testing::Values(
-        ChangeCase{"Real", [] { return ChangeReal("tileLength", 0.8); }, NoError, {{"tileLength", "0.8"}, {"innerRadius", "0.2"}}},
-        ChangeCase{"TextInTheList", [] { return ChangeText("profile", u"Angled"); }, NoError, {{"profile", "Angled"}, {"segments", "4"}}},
-        ChangeCase{"ScriptFollowsAChoice", [] { return ChangeText("profile", u"Round"); }, NoError, {{"segments", "8"}}},
-        ChangeCase{"TextOutsideTheList", [] { return ChangeText("profile", u"Square"); }, APIERR_BADVALUE, {{"profile", "Flat"}}},
+        ChangeCase{"Real",
+                   [] { return ChangeReal("tileLength", 0.8); },
+                   NoError,
+                   {{"tileLength", "0.8"}, {"innerRadius", "0.2"}}},
+        ChangeCase{"TextInTheList",
+                   [] { return ChangeText("profile", u"Angled"); },
+                   NoError,
+                   {{"profile", "Angled"}, {"segments", "4"}}},
+        ChangeCase{
+            "ScriptFollowsAChoice", [] { return ChangeText("profile", u"Round"); }, NoError, {{"segments", "8"}}},
+        ChangeCase{"TextOutsideTheList",
+                   [] { return ChangeText("profile", u"Square"); },
+                   APIERR_BADVALUE,
+                   {{"profile", "Flat"}}},
         ChangeCase{"NumberInTheList", [] { return ChangeReal("segments", 2); }, NoError, {{"segments", "2"}}},
-        ChangeCase{"NumberOutsideTheList", [] { return ChangeReal("segments", 3); }, APIERR_BADVALUE, {{"segments", "4"}}},
-        ChangeCase{"TextIntoANumber", [] { return ChangeText("tileLength", u"1"); }, APIERR_BADPARS, {{"tileLength", "0.4"}}},
+        ChangeCase{
+            "NumberOutsideTheList", [] { return ChangeReal("segments", 3); }, APIERR_BADVALUE, {{"segments", "4"}}},
+        ChangeCase{
+            "TextIntoANumber", [] { return ChangeText("tileLength", u"1"); }, APIERR_BADPARS, {{"tileLength", "0.4"}}},
         ChangeCase{"NumberIntoAText", [] { return ChangeReal("profile", 1); }, APIERR_BADPARS, {{"profile", "Flat"}}},
         ChangeCase{"TextTooLong", [] { return ChangeText("profile", std::u16string(300, u'x')); }, APIERR_BADPARS, {}},
         ChangeCase{"UnknownName", [] { return ChangeReal("nothing", 1); }, APIERR_BADNAME, {}},
@@ -159,7 +171,8 @@ TEST_P(ValueLists, ComeAsTextsOrNumbers)
             texts.emplace_back(text);
             text += texts.back().size() + 1;
         }
-        EXPECT_EQ(BMhGetSize(record.strValues), static_cast<GSSize>((text - reinterpret_cast<const char16_t*>(*record.strValues)) * 2));
+        EXPECT_EQ(BMhGetSize(record.strValues),
+                  static_cast<GSSize>((text - reinterpret_cast<const char16_t*>(*record.strValues)) * 2));
     }
     std::vector<double> numbers;
     if (record.realValues != nullptr) {
@@ -231,7 +244,11 @@ TEST_P(OpenRefusal, LeavesNoEditOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpenRefusal,
-    testing::Values(OpenCase{"NoSuchPart", [](ParameterEdit&) { return HostParamOwner{{}, 999, 0, {}}; }, APIERR_BADINDEX},
+    testing::Values(OpenCase{"NoSuchPart",
+                             [](ParameterEdit&) {
+                                 return HostParamOwner{{}, 999, 0, {}};
+                             },
+                             APIERR_BADINDEX},
                     OpenCase{"AllZero", [](ParameterEdit&) { return HostParamOwner{}; }, APIERR_BADPARS},
                     OpenCase{"Picture",
                              [](ParameterEdit& test) {

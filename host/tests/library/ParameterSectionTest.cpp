@@ -7,8 +7,8 @@
 namespace libtest {
 namespace {
 
-using sim::library::ParamSectionHeader;
 using sim::library::ParameterName;
+using sim::library::ParamSectionHeader;
 
 using ParameterSection = LibraryTest;
 
@@ -65,23 +65,25 @@ TEST_P(Build, PutsASizesAndHeightBeforeTheList)
     BMhKill(&section);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Build,
-    testing::Values(
-        BuildCase{"Empty", {}, {"A", "B", "ZZYZX"}},
-        BuildCase{"List",
-                  {MakeParameter(HostParType_Title, "_", "T", 0), MakeParameter(HostParType_RealNum, "_s", "S", 1)},
-                  {"A", "B", "ZZYZX", "_", "_s"}},
-        BuildCase{"OwnHeight",
-                  {MakeParameter(HostParType_RealNum, "_s", "S", 1), MakeParameter(HostParType_Length, "ZZYZX", "H", 3)},
-                  {"A", "B", "_s", "ZZYZX"}},
-        BuildCase{"SizesInTheListGiveWay",
-                  {MakeParameter(HostParType_Length, "A", "A", 9), MakeParameter(HostParType_RealNum, "_s", "S", 1)},
-                  {"A", "B", "ZZYZX", "_s"}},
-        BuildCase{"TitlesShareTheirName",
-                  {MakeParameter(HostParType_Title, "_", "Mesh: a", 0), MakeParameter(HostParType_Title, "_", "Mesh: b", 0)},
-                  {"A", "B", "ZZYZX", "_", "_"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, Build,
+                         testing::Values(BuildCase{"Empty", {}, {"A", "B", "ZZYZX"}},
+                                         BuildCase{"List",
+                                                   {MakeParameter(HostParType_Title, "_", "T", 0),
+                                                    MakeParameter(HostParType_RealNum, "_s", "S", 1)},
+                                                   {"A", "B", "ZZYZX", "_", "_s"}},
+                                         BuildCase{"OwnHeight",
+                                                   {MakeParameter(HostParType_RealNum, "_s", "S", 1),
+                                                    MakeParameter(HostParType_Length, "ZZYZX", "H", 3)},
+                                                   {"A", "B", "_s", "ZZYZX"}},
+                                         BuildCase{"SizesInTheListGiveWay",
+                                                   {MakeParameter(HostParType_Length, "A", "A", 9),
+                                                    MakeParameter(HostParType_RealNum, "_s", "S", 1)},
+                                                   {"A", "B", "ZZYZX", "_s"}},
+                                         BuildCase{"TitlesShareTheirName",
+                                                   {MakeParameter(HostParType_Title, "_", "Mesh: a", 0),
+                                                    MakeParameter(HostParType_Title, "_", "Mesh: b", 0)},
+                                                   {"A", "B", "ZZYZX", "_", "_"}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 struct RefusedBuild {
     const char* what;
@@ -147,9 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedBuild{"UnknownType",
                      [](GSHandle* section) { return BuildFrom({MakeParameter(77, "_x", "X", 0)}, section); },
                      APIERR_BADPARS},
-        RefusedBuild{"NoName",
-                     [](GSHandle* section) { return BuildFrom({MakeParameter(HostParType_RealNum, "", "X", 0)}, section); },
-                     APIERR_BADNAME},
+        RefusedBuild{
+            "NoName",
+            [](GSHandle* section) { return BuildFrom({MakeParameter(HostParType_RealNum, "", "X", 0)}, section); },
+            APIERR_BADNAME},
         RefusedBuild{"TwoOfOneName",
                      [](GSHandle* section) {
                          return BuildFrom({MakeParameter(HostParType_RealNum, "_x", "X", 0),

@@ -110,20 +110,19 @@ TEST_P(CreateRefusal, AnswersItsErrorAndSavesNothing)
     EXPECT_TRUE(fs::is_empty(outside));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CreateRefusal,
-    testing::Values(RefusedCreate{"EmptyName", "", 0, HostLibPart_Object, APIERR_BADNAME},
-                    RefusedCreate{"Separator", "a/b", 0, HostLibPart_Object, APIERR_BADNAME},
-                    RefusedCreate{"Backslash", "..\\b", 0, HostLibPart_Object, APIERR_BADNAME},
-                    RefusedCreate{"DotDot", "..", 0, HostLibPart_Object, APIERR_BADNAME},
-                    RefusedCreate{"Colon", "c:x", 0, HostLibPart_Object, APIERR_BADNAME},
-                    RefusedCreate{"LineEnd", "x\n", 0, HostLibPart_Object, APIERR_BADNAME},
-                    RefusedCreate{"TrailingDot", "x.", 0, HostLibPart_Object, APIERR_BADNAME},
-                    RefusedCreate{"TrailingBlank", "x ", 0, HostLibPart_Object, APIERR_BADNAME},
-                    RefusedCreate{"OutsideTheLibraries", "x", 1, HostLibPart_Object, APIERR_NOLIB},
-                    RefusedCreate{"NoLocation", "x", 2, HostLibPart_Object, APIERR_BADPARS},
-                    RefusedCreate{"PictureType", "x", 0, HostLibPart_Picture, APIERR_BADPARS}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, CreateRefusal,
+                         testing::Values(RefusedCreate{"EmptyName", "", 0, HostLibPart_Object, APIERR_BADNAME},
+                                         RefusedCreate{"Separator", "a/b", 0, HostLibPart_Object, APIERR_BADNAME},
+                                         RefusedCreate{"Backslash", "..\\b", 0, HostLibPart_Object, APIERR_BADNAME},
+                                         RefusedCreate{"DotDot", "..", 0, HostLibPart_Object, APIERR_BADNAME},
+                                         RefusedCreate{"Colon", "c:x", 0, HostLibPart_Object, APIERR_BADNAME},
+                                         RefusedCreate{"LineEnd", "x\n", 0, HostLibPart_Object, APIERR_BADNAME},
+                                         RefusedCreate{"TrailingDot", "x.", 0, HostLibPart_Object, APIERR_BADNAME},
+                                         RefusedCreate{"TrailingBlank", "x ", 0, HostLibPart_Object, APIERR_BADNAME},
+                                         RefusedCreate{"OutsideTheLibraries", "x", 1, HostLibPart_Object, APIERR_NOLIB},
+                                         RefusedCreate{"NoLocation", "x", 2, HostLibPart_Object, APIERR_BADPARS},
+                                         RefusedCreate{"PictureType", "x", 0, HostLibPart_Picture, APIERR_BADPARS}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 struct OverwriteCase {
     const char* what;
@@ -231,103 +230,103 @@ TEST_P(CallOrder, IsRefused) { EXPECT_EQ(GetParam().call(), GetParam().expected)
 const HostLibPartSection Master{HostSect_MasterScript, {0, 0}};
 const HostLibPartSection Params{HostSect_Parameters, {0, 0}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CallOrder,
-    testing::Values(
-        OrderCase{"NewSectionWithoutPart", [] { return HostNewLibPartSection(&Master); }, APIERR_REFUSEDCMD},
-        OrderCase{"WriteWithoutSection", [] { return HostWriteLibPartSection(3, "abc"); }, APIERR_REFUSEDCMD},
-        OrderCase{"EndWithoutSection",
-                  [] {
-                      libPartRecord record{};
-                      IO::Location folder;
-                      StartPart(record, folder);
-                      return HostEndLibPartSection();
-                  },
-                  APIERR_REFUSEDCMD},
-        OrderCase{"NewSectionTwice",
-                  [] {
-                      libPartRecord record{};
-                      IO::Location folder;
-                      StartPart(record, folder);
-                      HostNewLibPartSection(&Master);
-                      return HostNewLibPartSection(&Master);
-                  },
-                  APIERR_REFUSEDCMD},
-        OrderCase{"ParametersAsTextSection",
-                  [] {
-                      libPartRecord record{};
-                      IO::Location folder;
-                      StartPart(record, folder);
-                      return HostNewLibPartSection(&Params);
-                  },
-                  APIERR_BADPARS},
-        OrderCase{"AddWhileASectionIsOpen",
-                  [] {
-                      libPartRecord record{};
-                      IO::Location folder;
-                      StartPart(record, folder);
-                      HostNewLibPartSection(&Master);
-                      GS::UniString text("x");
-                      return HostAddLibPartSection(&Master, nullptr, &text);
-                  },
-                  APIERR_REFUSEDCMD},
-        OrderCase{"SaveWhileASectionIsOpen",
-                  [] {
-                      libPartRecord record{};
-                      IO::Location folder;
-                      StartPart(record, folder);
-                      HostNewLibPartSection(&Master);
-                      return HostSaveLibPart(&record);
-                  },
-                  APIERR_REFUSEDCMD},
-        OrderCase{"SaveAnotherIndex",
-                  [] {
-                      libPartRecord record{};
-                      IO::Location folder;
-                      StartPart(record, folder);
-                      record.index += 1;
-                      return HostSaveLibPart(&record);
-                  },
-                  APIERR_BADPARS},
-        OrderCase{"SaveWithoutPart",
-                  [] {
-                      libPartRecord record{};
-                      return HostSaveLibPart(&record);
-                  },
-                  APIERR_REFUSEDCMD},
-        OrderCase{"ParametersThatAreNoSection",
-                  [] {
-                      libPartRecord record{};
-                      IO::Location folder;
-                      StartPart(record, folder);
-                      GSHandle junk = BMhAllClear(40);
-                      GSErrCode result = HostAddLibPartSection(&Params, junk, nullptr);
-                      BMhKill(&junk);
-                      return result;
-                  },
-                  APIERR_BADPARS},
-        OrderCase{"EndDrawingWithoutBegin",
-                  [] {
-                      GSHandle drawing = nullptr;
-                      return HostEndLibPartDrawing(&drawing);
-                  },
-                  APIERR_REFUSEDCMD},
-        OrderCase{"BeginDrawingTwice",
-                  [] {
-                      HostBeginLibPartDrawing();
-                      return HostBeginLibPartDrawing();
-                  },
-                  APIERR_REFUSEDCMD},
-        OrderCase{"DetailsWithoutSectionData",
-                  [] {
-                      libPartRecord record{};
-                      IO::Location folder;
-                      StartPart(record, folder);
-                      HostLibPartDetails details{};
-                      return HostSetLibPartDetails(&record, nullptr, &details);
-                  },
-                  APIERR_BADPARS}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, CallOrder,
+                         testing::Values(OrderCase{"NewSectionWithoutPart",
+                                                   [] { return HostNewLibPartSection(&Master); }, APIERR_REFUSEDCMD},
+                                         OrderCase{"WriteWithoutSection",
+                                                   [] { return HostWriteLibPartSection(3, "abc"); }, APIERR_REFUSEDCMD},
+                                         OrderCase{"EndWithoutSection",
+                                                   [] {
+                                                       libPartRecord record{};
+                                                       IO::Location folder;
+                                                       StartPart(record, folder);
+                                                       return HostEndLibPartSection();
+                                                   },
+                                                   APIERR_REFUSEDCMD},
+                                         OrderCase{"NewSectionTwice",
+                                                   [] {
+                                                       libPartRecord record{};
+                                                       IO::Location folder;
+                                                       StartPart(record, folder);
+                                                       HostNewLibPartSection(&Master);
+                                                       return HostNewLibPartSection(&Master);
+                                                   },
+                                                   APIERR_REFUSEDCMD},
+                                         OrderCase{"ParametersAsTextSection",
+                                                   [] {
+                                                       libPartRecord record{};
+                                                       IO::Location folder;
+                                                       StartPart(record, folder);
+                                                       return HostNewLibPartSection(&Params);
+                                                   },
+                                                   APIERR_BADPARS},
+                                         OrderCase{"AddWhileASectionIsOpen",
+                                                   [] {
+                                                       libPartRecord record{};
+                                                       IO::Location folder;
+                                                       StartPart(record, folder);
+                                                       HostNewLibPartSection(&Master);
+                                                       GS::UniString text("x");
+                                                       return HostAddLibPartSection(&Master, nullptr, &text);
+                                                   },
+                                                   APIERR_REFUSEDCMD},
+                                         OrderCase{"SaveWhileASectionIsOpen",
+                                                   [] {
+                                                       libPartRecord record{};
+                                                       IO::Location folder;
+                                                       StartPart(record, folder);
+                                                       HostNewLibPartSection(&Master);
+                                                       return HostSaveLibPart(&record);
+                                                   },
+                                                   APIERR_REFUSEDCMD},
+                                         OrderCase{"SaveAnotherIndex",
+                                                   [] {
+                                                       libPartRecord record{};
+                                                       IO::Location folder;
+                                                       StartPart(record, folder);
+                                                       record.index += 1;
+                                                       return HostSaveLibPart(&record);
+                                                   },
+                                                   APIERR_BADPARS},
+                                         OrderCase{"SaveWithoutPart",
+                                                   [] {
+                                                       libPartRecord record{};
+                                                       return HostSaveLibPart(&record);
+                                                   },
+                                                   APIERR_REFUSEDCMD},
+                                         OrderCase{"ParametersThatAreNoSection",
+                                                   [] {
+                                                       libPartRecord record{};
+                                                       IO::Location folder;
+                                                       StartPart(record, folder);
+                                                       GSHandle junk = BMhAllClear(40);
+                                                       GSErrCode result = HostAddLibPartSection(&Params, junk, nullptr);
+                                                       BMhKill(&junk);
+                                                       return result;
+                                                   },
+                                                   APIERR_BADPARS},
+                                         OrderCase{"EndDrawingWithoutBegin",
+                                                   [] {
+                                                       GSHandle drawing = nullptr;
+                                                       return HostEndLibPartDrawing(&drawing);
+                                                   },
+                                                   APIERR_REFUSEDCMD},
+                                         OrderCase{"BeginDrawingTwice",
+                                                   [] {
+                                                       HostBeginLibPartDrawing();
+                                                       return HostBeginLibPartDrawing();
+                                                   },
+                                                   APIERR_REFUSEDCMD},
+                                         OrderCase{"DetailsWithoutSectionData",
+                                                   [] {
+                                                       libPartRecord record{};
+                                                       IO::Location folder;
+                                                       StartPart(record, folder);
+                                                       HostLibPartDetails details{};
+                                                       return HostSetLibPartDetails(&record, nullptr, &details);
+                                                   },
+                                                   APIERR_BADPARS}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace libtest

@@ -15,7 +15,7 @@ struct SearchCase {
     std::string uniqueId;
     bool placeableOnly;
     GSErrCode expected;
-    std::string foundName;   // the part found
+    std::string foundName;  // the part found
     bool foundHasLocation;
 };
 
@@ -92,14 +92,14 @@ TEST_P(CompareIds, AnswersByMainGuidThenRevision)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompareIds,
-    testing::Values(
-        CompareCase{"Same", TileUs, TileUs, NoError},
-        CompareCase{"SameLowerCase", TileUs,
-                    "{7a1e0c3d-5b2f-4e11-9c0a-3f6d2b8e4a10}-{0b6c4a2e-91d3-4f5a-8e27-6c1d3b9a0f21}", NoError},
-        CompareCase{"OtherRevision", TileUs, TileInt, APIERR_NOTEQUALREVISION},
-        CompareCase{"OtherMain", TileUs, TileMainOther, APIERR_NOTEQUALMAIN},
-        CompareCase{"Malformed", TileUs, "{7A1E0C3D-5B2F-4E11-9C0A-3F6D2B8E4A10}", APIERR_BADPARS},
-        CompareCase{"Missing", nullptr, TileUs, APIERR_BADPARS}),
+    testing::Values(CompareCase{"Same", TileUs, TileUs, NoError},
+                    CompareCase{"SameLowerCase", TileUs,
+                                "{7a1e0c3d-5b2f-4e11-9c0a-3f6d2b8e4a10}-{0b6c4a2e-91d3-4f5a-8e27-6c1d3b9a0f21}",
+                                NoError},
+                    CompareCase{"OtherRevision", TileUs, TileInt, APIERR_NOTEQUALREVISION},
+                    CompareCase{"OtherMain", TileUs, TileMainOther, APIERR_NOTEQUALMAIN},
+                    CompareCase{"Malformed", TileUs, "{7A1E0C3D-5B2F-4E11-9C0A-3F6D2B8E4A10}", APIERR_BADPARS},
+                    CompareCase{"Missing", nullptr, TileUs, APIERR_BADPARS}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct RegisterCase {
