@@ -69,7 +69,10 @@ const HostResourceModule OwnResources{
         {32000, {"Toolkit Test", "Quillbrook: Exercises the add-on toolkit."}},
         {32500, {"Toolkit Test", "Count Runs^32100", "Write^32101"}},
         {32520, {"Toolkit Test", "Counts its runs.", "Writes a line."}},
-        {32522, {"100% sure: %s %d", "plain message"}},
+        {32522,
+         {"100% sure: %s %d", "plain message", "", "", "", "", "", "", "", "", "", "",
+          "%s object of ArchiCAD is not found. Maybe is not loaded. Try to locate them by using the Find Objects menu.",
+          "GUTTER"}},
     },
     {InfoDialog(ZR_NotifyLayout::OkOnly), SettingsDialog(), PaletteResource()},
 };
