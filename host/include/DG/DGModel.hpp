@@ -106,6 +106,7 @@ struct GS_EXPORT DialogState {
     // callback closed it with (DG_CLOSEBOX for the close box or no answer).
     short result = 0;
     bool closedByUserAnswer = false;  // false when it closed because the script had no answer
+    bool runByCallback = false;       // made by DGModalDialog: `result` is an item number
 
     const ItemState* FindItem(short number) const;
     ItemState* FindItem(short number);
