@@ -155,6 +155,7 @@ void Host::Unload(AddOn* addOn)
         return;
     if (addOn->started && addOn->entry.freeData != nullptr)
         CallAddOn(*addOn, "AddOnRelease", [&] { return addOn->entry.freeData(); });
+    DG::ForgetModule(addOn->resources);  // dialogs it left behind go with its code
     void* library = addOn->library;
     addOns.erase(found);
     if (library != nullptr)

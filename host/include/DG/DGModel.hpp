@@ -130,6 +130,9 @@ GS_EXPORT bool IsCloseRequested(short dialId);
 // ---- host services ---------------------------------------------------------------------------
 // Binds a host control (pen, layer ...) to a user control: true when the item is one.
 GS_EXPORT bool BindUserControl(short dialId, short item, Int32 controlType);
+// Forgets the dialogs made from the module of an add-on that is being unloaded; a palette it left
+// shown is recorded as hidden. Its panel and item objects are not touched.
+GS_EXPORT void ForgetModule(const HostResourceModule* module);
 // Back to the library's default units (a host starting a new session).
 GS_EXPORT void ResetUnits();
 // The text a dialog shows in an item (numbers formatted, a pop-up's selected entry).
