@@ -1,6 +1,8 @@
 #include "Placement.hpp"
 
 #include "GdlScript.hpp"
+#include "prefs/ImporterPrefs.hpp"
+#include "scene/ImportSession.hpp"
 
 namespace {
 
@@ -74,4 +76,9 @@ void writePlacementBlock(gdlScript& script, const double bounds[6], bool addHots
     writeHotspot(script, minX, minY, maxZ);
     writeHotspot(script, maxX, maxY, maxZ);
     writeHotspot(script, (maxX + minX) * 0.5, (maxY + minY) * 0.5, (maxZ + minZ) * 0.5);
+}
+
+void writePlacement(gdlScript& script, importSession& session, const sceneData& data)
+{
+    writePlacementBlock(script, data.bounds, session.prefs->getInt(prefKey::libAdd3DHotspots) == 1);
 }

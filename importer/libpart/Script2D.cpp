@@ -2,6 +2,8 @@
 
 #include "GdlScript.hpp"
 #include "RotationTool.hpp"
+#include "prefs/ImporterPrefs.hpp"
+#include "scene/ImportSession.hpp"
 
 namespace {
 
@@ -75,4 +77,9 @@ void write2DScriptText(gdlScript& script, bool addCornerHotspots)
     if (addCornerHotspots)
         writeLines(script, {"HOTSPOT2 minx,miny", "HOTSPOT2 minx,maxy", "HOTSPOT2 maxx,maxy", "HOTSPOT2 maxx,miny"});
     writeLines(script, {"IF _sToC=1 THEN", " DEL 1", "ENDIF"});
+}
+
+void write2DScript(importSession& session, gdlScript& script)
+{
+    write2DScriptText(script, session.prefs->getInt(prefKey::libAdd2DHotspots) == 1);
 }

@@ -7,6 +7,8 @@
 #include "GdlEvaluator.hpp"
 #include "GdlScript.hpp"
 #include "Placement.hpp"
+#include "prefs/ImporterPrefs.hpp"
+#include "scene/ImportSession.hpp"
 
 namespace {
 
@@ -149,6 +151,19 @@ TEST(Placement, NineHotspotsOnTheBoxOnlyWhenAsked)
     EXPECT_NEAR(centre.x, 0, 1e-9);
     EXPECT_NEAR(centre.y, 0, 1e-9);
     EXPECT_NEAR(centre.z, 1.5, 1e-9);
+}
+
+TEST(Placement, SessionWritesTheModelsBoundsAsHotspotsWhenAsked)
+{
+    for (const Int32 hotspots : {0, 1}) {
+        importSession session;
+        session.prefs->set(prefKey::libAdd3DHotspots, hotspots);
+        std::copy(std::begin(sceneBox), std::end(sceneBox), session.data.bounds);
+        gdlScript script, expected;
+        writePlacement(script, session, session.data);
+        writePlacementBlock(expected, sceneBox, hotspots == 1);
+        EXPECT_EQ(script.text(), expected.text()) << hotspots;
+    }
 }
 
 TEST(Placement, TheBlockLeavesItsTransformationsForTheBodies)

@@ -6,6 +6,8 @@
 #include "GdlEvaluator.hpp"
 #include "GdlScript.hpp"
 #include "Script2D.hpp"
+#include "prefs/ImporterPrefs.hpp"
+#include "scene/ImportSession.hpp"
 
 namespace {
 
@@ -106,6 +108,24 @@ TEST(Script2D, TheBaseIsTheBoxInPlanMirroredAsTheTurnDoes)
         EXPECT_NEAR(maxY, c.maxY, 1e-9) << what;
         // The scale stays; the centring move is undone at the end.
         EXPECT_EQ(run.transformDepth(), 1u) << what;
+    }
+}
+
+// The text depends on libAdd2DHotspots alone: each stored 2D style writes the same script (the
+// style is a parameter value chosen when the object is drawn).
+TEST(Script2D, SessionPreferencesChooseOnlyTheCornerHotspots)
+{
+    for (const Int32 corners : {0, 1}) {
+        gdlScript expected;
+        write2DScriptText(expected, corners == 1);
+        for (const Int32 style : {prefValue::lib2DContourBase, prefValue::lib2DBase, prefValue::lib2DContour}) {
+            importSession session;
+            session.prefs->set(prefKey::libAdd2DHotspots, corners);
+            session.prefs->set(prefKey::lib2DStyle, style);
+            gdlScript script;
+            write2DScript(session, script);
+            EXPECT_EQ(script.text(), expected.text()) << corners << " " << style;
+        }
     }
 }
 
