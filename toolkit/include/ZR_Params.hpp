@@ -46,6 +46,7 @@ public:
 private:
     void FreeValueHandles();
 
+    bool open = false;  // the host opened the edit; the destructor closes it then
     HostParamValuesRecord valueRequest{};
     GS::Array<GS::UniString> values;
     HostChangeParamRecord changeRequest{};

@@ -24,14 +24,18 @@ ZR_Params::ZR_Params(Int32 mode, const GS::Guid& elementGuid, Int32 libIndex)
             break;
     }
     error = HostOpenParameters(&owner);
+    open = error == NoError;
     if (error != NoError)
         ZR_ReportError("ZR_Params::OpenParametersID() error : %d, libInd: %d", static_cast<int>(error),
                        static_cast<int>(libIndex));
 }
 
+// Closes the edit whatever happened since it was opened; an edit the host refused to open is not
+// closed, so that opens and closes stay in balance.
 ZR_Params::~ZR_Params()
 {
-    HostCloseParameters();
+    if (open)
+        HostCloseParameters();
     FreeValueHandles();
 }
 

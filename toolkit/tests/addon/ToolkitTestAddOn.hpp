@@ -4,12 +4,19 @@
 #include "HostAPI/Resources.h"
 #include "ZR_AddOnData.hpp"
 #include "ZR_AddOnFrame.hpp"
+#include "ZR_DlgNotify.hpp"
 
 namespace toolkittest {
 
 // Makes the frame use this identity and these resources until the next call; null restores the
 // add-on's own.
 void UseIdentity(const ZR_AddOnIdentity* identity, const HostResourceModule* resources);
+
+// The info dialog 32547 in either layout (the test add-on's own resources carry OkOnly), a
+// settings dialog 32540 (OK, Cancel, a settings button, a pop-up, a user control, a pop-up, a
+// real edit) and a palette 32505 with one button.
+HostResDialog InfoDialog(ZR_NotifyLayout layout);
+HostResDialogItem Item(Int16 number, HostItemKind kind, const char* text = "");
 
 // Commands that only write "command <n>" to the report window, for identities made by tests.
 void WriteCommand1();
