@@ -122,18 +122,18 @@ void BraceframeTest::LoadOnlyParts(const std::vector<std::string>& uniqueIds)
     host->Get<sim::Libraries>().LoadBuiltInParts(uniqueIds);
 }
 
-GSErrCode BraceframeTest::RunCommand(const nlohmann::json& actions)
+GSErrCode BraceframeTest::RunCommand(const std::vector<nlohmann::json>& actions)
 {
-    host->User().PushScript(actions);
+    host->User().PushScript(nlohmann::json(actions));
     GSErrCode result = host->RunMenuCommand(*addOn, 32500, 1);
     EXPECT_TRUE(host->User().IsEmpty()) << "unused script actions: " << host->User().Peek()->dump();
     return result;
 }
 
 GSErrCode BraceframeTest::BuildAlong(const std::vector<std::vector<double>>& points, bool closed,
-                                     const nlohmann::json& dialogActions)
+                                     const std::vector<nlohmann::json>& dialogActions)
 {
-    nlohmann::json actions = dialogActions;
+    std::vector<nlohmann::json> actions = dialogActions;
     actions.push_back({{"do", "ok"}, {"dialog", SettingsDialog}});
     actions.push_back({{"do", "click"}, {"point", points.front()}});
     nlohmann::json rest = nlohmann::json::array();

@@ -61,11 +61,11 @@ protected:
     void LoadOnlyParts(const std::vector<std::string>& uniqueIds);
 
     // Runs the menu command with the scripted actions; answers the handler's result.
-    GSErrCode RunCommand(const nlohmann::json& actions);
+    GSErrCode RunCommand(const std::vector<nlohmann::json>& actions);
     // The command answered with OK on the dialog's settings and then a line clicked from the first
     // point through the others.
     GSErrCode BuildAlong(const std::vector<std::vector<double>>& points, bool closed,
-                         const nlohmann::json& dialogActions = nlohmann::json::array());
+                         const std::vector<nlohmann::json>& dialogActions = {});
 
     // Every object element of the project, in creation order.
     std::vector<Member> Members() const;

@@ -204,5 +204,70 @@ TEST_F(TrussLayout, HeightsFollowTheCurrentStory)
     }
 }
 
+TEST_F(TrussLayout, EachMemberKindSwitchedOff)
+{
+    struct Case {
+        const char* what;
+        int checkItem;
+        std::vector<Placed> placed;
+        double postLevel, postHeight, strutLevel;
+    };
+    const Case cases[] = {
+        // Without posts the purlins are not lengthened and the struts stand e from the bay ends.
+        {"no posts", 11,
+         {{"strut", E, 0, 0, 0.5},
+          {"strut", 2 - E, 0, Pi, 0.5},
+          {"strut", 2 + E, 0, 0, 0.5},
+          {"strut", 4 - E, 0, Pi, 0.5},
+          {"purlin", 0, 0, 0, 4},
+          {"purlin", 0, 0, 0, 4}},
+         0, 0, 0.85},
+        {"no struts", 7,
+         {{"post", 0, 0, 0, 0.15},
+          {"post", 2, 0, 0, 0.15},
+          {"purlin", -D, 0, 0, 4 + 2 * D},
+          {"purlin", -D, 0, 0, 4 + 2 * D},
+          {"post", 4, 0, 0, 0.15}},
+         0.15, 0.7, 0},
+        // Without the mid purlin the posts reach the full truss height and the struts sit on top.
+        {"no mid purlin", 4,
+         {{"post", 0, 0, 0, 0.15},
+          {"strut", D + E, 0, 0, 0.5},
+          {"strut", 2 - D - E, 0, Pi, 0.5},
+          {"post", 2, 0, 0, 0.15},
+          {"strut", 2 + D + E, 0, 0, 0.5},
+          {"strut", 4 - D - E, 0, Pi, 0.5},
+          {"purlin", -D, 0, 0, 4 + 2 * D},
+          {"post", 4, 0, 0, 0.15}},
+         0.15, 0.85, 1.0},
+        // Without the base purlin the posts stand on the truss bottom.
+        {"no base purlin", 14,
+         {{"post", 0, 0, 0, 0.15},
+          {"strut", D + E, 0, 0, 0.5},
+          {"strut", 2 - D - E, 0, Pi, 0.5},
+          {"post", 2, 0, 0, 0.15},
+          {"strut", 2 + D + E, 0, 0, 0.5},
+          {"strut", 4 - D - E, 0, Pi, 0.5},
+          {"purlin", -D, 0, 0, 4 + 2 * D},
+          {"post", 4, 0, 0, 0.15}},
+         0.0, 0.85, 0.85},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        State().elements.clear();
+        State().order.clear();
+        host->Preferences().Remove(addOn->StorageKey());
+        BuildAlong({{0, 0}, {4, 0}}, false,
+                   {{{"do", "clickItem"}, {"dialog", SettingsDialog}, {"item", c.checkItem}}});
+        ExpectPlacement(Members(), c.placed);
+        for (const Member& post : MembersOf("post")) {
+            EXPECT_NEAR(post.level, c.postLevel, Tol);
+            EXPECT_NEAR(post.Param("zzyzx"), c.postHeight, Tol);
+        }
+        for (const Member& strut : MembersOf("strut"))
+            EXPECT_NEAR(strut.level, c.strutLevel, Tol);
+    }
+}
+
 }  // namespace
 }  // namespace braceframetest
