@@ -25,7 +25,7 @@ GSErrCode ZR_Post::ReportNotFound() { return ReportPartNotFound(braceframe::Post
 GSErrCode ZR_Post::createPost(const ZR_Coord& position, double angle)
 {
     BeginMember(position, angle);
-    if (createObject() != NoError)
+    if (CreateMember() != NoError)
         ZR_ReportError("ZR_Post::createPost():createObject() error.");
     return error;
 }

@@ -43,7 +43,7 @@ GSErrCode ZR_Purlin::createPurlin(const ZR_Coord& position, double angle, double
     element.object.xRatio = length;
     startCut = startCutRadians * DegreesPerRadian;
     endCut = endCutRadians * DegreesPerRadian;
-    if (createObject() != NoError)
+    if (CreateMember() != NoError)
         ZR_ReportError("ZR_Purlin::createPurlin():createObject() error.");
     return error;
 }

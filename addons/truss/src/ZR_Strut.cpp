@@ -23,7 +23,7 @@ GSErrCode ZR_Strut::ReportNotFound() { return ReportPartNotFound(braceframe::Str
 GSErrCode ZR_Strut::createStrut(const ZR_Coord& position, double angle)
 {
     BeginMember(position, angle);
-    if (createObject() != NoError)
+    if (CreateMember() != NoError)
         ZR_ReportError("ZR_Strut::createStrut():createObject() error.");
     return error;
 }

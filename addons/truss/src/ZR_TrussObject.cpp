@@ -35,6 +35,8 @@ void ZR_TrussObject::BeginMember(const ZR_Coord& position, double angle)
     element.object.pos.y = position.y;
 }
 
+GSErrCode ZR_TrussObject::CreateMember() { return partFound ? createObject() : error; }
+
 GSErrCode ZR_TrussObject::TakeSetterResult(const ZR_Params& params, const char* failureFormat)
 {
     if (params.Error() != NoError) {

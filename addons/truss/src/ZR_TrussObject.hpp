@@ -27,9 +27,11 @@ protected:
     // The element fields every member shares: story, layer, attribute, placement flags and level.
     void WriteCommonFields();
     // Starts one more member at the position and angle. An error that the previous member's
-    // creation left behind is dropped, so that this member again gets the part's parameters; an
-    // object whose part is missing keeps its error.
+    // creation left behind is dropped, so that this member again gets the part's parameters.
     void BeginMember(const ZR_Coord& position, double angle);
+    // Creates the member; one whose part was not found keeps its error and is never handed to the
+    // host, which would otherwise hold an object without a library part.
+    GSErrCode CreateMember();
     // Keeps the first failure of the parameter setters and writes the member's report line.
     GSErrCode TakeSetterResult(const ZR_Params& params, const char* failureFormat);
 
