@@ -94,9 +94,11 @@ void BraceframeTest::SetUp()
     host = std::make_unique<sim::Host>(qbtest::QuietOptions(temp.Path()));
     host->Get<sim::Libraries>().SetPlacedObjectReader(ProjectObjectReader());
     std::string error;
-    addOn = host->Load(qbtest::AddOnPath("Braceframe"), &error);
+    addOn = LoadAddOn(&error);
     ASSERT_NE(addOn, nullptr) << error;
 }
+
+sim::AddOn* BraceframeTest::LoadAddOn(std::string* error) { return host->Load(qbtest::AddOnPath("Braceframe"), error); }
 
 void BraceframeTest::TearDown()
 {

@@ -53,6 +53,8 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Loads the deliverable into the host (through dlopen); null with the reason in *error.
+    virtual sim::AddOn* LoadAddOn(std::string* error);
 
     sim::project::ProjectState& State() { return sim::project::Project(*host).State(); }
     // Gives the project stories at these levels (indices from 0) and makes one the current story.
