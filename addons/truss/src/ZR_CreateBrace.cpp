@@ -1,5 +1,6 @@
 #include "ZR_CreateBrace.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -49,10 +50,9 @@ void KillHandle(T**& handle)
 ZR_CreateBrace::ZR_CreateBrace(ZR_mAddOnData* prefs)
     : prefs(prefs), post(&prefs->block), midPurlin(&prefs->block), basePurlin(&prefs->block), strut(&prefs->block)
 {
-    for (ZR_TrussObject* member : {static_cast<ZR_TrussObject*>(&post), static_cast<ZR_TrussObject*>(&midPurlin),
-                                   static_cast<ZR_TrussObject*>(&basePurlin), static_cast<ZR_TrussObject*>(&strut)})
-        if (member->PartMissing())
-            member->ReportNotFound();
+    for (ZR_TrussObject* object : Objects())
+        if (object->PartMissing())
+            object->ReportNotFound();
 }
 
 ZR_CreateBrace::~ZR_CreateBrace()
@@ -64,8 +64,9 @@ ZR_CreateBrace::~ZR_CreateBrace()
 
 bool ZR_CreateBrace::AllObjectsFailed() const
 {
-    return post.Error() != NoError && midPurlin.Error() != NoError && basePurlin.Error() != NoError &&
-           strut.Error() != NoError;
+    const std::array<const ZR_TrussObject*, 4> objects = Objects();
+    return std::all_of(objects.begin(), objects.end(),
+                       [](const ZR_TrussObject* object) { return object->Error() != NoError; });
 }
 
 bool ZR_CreateBrace::GetPoly()

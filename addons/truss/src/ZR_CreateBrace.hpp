@@ -1,6 +1,8 @@
 // The builder of one Braceframe command: asks for the line, then places posts, struts and the
 // mid and base purlins along each of its edges with the heights of the current story.
 #pragma once
+#include <array>
+
 #include "HostAPI/Input.h"
 #include "ZR_Post.hpp"
 #include "ZR_Purlin.hpp"
@@ -31,6 +33,8 @@ private:
     void PlaceEdge(const ZR_Coord& p, const ZR_Coord& q, double startCut, double endCut, bool extendStart,
                    bool extendEnd);
     const BraceframeSettings& Settings() const { return prefs->block; }
+    std::array<ZR_TrussObject*, 4> Objects() { return {&post, &midPurlin, &basePurlin, &strut}; }
+    std::array<const ZR_TrussObject*, 4> Objects() const { return {&post, &midPurlin, &basePurlin, &strut}; }
 
     ZR_mAddOnData* prefs;  // not owned
     ZR_Post post;

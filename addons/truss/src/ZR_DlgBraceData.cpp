@@ -1,5 +1,7 @@
 #include "ZR_DlgBraceData.hpp"
 
+#include <iterator>
+
 #include "BraceframeResourceIds.hpp"
 #include "HostAPI/UserControls.h"
 

@@ -10,8 +10,6 @@ public:
     // Alerts that the member's library part is not loaded; answers the report's result.
     virtual GSErrCode ReportNotFound() = 0;
 
-    // True when the library part was found at construction.
-    bool PartFound() const { return partFound; }
     // True when the part was missing from the libraries (the search answered APIERR_BADID).
     bool PartMissing() const { return partMissing; }
 
