@@ -1,5 +1,8 @@
 // The small plan and space values of the small add-ons: points, vectors and segments in metres.
 #pragma once
+#include <cstddef>
+
+#include "HostAPI/GeometryTypes.h"
 
 struct ZR_Coord {
     double x = 0.0;
@@ -33,3 +36,11 @@ struct ZR_3DPoint {
     constexpr ZR_3DPoint(double x, double y, double z) : x(x), y(y), z(z) {}
     constexpr bool operator==(const ZR_3DPoint&) const = default;
 };
+
+// The host geometry library's values and these share their layout; conversions for its calls.
+static_assert(sizeof(ZR_Coord) == sizeof(Geometry::Coord) && offsetof(ZR_Coord, y) == offsetof(Geometry::Coord, y));
+static_assert(offsetof(ZR_Sector, end) == offsetof(Geometry::Sector, c2));
+constexpr Geometry::Coord ZR_ToHost(const ZR_Coord& c) { return {c.x, c.y}; }
+constexpr ZR_Coord ZR_FromHost(const Geometry::Coord& c) { return {c.x, c.y}; }
+constexpr Geometry::Sector ZR_ToHost(const ZR_Sector& s) { return {ZR_ToHost(s.begin), ZR_ToHost(s.end)}; }
+constexpr ZR_Sector ZR_FromHost(const Geometry::Sector& s) { return {ZR_FromHost(s.c1), ZR_FromHost(s.c2)}; }

@@ -15,8 +15,6 @@ Int32 EntriesOf(T** handle)
     return handle == nullptr ? 0 : BMhGetSize(reinterpret_cast<GSConstHandle>(handle)) / static_cast<GSSize>(sizeof(T));
 }
 
-Geometry::Coord ToHost(const ZR_Coord& c) { return {c.x, c.y}; }
-
 }  // namespace
 
 GSErrCode ZR_ElementMemoPolyLineType::Load(const GS::Guid& guid, UInt64 mask)
@@ -97,7 +95,7 @@ double ZR_ElementMemoPolyLineType::SegmentLength(Int32 vertex) const
     const ZR_Coord p = Vertex(vertex);
     const ZR_Coord q = Vertex(vertex + 1);
     if (const HostPolyArc* arc = ArcStartingAt(vertex)) {
-        const Geometry::GenArc genArc = Geometry::SetGenArc(ToHost(p), ToHost(q), arc->arcAngle);
+        const Geometry::GenArc genArc = Geometry::SetGenArc(ZR_ToHost(p), ZR_ToHost(q), arc->arcAngle);
         return std::fabs(genArc.r * arc->arcAngle);
     }
     return std::hypot(q.x - p.x, q.y - p.y);
@@ -110,10 +108,10 @@ bool ZR_ElementMemoPolyLineType::OnSection(Int32 vertex, const ZR_Coord& point) 
     const ZR_Coord p = Vertex(vertex);
     const ZR_Coord q = Vertex(vertex + 1);
     if (const HostPolyArc* arc = ArcStartingAt(vertex)) {
-        const Geometry::GenArc genArc = Geometry::SetGenArc(ToHost(p), ToHost(q), arc->arcAngle);
-        return Geometry::IsGenArcPointOn(genArc, ToHost(point), SectionTolerance);
+        const Geometry::GenArc genArc = Geometry::SetGenArc(ZR_ToHost(p), ZR_ToHost(q), arc->arcAngle);
+        return Geometry::IsGenArcPointOn(genArc, ZR_ToHost(point), SectionTolerance);
     }
-    return Geometry::IsSectorPointIntersect(Geometry::Sector{ToHost(p), ToHost(q)}, ToHost(point), 1, 1,
+    return Geometry::IsSectorPointIntersect(ZR_ToHost(ZR_Sector(p, q)), ZR_ToHost(point), 1, 1,
                                             SectionTolerance);
 }
 

@@ -44,35 +44,7 @@ std::vector<libPartParameter> ListOf(const std::vector<char>& bytes)
     return list;
 }
 
-sim::PlacedObject ObjectOf(const HostElementRecord& record, const std::vector<char>& params)
-{
-    sim::PlacedObject object;
-    object.libIndex = record.object.libInd;
-    object.values.a = record.object.xRatio;
-    object.values.b = record.object.yRatio;
-    object.values.list = ListOf(params);
-    return object;
-}
-
 }  // namespace
-
-sim::PlacedObjectReader ProjectObjectReader()
-{
-    sim::PlacedObjectReader reader;
-    reader.placedObject = [](sim::Host& host, const GS::Guid& guid) -> std::optional<sim::PlacedObject> {
-        const sim::project::StoredElement* element = sim::project::Project(host).State().Find(guid);
-        if (element == nullptr || element->Type() != HostObjectID)
-            return std::nullopt;
-        return ObjectOf(element->record, element->memo.params);
-    };
-    reader.objectToolDefault = [](sim::Host& host) -> std::optional<sim::PlacedObject> {
-        const sim::project::ElementDefault& tool = sim::project::Project(host).State().defaults.at(HostObjectID);
-        sim::PlacedObject object = ObjectOf(tool.record, tool.params);
-        object.element.assign(tool.record.raw, tool.record.raw + sizeof tool.record.raw);
-        return object;
-    };
-    return reader;
-}
 
 Int32 LibIndexOf(sim::Host& host, const std::string& uniqueId)
 {

@@ -1,5 +1,4 @@
-// What the toolkit's host-backed tests share: a stand-in library part, the reader through which
-// the host's parameter edits see the project's objects, and small project builders.
+// What the toolkit's host-backed tests share: a stand-in library part and small project builders.
 #pragma once
 #include <string>
 #include <vector>
@@ -17,10 +16,6 @@ namespace toolkittest {
 extern const char* const TestGutterId;
 constexpr const char* TestGutterName = "Toolkit Test Gutter";
 
-// Lets the host's parameter edits read placed objects and the object tool's default from the
-// project's element database.
-sim::PlacedObjectReader ProjectObjectReader();
-
 // The library index of a part of the host.
 Int32 LibIndexOf(sim::Host& host, const std::string& uniqueId);
 
@@ -37,13 +32,12 @@ std::string TextIn(const std::vector<char>& records, const std::string& name);
 
 namespace toolkittest {
 
-// The toolkit's test add-on on a host whose parameter edits read the project's objects.
+// The toolkit's test add-on on a host with a project and libraries.
 class ProjectToolkitTest : public ToolkitTest {
 protected:
     void SetUp() override
     {
         ToolkitTest::SetUp();
-        host->Get<sim::Libraries>().SetPlacedObjectReader(ProjectObjectReader());
     }
     sim::project::ProjectState& State() { return sim::project::Project(*host).State(); }
     void Run(const nlohmann::json& actions)
