@@ -21,36 +21,6 @@ std::vector<libPartParameter> ListOf(const std::vector<char>& bytes)
     return list;
 }
 
-sim::PlacedObject ObjectOf(const HostElementRecord& record, const std::vector<char>& params)
-{
-    sim::PlacedObject object;
-    object.libIndex = record.object.libInd;
-    object.values.a = record.object.xRatio;
-    object.values.b = record.object.yRatio;
-    object.values.list = ListOf(params);
-    return object;
-}
-
-// The host's parameter edits read the placed objects and the object tool's default from the
-// project's element database.
-sim::PlacedObjectReader ProjectObjectReader()
-{
-    sim::PlacedObjectReader reader;
-    reader.placedObject = [](sim::Host& host, const GS::Guid& guid) -> std::optional<sim::PlacedObject> {
-        const sim::project::StoredElement* element = sim::project::Project(host).State().Find(guid);
-        if (element == nullptr || element->Type() != HostObjectID)
-            return std::nullopt;
-        return ObjectOf(element->record, element->memo.params);
-    };
-    reader.objectToolDefault = [](sim::Host& host) -> std::optional<sim::PlacedObject> {
-        const sim::project::ElementDefault& tool = sim::project::Project(host).State().defaults.at(HostObjectID);
-        sim::PlacedObject object = ObjectOf(tool.record, tool.params);
-        object.element.assign(tool.record.raw, tool.record.raw + sizeof tool.record.raw);
-        return object;
-    };
-    return reader;
-}
-
 std::string KindOf(const sim::Libraries& libraries, Int32 libIndex)
 {
     const sim::library::LibraryPart* part = libraries.PartByIndex(libIndex);
@@ -92,7 +62,6 @@ void BraceframeTest::SetUp()
     GS::MemoryLedger::ResetFaults();
     ledgerAtStart = GS::MemoryLedger::Current();
     host = std::make_unique<sim::Host>(qbtest::QuietOptions(temp.Path()));
-    host->Get<sim::Libraries>().SetPlacedObjectReader(ProjectObjectReader());
     std::string error;
     addOn = LoadAddOn(&error);
     ASSERT_NE(addOn, nullptr) << error;

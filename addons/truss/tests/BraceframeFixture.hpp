@@ -1,5 +1,5 @@
-// A simulated host with Braceframe loaded through dlopen, a project whose parameter edits read
-// the placed objects, and the members of the truss read back from the project. After every test
+// A simulated host with Braceframe loaded through dlopen, and the members of the truss read back
+// from the project. After every test
 // nothing may be left in the host's handle ledger.
 #pragma once
 #include <gtest/gtest.h>
