@@ -18,6 +18,7 @@
 
 #include "Host.hpp"
 #include "ProjectFile.hpp"
+#include "library/Libraries.hpp"
 
 namespace fs = std::filesystem;
 
@@ -119,6 +120,17 @@ int main(int argc, char** argv)
             std::cerr << "hostsim: " << e.what() << "\n";
             return 2;
         }
+    }
+
+    if (line.options.count("--library")) {
+        const fs::path folder = fs::absolute(line.options["--library"]);
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (!fs::is_directory(folder, ec)) {
+            std::cerr << "hostsim: " << folder.string() << ": not a folder\n";
+            return 2;
+        }
+        host.Get<sim::Libraries>().SetEmbeddedLibrary(folder);
     }
 
     const std::string addOnName = line.command == "import" ? "Scenova" : line.subject;

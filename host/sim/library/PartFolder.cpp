@@ -1,0 +1,423 @@
+#include "PartFolder.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "LibraryText.hpp"
+#include "Xml.hpp"
+
+namespace sim::library {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* DataFile = "libpartdata.xml";
+constexpr const char* ParamFile = "paramlist.xml";
+constexpr const char* DocsFile = "libpartdocs.xml";
+
+struct ScriptFile {
+    GSType code;
+    const char* file;
+};
+constexpr ScriptFile ScriptFiles[] = {{HostSect_MasterScript, "scripts/1d.gdl"},
+                                      {HostSect_3DScript, "scripts/3d.gdl"},
+                                      {HostSect_2DScript, "scripts/2d.gdl"},
+                                      {HostSect_ParamScript, "scripts/vl.gdl"}};
+
+struct TypeName {
+    Int32 type;
+    const char* name;
+};
+constexpr TypeName TypeNames[] = {{HostParType_Integer, "Integer"},     {HostParType_Length, "Length"},
+                                  {HostParType_Angle, "Angle"},         {HostParType_RealNum, "RealNum"},
+                                  {HostParType_Material, "Material"},   {HostParType_FillPattern, "FillPattern"},
+                                  {HostParType_PenColour, "PenColour"}, {HostParType_String, "String"},
+                                  {HostParType_Boolean, "Boolean"},     {HostParType_Title, "Title"}};
+
+std::string CodeText(GSType code)
+{
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        char c = static_cast<char>((code >> shift) & 0xFF);
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!plain) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(code));
+            return hex;
+        }
+        text.push_back(c);
+    }
+    return text;
+}
+
+std::optional<GSType> CodeFromText(const std::string& text)
+{
+    if (text.size() == 4) {
+        GSType code = 0;
+        for (char c : text)
+            code = (code << 8) | static_cast<UInt8>(c);
+        return code;
+    }
+    if (text.size() == 8 && text.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos)
+        return static_cast<GSType>(std::stoul(text, nullptr, 16));
+    return std::nullopt;
+}
+
+// Where a section lives inside the part's folder.
+std::string SectionFile(GSType code)
+{
+    if (code == HostSect_Comment)
+        return DocsFile;
+    for (const ScriptFile& script : ScriptFiles)
+        if (script.code == code)
+            return script.file;
+    return "binaries/" + CodeText(code) + ".bin";
+}
+
+bool WriteFile(const fs::path& file, const std::string& content, std::string* error)
+{
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.close();
+    if (!out) {
+        *error = file.string() + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file, std::string* error)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        *error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+XmlElement Leaf(const std::string& name, const std::string& text)
+{
+    XmlElement element;
+    element.name = name;
+    element.text = text;
+    return element;
+}
+
+std::string OwnerText(GSType owner)
+{
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(owner));
+    return hex;
+}
+
+XmlElement DataDocument(const LibraryPart& part)
+{
+    XmlElement root;
+    root.name = "LibraryPart";
+    root.attributes["version"] = "1";
+    root.children = {Leaf("Name", part.name),
+                     Leaf("Type", std::to_string(part.typeId)),
+                     Leaf("UniqueId", part.uniqueId),
+                     Leaf("ParentUniqueId", part.parentUniqueId),
+                     Leaf("Owner", OwnerText(part.ownerId)),
+                     Leaf("Placeable", part.isPlaceable ? "1" : "0"),
+                     Leaf("Template", part.isTemplate ? "1" : "0"),
+                     Leaf("AutoHotspots", part.autoHotspots ? "1" : "0"),
+                     Leaf("FixedSize", part.fixedSize ? "1" : "0")};
+    XmlElement sections;
+    sections.name = "Sections";
+    if (part.hasParameters) {
+        XmlElement entry;
+        entry.name = "Section";
+        entry.attributes = {{"code", CodeText(HostSect_Parameters)}, {"file", ParamFile}};
+        sections.children.push_back(entry);
+    }
+    for (const PartSection& section : part.sections) {
+        XmlElement entry;
+        entry.name = "Section";
+        entry.attributes = {{"code", CodeText(section.code)},
+                            {"file", SectionFile(section.code)},
+                            {"text", section.isText ? "1" : "0"}};
+        sections.children.push_back(entry);
+    }
+    root.children.push_back(sections);
+    return root;
+}
+
+const char* TypeWord(Int32 type)
+{
+    for (const TypeName& entry : TypeNames)
+        if (entry.type == type)
+            return entry.name;
+    return "RealNum";
+}
+
+std::optional<Int32> TypeFromWord(const std::string& word)
+{
+    for (const TypeName& entry : TypeNames)
+        if (word == entry.name)
+            return entry.type;
+    return std::nullopt;
+}
+
+XmlElement ParameterElement(const libPartParameter& parameter)
+{
+    XmlElement element;
+    element.name = "Parameter";
+    element.attributes = {{"name", ParameterName(parameter)},
+                          {"type", TypeWord(parameter.typeId)},
+                          {"flags", std::to_string(parameter.flags)}};
+    element.children.push_back(Leaf("Description", ToUtf8(WideField(parameter.description, HostParDescriptionSize))));
+    if (HoldsText(parameter))
+        element.children.push_back(Leaf("Value", ToUtf8(WideField(parameter.value.uStr, HostParStringSize))));
+    else if (HoldsValue(parameter))
+        element.children.push_back(Leaf("Value", FormatReal(parameter.value.real)));
+    return element;
+}
+
+XmlElement ParamDocument(const ParameterSet& set)
+{
+    XmlElement root;
+    root.name = "ParamSection";
+    root.children.push_back(ParameterElement(MakeParameter(HostParType_Length, "A", "Dimension 1", set.a)));
+    root.children.push_back(ParameterElement(MakeParameter(HostParType_Length, "B", "Dimension 2", set.b)));
+    for (const libPartParameter& parameter : set.list)
+        root.children.push_back(ParameterElement(parameter));
+    return root;
+}
+
+XmlElement DocsDocument(const std::string& comment)
+{
+    XmlElement root;
+    root.name = "LibpartDocs";
+    root.children.push_back(Leaf("Comment", comment));
+    return root;
+}
+
+// Every file of the layout in a folder that a part writes or may have written.
+std::vector<fs::path> LayoutFiles(const fs::path& folder)
+{
+    std::vector<fs::path> files = {folder / DataFile, folder / ParamFile, folder / DocsFile};
+    for (const ScriptFile& script : ScriptFiles)
+        files.push_back(folder / script.file);
+    std::error_code ec;
+    if (fs::is_directory(folder / "binaries", ec))
+        for (const auto& entry : fs::directory_iterator(folder / "binaries", ec))
+            if (entry.path().extension() == ".bin")
+                files.push_back(entry.path());
+    return files;
+}
+
+void RemoveIfEmpty(const fs::path& folder)
+{
+    std::error_code ec;
+    if (fs::is_directory(folder, ec) && fs::is_empty(folder, ec))
+        fs::remove(folder, ec);
+}
+
+std::optional<double> ParseReal(const std::string& text)
+{
+    try {
+        size_t used = 0;
+        double value = std::stod(text, &used);
+        if (used == text.size())
+            return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<libPartParameter> ReadParameter(const XmlElement& element, std::string* error)
+{
+    std::optional<Int32> type = TypeFromWord(element.Attribute("type"));
+    std::string name = element.Attribute("name");
+    if (!type || name.empty() || name.size() >= HostParNameSize) {
+        *error = "a parameter without a good name or type";
+        return std::nullopt;
+    }
+    libPartParameter parameter = MakeParameter(*type, name, element.ChildText("Description"), 0.0,
+                                               static_cast<Int16>(std::atoi(element.Attribute("flags", "0").c_str())));
+    if (*type == HostParType_String) {
+        SetWideField(parameter.value.uStr, HostParStringSize, ToUtf16(element.ChildText("Value")));
+    } else if (*type != HostParType_Title) {
+        std::optional<double> value = ParseReal(element.ChildText("Value"));
+        if (!value) {
+            *error = "parameter " + name + " has no number";
+            return std::nullopt;
+        }
+        parameter.value.real = *value;
+    }
+    return parameter;
+}
+
+bool ReadParameters(const XmlElement& root, ParameterSet* set, std::string* error)
+{
+    std::vector<libPartParameter> records;
+    for (const XmlElement& child : root.children) {
+        if (child.name != "Parameter")
+            continue;
+        std::optional<libPartParameter> parameter = ReadParameter(child, error);
+        if (!parameter)
+            return false;
+        records.push_back(*parameter);
+    }
+    if (records.size() < 2 || ParameterName(records[0]) != "A" || ParameterName(records[1]) != "B" ||
+        CheckList(records) != NoError) {
+        *error = "the parameter list does not begin with A and B or holds a bad parameter";
+        return false;
+    }
+    set->a = records[0].value.real;
+    set->b = records[1].value.real;
+    set->list.assign(records.begin() + 2, records.end());
+    return true;
+}
+
+std::optional<XmlElement> ReadDocument(const fs::path& file, std::string* error)
+{
+    std::optional<std::string> text = ReadFile(file, error);
+    if (!text)
+        return std::nullopt;
+    std::string why;
+    std::optional<XmlElement> root = ReadXml(*text, &why);
+    if (!root)
+        *error = file.string() + ": " + why;
+    return root;
+}
+
+bool WriteInto(const fs::path& folder, const LibraryPart& part, std::string* error)
+{
+    if (!WriteFile(folder / DataFile, WriteXml(DataDocument(part)), error))
+        return false;
+    if (part.hasParameters && !WriteFile(folder / ParamFile, WriteXml(ParamDocument(part.parameters)), error))
+        return false;
+    for (const PartSection& section : part.sections) {
+        std::string content = section.code == HostSect_Comment ? WriteXml(DocsDocument(section.data)) : section.data;
+        if (!WriteFile(folder / SectionFile(section.code), content, error))
+            return false;
+    }
+    return true;
+}
+
+// Moves every file of `from` into the same place under `to`.
+bool MoveFiles(const fs::path& from, const fs::path& to, std::string* error)
+{
+    std::error_code ec;
+    for (auto entry = fs::recursive_directory_iterator(from, ec); !ec && entry != fs::recursive_directory_iterator();
+         entry.increment(ec)) {
+        if (!entry->is_regular_file())
+            continue;
+        fs::path target = to / fs::relative(entry->path(), from, ec);
+        fs::create_directories(target.parent_path(), ec);
+        fs::rename(entry->path(), target, ec);
+        if (ec) {
+            *error = target.string() + ": cannot be written";
+            return false;
+        }
+    }
+    return !ec;
+}
+
+}  // namespace
+
+bool WritePartFolder(const LibraryPart& part, std::string* error)
+{
+    const fs::path& folder = part.location;
+    fs::path staging = folder.parent_path() / ("." + folder.filename().string() + ".saving");
+    std::error_code ec;
+    fs::remove_all(staging, ec);
+    fs::create_directories(staging, ec);
+    if (ec) {
+        *error = staging.string() + ": cannot be made";
+        return false;
+    }
+    bool written = WriteInto(staging, part, error);
+    if (written) {
+        fs::create_directories(folder, ec);
+        for (const fs::path& old : LayoutFiles(folder))
+            fs::remove(old, ec);
+        written = MoveFiles(staging, folder, error);
+        RemoveIfEmpty(folder / "scripts");
+        RemoveIfEmpty(folder / "binaries");
+    }
+    fs::remove_all(staging, ec);
+    return written;
+}
+
+std::optional<LibraryPart> ReadPartFolder(const fs::path& folder, std::string* error)
+{
+    std::optional<XmlElement> data = ReadDocument(folder / DataFile, error);
+    if (!data)
+        return std::nullopt;
+    if (data->name != "LibraryPart") {
+        *error = (folder / DataFile).string() + ": not a library part";
+        return std::nullopt;
+    }
+    LibraryPart part;
+    part.location = folder;
+    part.name = data->ChildText("Name");
+    part.typeId = std::atoi(data->ChildText("Type", "4").c_str());
+    part.uniqueId = data->ChildText("UniqueId");
+    part.parentUniqueId = data->ChildText("ParentUniqueId");
+    part.ownerId = static_cast<GSType>(std::strtoul(data->ChildText("Owner", "0").c_str(), nullptr, 16));
+    part.isPlaceable = data->ChildText("Placeable", "1") == "1";
+    part.isTemplate = data->ChildText("Template", "0") == "1";
+    part.autoHotspots = data->ChildText("AutoHotspots", "0") == "1";
+    part.fixedSize = data->ChildText("FixedSize", "0") == "1";
+    if (part.name.empty() || part.typeId != HostLibPart_Object) {
+        *error = (folder / DataFile).string() + ": no name or not an object";
+        return std::nullopt;
+    }
+    const XmlElement* sections = data->Child("Sections");
+    for (const XmlElement& entry : sections == nullptr ? std::vector<XmlElement>() : sections->children) {
+        std::optional<GSType> code = CodeFromText(entry.Attribute("code"));
+        if (!code) {
+            *error = (folder / DataFile).string() + ": a section without a code";
+            return std::nullopt;
+        }
+        fs::path file = folder / SectionFile(*code);
+        if (*code == HostSect_Parameters) {
+            std::optional<XmlElement> params = ReadDocument(folder / ParamFile, error);
+            if (!params)
+                return std::nullopt;
+            if (!ReadParameters(*params, &part.parameters, error)) {
+                *error = (folder / ParamFile).string() + ": " + *error;
+                return std::nullopt;
+            }
+            part.hasParameters = true;
+        } else if (*code == HostSect_Comment) {
+            std::optional<XmlElement> docs = ReadDocument(file, error);
+            if (!docs)
+                return std::nullopt;
+            part.PutSection({*code, true, docs->ChildText("Comment")});
+        } else {
+            std::optional<std::string> content = ReadFile(file, error);
+            if (!content)
+                return std::nullopt;
+            part.PutSection({*code, entry.Attribute("text", "1") == "1", *content});
+        }
+    }
+    return part;
+}
+
+bool IsPartFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    return fs::is_regular_file(folder / DataFile, ec);
+}
+
+void RemovePartFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    for (const fs::path& file : LayoutFiles(folder))
+        fs::remove(file, ec);
+    RemoveIfEmpty(folder / "scripts");
+    RemoveIfEmpty(folder / "binaries");
+    RemoveIfEmpty(folder);
+}
+
+}  // namespace sim::library

@@ -1,0 +1,31 @@
+// A saved object part on disk, in the source layout GDL developers keep under version control:
+//
+//   <part>/libpartdata.xml    name, type, unique ids, owner, flags and the list of sections
+//   <part>/paramlist.xml      the parameters ('PARD'): A, B, then the list
+//   <part>/libpartdocs.xml    the comment ('CTXT')
+//   <part>/scripts/1d.gdl     master script ('1DSC'); 3d.gdl ('3DSC'), 2d.gdl ('2DSC'), vl.gdl ('VLSC')
+//   <part>/binaries/CODE.bin  any other section, such as the 2D drawing ('2DDR')
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "LibraryPart.hpp"
+
+namespace sim::library {
+
+// Writes the part into its folder (part.location). The files are written beside it first and moved
+// in only when all of them were written, so a failed save leaves what was there; files of the
+// layout that the part no longer has are removed. False with the reason on failure.
+bool WritePartFolder(const LibraryPart& part, std::string* error);
+
+// Reads the part kept in a folder (index 0, not yet in a library); nullopt with the reason.
+std::optional<LibraryPart> ReadPartFolder(const std::filesystem::path& folder, std::string* error);
+
+// A folder that holds a saved part.
+bool IsPartFolder(const std::filesystem::path& folder);
+
+// Removes the files of the layout from a folder (other files stay), and the folder when it is empty.
+void RemovePartFolder(const std::filesystem::path& folder);
+
+}  // namespace sim::library
