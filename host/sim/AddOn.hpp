@@ -19,7 +19,7 @@ struct MenuRegistration {
     std::vector<std::string> strings;  // the menu strings as the resources hold them
     std::vector<std::string> prompts;
     HostMenuCommandProc handler = nullptr;
-    UInt32 itemFlags = 0;  // check mark and the like ('GMIF'/'SMIF')
+    std::map<Int32, UInt32> itemFlags;  // by item index: check mark and the like ('GMIF'/'SMIF')
 };
 
 struct FileTypeRegistration {

@@ -1,6 +1,13 @@
-// The host's dialog library: alerts and the file and folder choosers. The running host answers
-// these through its dialog backend (the simulated host: its scripted user).
+// The host's dialog library: alerts, the file and folder choosers, dialogs by id and item
+// (DGFunctions.h) and the dialog classes. The running host answers the user's part through its
+// dialog backend (the simulated host: its scripted user).
 #pragma once
+#include "DG/DGControls.hpp"
+#include "DG/DGFunctions.h"
+#include "DG/DGListBox.hpp"
+#include "DG/DGPanel.hpp"
+#include "DG/DGTreeView.hpp"
+#include "DG/DGTypes.h"
 #include "GSRoot/GSRoot.hpp"
 #include "IO/Location.hpp"
 
@@ -25,3 +32,7 @@ GS_EXPORT bool DGGetOpenFile(IO::Location* chosen, Int32 popupCount, const DGTyp
 
 // Asks the user for a folder. True with *chosen set when the user confirmed one.
 GS_EXPORT bool DGBrowseForFolder(IO::Location* chosen, const GS::UniString& title);
+// The same starting at `start` (null: anywhere), optionally kept inside `root`; `flags` is passed
+// through.
+GS_EXPORT bool DGBrowseForFolder(IO::Location* chosen, const IO::Location* start, const GS::UniString& title,
+                                 Int32 flags, const IO::Location* root);

@@ -1,8 +1,11 @@
 // What stands behind the dialog library: the running host installs one backend at start, and
 // every DG call reaches it. Nothing here is seen by an add-on's own code.
 #pragma once
+#include <string>
 #include <vector>
+
 #include "DG/DG.h"
+#include "DG/DGModel.hpp"
 
 namespace DG {
 
@@ -24,6 +27,18 @@ public:
     virtual short Alert(const AlertRequest& request) = 0;
     virtual bool GetOpenFile(const OpenFileRequest& request, IO::Location* chosen) = 0;
     virtual bool BrowseForFolder(const GS::UniString& title, IO::Location* chosen) = 0;
+
+    // The user answers a modal dialog that has just opened: act on it (DG::User) until it is asked
+    // to close or there is nothing more to do; the library then closes it with Cancel.
+    virtual void RunModal(short dialId);
+    // A modal dialog started running or a palette was shown.
+    virtual void DialogOpened(const DialogState& dialog);
+    // A modal dialog (and each of its tab pages) closed, or a palette was hidden: its final state.
+    virtual void DialogClosed(const DialogState& dialog);
+    // A call that does not fit the dialog or item it names.
+    virtual void Fault(const std::string& text);
+    // The resources of the add-on whose code runs, for dialogs made without a module.
+    virtual const HostResourceModule* CallerResources();
 };
 
 // The backend in force, or null (every request then is a cancel).

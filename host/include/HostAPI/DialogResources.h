@@ -28,6 +28,7 @@ enum class HostItemKind : Int16 {
     UserControl,
     UserItem,
     TabControl,
+    MultiSelTreeView,
 };
 
 struct HostRect {
@@ -46,12 +47,17 @@ struct HostResDialogItem {
     HostRect rect;
     std::string text;                   // title or initial text
     std::vector<std::string> entries;   // pop-up entries, list-box rows
-    double minValue = 0.0;              // numeric edits; min == max means no limits
+    // Numeric edits, spin edits and user controls: min == max means no limits; a one-sided limit
+    // leaves the other side at DG_DBL_MIN or DG_DBL_MAX (DG/DGTypes.h). A numeric edit starts with
+    // the value of its text (0 when the text is not a number), kept inside the limits.
+    double minValue = 0.0;
     double maxValue = 0.0;
     Int16 radioGroup = 0;               // radio buttons of one group share a number
     Int16 iconId = 0;                   // icon resource id, 0 for none
     bool initiallyEnabled = true;
     bool initiallyVisible = true;
+    Int32 maxLength = 0;                // text edits: most characters kept, 0 for no limit
+    std::string tooltip;                // from the dialog's help record
 };
 
 enum class HostDialogKind : Int16 { Modal, Palette, TabPage };

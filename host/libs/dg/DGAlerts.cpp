@@ -1,3 +1,4 @@
+// Alerts, the file and folder choosers, and the backend that answers them.
 #include "DG/DG.h"
 #include "DG/DGBackend.hpp"
 
@@ -7,6 +8,12 @@ Backend* current = nullptr;
 }
 
 Backend::~Backend() = default;
+void Backend::RunModal(short) {}
+void Backend::DialogOpened(const DialogState&) {}
+void Backend::DialogClosed(const DialogState&) {}
+void Backend::Fault(const std::string&) {}
+const HostResourceModule* Backend::CallerResources() { return nullptr; }
+
 Backend* CurrentBackend() { return current; }
 void SetBackend(Backend* backend) { current = backend; }
 
@@ -42,4 +49,10 @@ bool DGBrowseForFolder(IO::Location* chosen, const GS::UniString& title)
 {
     DG::Backend* backend = DG::CurrentBackend();
     return chosen != nullptr && backend != nullptr && backend->BrowseForFolder(title, chosen);
+}
+
+bool DGBrowseForFolder(IO::Location* chosen, const IO::Location*, const GS::UniString& title, Int32,
+                       const IO::Location*)
+{
+    return DGBrowseForFolder(chosen, title);
 }

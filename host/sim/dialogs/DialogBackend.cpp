@@ -1,16 +1,54 @@
-// Alerts and the file and folder choosers, answered by the scripted user.
-//   {"do": "alert", "button": 2}
-//   {"do": "openFile", "path": "scene.obj"}
-//   {"do": "chooseFolder", "path": "/some/folder"}
+// The dialog library's backend in the simulated host: the scripted user answers alerts,
+// choosers, modal dialogs and palettes.
+//
+// Script actions (each an object with "do"):
+//   {"do": "alert", "button": 2}                         the alert's button (1 to 3)
+//   {"do": "openFile", "path": "scene.obj"}              the open-file dialog's choice
+//   {"do": "chooseFolder", "path": "/some/folder"}       the folder chooser's choice
+// Actions on a dialog's items, addressed by "dialog": resource id (a modal dialog, tab page or
+// palette) or "tab": tab title; without an address, the innermost running modal dialog:
+//   {"do": "clickItem", "dialog": 3505, "item": 4}       button, check box (toggles), radio item;
+//                                                         on a spin edit "step" (default 1)
+//   {"do": "setItem", "dialog": 32540, "item": 9, "value": 2.5}
+//                                                         check/radio (true/false), pop-up entry,
+//                                                         numeric edit (kept in its limits), spin,
+//                                                         date and user controls
+//   {"do": "typeText", "dialog": 3505, "item": 7, "text": "Chair"}   text edit (numeric edits: a number)
+//   {"do": "chooseEntry", "tab": "Basic Settings", "item": 25, "entry": 3}   or "text": "Debug"
+//   {"do": "selectList", "dialog": 32505, "item": 1, "row": 2}       or "rows": [2]
+//   {"do": "clickList", "dialog": 32505, "item": 1, "row": 2, "column": 1}   or "x": 15 ("y")
+//   {"do": "selectTree", "dialog": 3502, "item": 3, "rows": [2, 3]}  rows in display order from 1,
+//                                                         or "texts": ["Mesh: Chair"] (text begins with)
+//   {"do": "clickTree", "dialog": 3502, "item": 3, "row": 2}         or "text": "Mesh: Chair"
+//   {"do": "resizeDialog", "dialog": 3502, "dh": 40, "dv": 20}
+//   {"do": "ok", "dialog": 32540}                        the default button (item 1)
+//   {"do": "cancel", "dialog": 32540}                    the close box (a palette: its close box)
+// A palette takes these actions between commands; the host's messages to palettes:
+//   {"do": "paletteMessage", "message": "hideBegin", "palette": 32505}   "close", "hideBegin",
+//                                                         "hideEnd"; without "palette": every palette
+// A modal dialog takes the actions addressed to it (or its tab pages) in order; it closes with
+// Cancel when the script's next action is not for it. An action on a hidden or disabled item, or
+// one the item does not take, is refused and recorded as a script fault.
+#include "../AddOn.hpp"
 #include "../Backends.hpp"
 #include "../Host.hpp"
+#include "DialogRecords.hpp"
+#include "PaletteWindows.hpp"
+#include "ScriptedGestures.hpp"
 
 namespace sim {
 namespace {
 
 class DialogBackend final : public DG::Backend {
 public:
-    explicit DialogBackend(Host& host) : host(host) {}
+    explicit DialogBackend(Host& host) : host(host)
+    {
+        DG::ResetUnits();
+        host.Get<DialogRecords>();
+        host.Get<PaletteWindows>();
+        for (const std::string& kind : PaletteGestureKinds())
+            host.AddDriver(kind, [](Host& h, const Action& action) { ActOnPalette(h, action); });
+    }
 
     short Alert(const DG::AlertRequest& request) override
     {
@@ -71,7 +109,51 @@ public:
         return confirmed;
     }
 
+    void RunModal(short dialId) override
+    {
+        while (const DG::DialogState* dialog = DG::FindDialog(dialId)) {
+            if (!dialog->visible || DG::IsCloseRequested(dialId))
+                return;
+            const Action* next = host.User().Peek();
+            GestureTarget target;
+            if (next != nullptr && IsDialogGesture(ScriptedUser::KindOf(*next)))
+                target = ResolveGestureTarget(*next);
+            if (next == nullptr || target.dialId == 0 || DG::RootDialogOf(target.dialId) != dialId) {
+                // Not for this dialog: the user leaves it (a fault unless the user went on to a command).
+                host.User().Take("dialog answer", "dialog " + DialogName(*dialog));
+                return;
+            }
+            Action action = *host.User().PopFront();
+            if (std::string refused = ApplyGesture(action, target.dialId); !refused.empty())
+                host.User().RecordFault(action.dump() + ": " + refused);
+        }
+    }
+
+    void DialogOpened(const DG::DialogState& dialog) override { host.Get<DialogRecords>().Opened(dialog); }
+    void DialogClosed(const DG::DialogState& dialog) override { host.Get<DialogRecords>().Record(dialog); }
+    void Fault(const std::string& text) override { host.User().RecordFault("dialog library: " + text); }
+
+    const HostResourceModule* CallerResources() override
+    {
+        AddOn* active = host.ActiveAddOn();
+        return active == nullptr ? nullptr : active->resources;
+    }
+
 private:
+    // A palette action between commands, run as the palette's add-on.
+    static void ActOnPalette(Host& host, const Action& action)
+    {
+        GestureTarget target = ResolveGestureTarget(action);
+        if (target.dialId == 0) {
+            host.User().RecordFault(action.dump() + ": " + target.error);
+            return;
+        }
+        std::string refused;
+        RunAsOwnerOf(host, target.dialId, "a palette action", [&] { refused = ApplyGesture(action, target.dialId); });
+        if (!refused.empty())
+            host.User().RecordFault(action.dump() + ": " + refused);
+    }
+
     Host& host;
 };
 

@@ -1,0 +1,171 @@
+#include "DialogRecords.hpp"
+
+#include <cstdio>
+
+namespace sim {
+namespace {
+
+std::string Quoted(const GS::UniString& text) { return "\"" + text.ToUtf8() + "\""; }
+
+std::string Number(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+std::string Closing(const DG::DialogState& dialog)
+{
+    if (dialog.kind == HostDialogKind::Palette)
+        return "hidden";
+    if (dialog.kind == HostDialogKind::TabPage)
+        return "closed";
+    std::string how;
+    if (dialog.result == DG_CLOSEBOX)
+        how = "the close box";
+    else if (!dialog.closedByUserAnswer || dialog.result == 2)
+        how = "Cancel";
+    else if (dialog.result == 1)
+        how = "OK";
+    else
+        how = "item " + std::to_string(dialog.result);
+    return "closed with " + how + (dialog.closedByUserAnswer ? "" : " (no scripted answer)");
+}
+
+std::string ItemValue(const DG::ItemState& item)
+{
+    switch (item.kind) {
+        case HostItemKind::CheckBox:
+        case HostItemKind::IconPushCheck:
+        case HostItemKind::RadioButton:
+        case HostItemKind::IconPushRadio:
+            return Quoted(item.text) + (item.value != 0.0 ? " on" : " off");
+        case HostItemKind::PopUp:
+            return Quoted(DG::ShownText(item)) + " (" + Number(item.value) + " of " +
+                   std::to_string(item.entries.size()) + ")";
+        case HostItemKind::IntEdit:
+        case HostItemKind::RealEdit:
+        case HostItemKind::LengthEdit:
+        case HostItemKind::AngleEdit:
+        case HostItemKind::SpinEdit:
+        case HostItemKind::DateControl:
+        case HostItemKind::UserControl:
+            return "= " + Number(item.value);
+        case HostItemKind::Icon:
+        case HostItemKind::Picture:
+            return "image " + std::to_string(item.imageId);
+        case HostItemKind::UserItem:
+            return item.hasBackground ? "colour " + std::to_string(item.background[0]) + "," +
+                                            std::to_string(item.background[1]) + "," + std::to_string(item.background[2])
+                                      : std::string();
+        case HostItemKind::ListBox:
+            return std::to_string(item.list.rows.size()) + " rows";
+        case HostItemKind::TreeView:
+        case HostItemKind::MultiSelTreeView:
+            return std::to_string(item.tree.items.size()) + " items";
+        case HostItemKind::Separator:
+        case HostItemKind::TabControl:
+            return std::string();
+        default:
+            return Quoted(item.text);
+    }
+}
+
+void DescribeRows(const DG::ItemState& item, std::vector<std::string>& lines)
+{
+    for (size_t r = 0; r < item.list.rows.size(); ++r) {
+        const DG::ListBoxRow& row = item.list.rows[r];
+        std::string line = "      row " + std::to_string(r + 1) + ":";
+        for (const DG::ListBoxCell& cell : row.cells)
+            line += cell.iconId != 0 ? " [icon " + std::to_string(cell.iconId) + "]" : " " + Quoted(cell.text);
+        line += " (value " + std::to_string(row.value) + ")";
+        if (row.selected)
+            line += " selected";
+        lines.push_back(line);
+    }
+}
+
+void DescribeTree(const DG::ItemState& item, std::vector<std::string>& lines)
+{
+    for (Int32 id : item.tree.DisplayOrder()) {
+        const DG::TreeItemState& node = *item.tree.Find(id);
+        std::string line = "      " + std::string(size_t(item.tree.Depth(id)) * 2, ' ') + "- " + Quoted(node.text);
+        if (node.icons[0] != 0 || node.icons[1] != 0)
+            line += " [icons " + std::to_string(node.icons[0]) + "," + std::to_string(node.icons[1]) + "]";
+        if (node.status == DG_TVIS_GRAYED)
+            line += " greyed";
+        if (node.expanded)
+            line += " expanded";
+        if (node.selected)
+            line += " selected";
+        lines.push_back(line);
+    }
+}
+
+}  // namespace
+
+std::string DialogName(const DG::DialogState& dialog)
+{
+    return std::to_string(dialog.resourceId) + " " + Quoted(dialog.kind == HostDialogKind::TabPage ? dialog.tabTitle
+                                                                                                  : dialog.title);
+}
+
+std::vector<std::string> DescribeDialog(const DG::DialogState& dialog)
+{
+    const char* what = dialog.kind == HostDialogKind::Palette   ? "[palette] "
+                       : dialog.kind == HostDialogKind::TabPage ? "[tab page] "
+                                                                : "[dialog] ";
+    std::vector<std::string> lines{what + DialogName(dialog) + " " + Closing(dialog)};
+    for (const DG::ItemState& item : dialog.items) {
+        std::string line = "    " + std::to_string(item.number) + " " + DG::KindName(item.kind);
+        if (std::string value = ItemValue(item); !value.empty())
+            line += " " + value;
+        if (item.imageId != 0 && item.kind != HostItemKind::Icon && item.kind != HostItemKind::Picture)
+            line += " [image " + std::to_string(item.imageId) + "]";
+        if (!item.enabled)
+            line += " [disabled]";
+        if (!item.visible)
+            line += " [hidden]";
+        lines.push_back(line);
+        if (item.kind == HostItemKind::ListBox)
+            DescribeRows(item, lines);
+        else if (item.kind == HostItemKind::TreeView || item.kind == HostItemKind::MultiSelTreeView)
+            DescribeTree(item, lines);
+    }
+    return lines;
+}
+
+DialogRecords::DialogRecords(Host& host) : host(host) {}
+
+void DialogRecords::Opened(const DG::DialogState& dialog)
+{
+    if (dialog.kind == HostDialogKind::TabPage)
+        return;
+    const char* what = dialog.kind == HostDialogKind::Palette ? "[palette] " : "[dialog] ";
+    host.Log().lines.push_back(what + DialogName(dialog) + (dialog.kind == HostDialogKind::Palette ? " shown" : " opened"));
+}
+
+void DialogRecords::Record(const DG::DialogState& dialog)
+{
+    closed.push_back(dialog);
+    for (std::string& line : DescribeDialog(dialog))
+        host.Log().lines.push_back(std::move(line));
+}
+
+const DG::DialogState* DialogRecords::LastClosed(short resourceId) const
+{
+    for (auto it = closed.rbegin(); it != closed.rend(); ++it)
+        if (it->resourceId == resourceId)
+            return &*it;
+    return nullptr;
+}
+
+const DG::DialogState* DialogRecords::LastClosedTab(const std::string& title) const
+{
+    for (auto it = closed.rbegin(); it != closed.rend(); ++it)
+        if (it->kind == HostDialogKind::TabPage && it->tabTitle.ToUtf8() == title)
+            return &*it;
+    return nullptr;
+}
+
+}  // namespace sim
