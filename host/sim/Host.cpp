@@ -18,6 +18,12 @@ namespace {
 
 Host* runningHost = nullptr;
 
+std::vector<void (*)(Host&)>& StartFunctions()
+{
+    static std::vector<void (*)(Host&)> functions;
+    return functions;
+}
+
 std::string LowerExtension(const std::string& path)
 {
     auto slash = path.find_last_of("/\\");
@@ -49,6 +55,8 @@ bool ExtensionListHas(const std::string& list, const std::string& ext)
 
 HostArea::~HostArea() = default;
 
+HostStartup::HostStartup(void (*start)(Host&)) { StartFunctions().push_back(start); }
+
 Host* CurrentHost() { return runningHost; }
 
 Host::Host(HostOptions opts) : options(std::move(opts)), preferences(options.preferencesFolder)
@@ -64,6 +72,8 @@ Host::Host(HostOptions opts) : options(std::move(opts)), preferences(options.pre
     shellBackend = MakeShellBackend(*this);
     DG::SetBackend(dialogBackend.get());
     HostShell::SetBackend(shellBackend.get());
+    for (auto start : StartFunctions())
+        start(*this);
 }
 
 Host::~Host()
@@ -155,6 +165,8 @@ void Host::Unload(AddOn* addOn)
         return;
     if (addOn->started && addOn->entry.freeData != nullptr)
         CallAddOn(*addOn, "AddOnRelease", [&] { return addOn->entry.freeData(); });
+    for (auto& [type, area] : areas)
+        area->AddOnUnloading(*addOn);
     void* library = addOn->library;
     addOns.erase(found);
     if (library != nullptr)

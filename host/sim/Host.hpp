@@ -40,6 +40,15 @@ public:
     virtual ~HostArea();
     virtual std::shared_ptr<const void> Snapshot() const { return nullptr; }
     virtual void Restore(const std::shared_ptr<const void>& snapshot) { (void)snapshot; }
+    // The add-on is about to go (after its AddOnRelease): drop what refers to its code.
+    virtual void AddOnUnloading(class AddOn& addOn) { (void)addOn; }
+};
+
+// Areas that must exist from the host's start (to register their script actions, say) declare
+// one of these at namespace scope: `const sim::HostStartup startup(StartMyArea);`. Every new
+// host calls each start function once, at the end of its construction.
+struct HostStartup {
+    explicit HostStartup(void (*start)(class Host&));
 };
 
 // A top-level script action that drives the host (run a menu command, edit an element ...).

@@ -101,5 +101,28 @@ static_assert(offsetof(HostElementMemo, sectionCoords) == 200);
 GSErrCode ACAPI_Element_GetMemo(const GS::Guid& guid, HostElementMemo* memo, UInt64 mask);
 
 // Frees every handle and host pointer of the memo, the blocks of its paragraphs included, and
-// clears it. A null memo or null fields are ignored. Part of the API kit: it works without a host.
-void HostDisposeElementMemo(HostElementMemo* memo);
+// clears it. A null memo or null fields are ignored. It needs no host, only the memory manager.
+inline void HostDisposeElementMemo(HostElementMemo* memo)
+{
+    if (memo == nullptr)
+        return;
+    if (memo->paragraphs != nullptr) {
+        GSSize count = BMhGetSize(reinterpret_cast<GSConstHandle>(memo->paragraphs)) /
+                       static_cast<GSSize>(sizeof(HostParagraph));
+        for (GSSize i = 0; i < count; ++i) {
+            HostParagraph& paragraph = (*memo->paragraphs)[i];
+            BMpKill(reinterpret_cast<GSPtr*>(&paragraph.tab));
+            BMpKill(reinterpret_cast<GSPtr*>(&paragraph.run));
+            BMpKill(reinterpret_cast<GSPtr*>(&paragraph.eolPos));
+        }
+    }
+    BMhKill(reinterpret_cast<GSHandle*>(&memo->coords));
+    BMhKill(reinterpret_cast<GSHandle*>(&memo->pends));
+    BMhKill(reinterpret_cast<GSHandle*>(&memo->parcs));
+    BMhKill(reinterpret_cast<GSHandle*>(&memo->vertexIDs));
+    BMhKill(reinterpret_cast<GSHandle*>(&memo->params));
+    BMhKill(&memo->textContent);
+    BMhKill(reinterpret_cast<GSHandle*>(&memo->paragraphs));
+    BMpKill(reinterpret_cast<GSPtr*>(&memo->sectionCoords));
+    *memo = HostElementMemo{};
+}

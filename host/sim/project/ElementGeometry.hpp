@@ -1,0 +1,58 @@
+// Plan geometry of stored elements: polygon edges, wall outlines, where openings end, reference
+// points and what a click at a point hits.
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "HostAPI/Geometry.h"
+#include "HostAPI/Input.h"
+#include "ProjectState.hpp"
+
+namespace sim::project {
+
+// Clicks hit what passes within this distance.
+constexpr double HitTolerance = 0.01;
+
+struct Edge {
+    Int32 firstVertex;  // the edge runs from this vertex to the next
+    bool isArc = false;
+    Geometry::Sector segment{};
+    Geometry::GenArc arc{};
+};
+
+// The edges of a polygon memo, part by part (an arc entry that starts at a vertex makes that
+// edge an arc).
+std::vector<Edge> PolygonEdges(const StoredMemo& memo);
+bool EdgeContains(const Edge& edge, const HostCoord& point, double tolerance);
+
+// The outline of a wall: corners 1 to 4 (index 0 unused) and, for a curved wall, the side angle.
+struct WallOutline {
+    HostCoord corners[5]{};
+    bool isArc = false;
+    double arcAngle = 0.0;
+};
+WallOutline OutlineOfWall(const HostWallRecord& wall);
+// Whether the point lies within the wall's body (between its sides, with the hit tolerance).
+bool WallBodyContains(const HostWallRecord& wall, const HostCoord& point);
+
+// The point along a wall's reference line at a distance from its begin (an arc length when curved).
+HostCoord PointAlongWall(const HostWallRecord& wall, double distance);
+// A window's or door's two end points on its wall's reference line (end 0 towards the wall's
+// begin). False when its wall is missing.
+bool OpeningEnds(const ProjectState& state, const StoredElement& opening, HostCoord ends[2]);
+
+// Where a click on the element lands when the user names only the element.
+std::optional<HostCoord> ReferencePoint(const ProjectState& state, const StoredElement& element);
+
+// The neig of a click on the element at the point: the element type's click neig, and for
+// polygon edges the first vertex of the edge under the point (0 when none).
+HostNeig NeigAt(const ProjectState& state, const StoredElement& element, const HostCoord& point);
+
+// The topmost element in the current database on a visible layer under the point (within
+// HitTolerance) whose click neig the filter lets through (no filter: every neig), as its neig;
+// a neig with id 0 when nothing is hit.
+HostNeig HitTest(const ProjectState& state, const HostCoord& point, const HostNeigFilter* filter);
+
+bool FilterAllows(const HostNeigFilter& filter, Int32 neigID);
+
+}  // namespace sim::project
