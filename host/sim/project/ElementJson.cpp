@@ -222,7 +222,8 @@ StoredElement ElementFromJson(const json& value, const HostElementRecord& defaul
             ReadRecordAndMemo(plane, part.record, part.memo);
             element.planes.push_back(std::move(part));
         }
-        for (const auto& [key, block] : value.value("userData", json::object()).items()) {
+        const json userData = value.value("userData", json::object());
+        for (const auto& [key, block] : userData.items()) {
             UserDataBlock data;
             data.version = block.value("version", Int16(0));
             data.platformSign = block.value("platform", UInt16(0x5757));
