@@ -6,7 +6,9 @@
 //       places a new element over the type's defaults in the current window; add-ons catching
 //       new elements (of its type) are told (notification 1).
 //   {"do": "editElement", "element": "<guid>", "fields": {...}, "memo": {...}}
-//       changes the named fields and replaces the memo parts given; observers are told (4).
+//       changes the named fields and replaces the memo parts given; observers are told (4). New
+//       coordinates without "vertexIds" keep the id of each vertex that stays where an old one
+//       was; the others get new ids.
 //   {"do": "moveElement", "element": "<guid>", "by": [dx, dy]}
 //       moves every plan point of the element; observers are told (4).
 //   {"do": "deleteElement", "element": "<guid>"}
@@ -24,6 +26,7 @@
 #include <stdexcept>
 
 #include "ElementFields.hpp"
+#include "HostAPI/Geometry.h"
 #include "ElementJson.hpp"
 #include "ElementStore.hpp"
 #include "MemoRules.hpp"
@@ -41,6 +44,28 @@ StoredElement& ElementOf(ProjectState& state, const Action& action)
     if (element == nullptr)
         throw std::runtime_error("no such element");
     return *element;
+}
+
+// The vertex ids of an edited polygon whose ids the edit does not give: a vertex at the place of
+// an old one keeps that one's id, every other vertex gets a new id above the largest in use.
+std::vector<UInt32> KeptVertexIds(const StoredMemo& old, const std::vector<HostCoord>& coords)
+{
+    UInt32 largest = old.vertexIds.empty() ? 0 : old.vertexIds[0];
+    std::vector<bool> taken(old.coords.size(), false);
+    std::vector<UInt32> ids = {0};
+    for (size_t i = 1; i < coords.size(); ++i) {
+        UInt32 id = 0;
+        for (size_t j = 1; j < old.coords.size() && j < old.vertexIds.size(); ++j) {
+            if (!taken[j] && Geometry::Dist(old.coords[j], coords[i]) <= 1e-9) {
+                taken[j] = true;
+                id = old.vertexIds[j];
+                break;
+            }
+        }
+        ids.push_back(id != 0 ? id : ++largest);
+    }
+    ids[0] = std::max(largest, *std::max_element(ids.begin(), ids.end()));
+    return ids;
 }
 
 void PlaceElement(Host& host, const Action& action)
@@ -76,7 +101,8 @@ void EditElement(Host& host, const Action& action)
             changed.memo.coords = parts.memo.coords;
             changed.memo.pends = parts.memo.pends;
             changed.memo.arcs = parts.memo.arcs;
-            changed.memo.vertexIds = memo.contains("vertexIds") ? parts.memo.vertexIds : std::vector<UInt32>{};
+            changed.memo.vertexIds =
+                memo.contains("vertexIds") ? parts.memo.vertexIds : KeptVertexIds(element.memo, changed.memo.coords);
         }
         if (memo.contains("text"))
             changed.memo.text = parts.memo.text;
@@ -85,7 +111,7 @@ void EditElement(Host& host, const Action& action)
         if (memo.contains("sectionLine"))
             changed.memo.sectionCoords = parts.memo.sectionCoords;
     }
-    if (GSErrCode err = CompleteMemo(changed.record, changed.memo, MemoCounts::Recount); err != NoError)
+    if (GSErrCode err = CompleteElement(changed.record, changed.memo, MemoCounts::Recount); err != NoError)
         throw std::runtime_error("the edit does not fit the element (host error " + std::to_string(err) + ")");
     if (GSErrCode err = CheckPlacement(project.State(), changed.record); err != NoError)
         throw std::runtime_error("the element cannot be changed so (host error " + std::to_string(err) + ")");

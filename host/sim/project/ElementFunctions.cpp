@@ -98,7 +98,7 @@ GSErrCode Create(HostAddOnToken token, HostElementRecord* element, HostElementMe
     stored.record.header.guid = GS::Guid();
     if (memo != nullptr)
         TakeMemoParts(*memo, HostMemoMask_All, false, &stored.memo);
-    if (GSErrCode err = CompleteMemo(stored.record, stored.memo, MemoCounts::Check); err != NoError)
+    if (GSErrCode err = CompleteElement(stored.record, stored.memo, MemoCounts::Check); err != NoError)
         return err;
     stored.database = state.currentDatabase;
     GS::Guid guid = AddElement(state, std::move(stored));
@@ -124,7 +124,7 @@ GSErrCode Change(HostAddOnToken token, HostElementRecord* element, const HostEle
         return err;
     if (memo != nullptr)
         TakeMemoParts(*memo, memoMask, withDel, &changed.memo);
-    if (GSErrCode err = CompleteMemo(changed.record, changed.memo, MemoCounts::Recount); err != NoError)
+    if (GSErrCode err = CompleteElement(changed.record, changed.memo, MemoCounts::Recount); err != NoError)
         return err;
     *stored = std::move(changed);
     *element = stored->record;

@@ -173,7 +173,7 @@ void ReadRecordAndMemo(const json& value, HostElementRecord& record, StoredMemo&
     if (value.contains("fields"))
         FieldsFromJson(record, value.at("fields"));
     memo = MemoFromJson(value.value("memo", json::object()));
-    if (GSErrCode err = CompleteMemo(record, memo, MemoCounts::Recount); err != NoError)
+    if (GSErrCode err = CompleteElement(record, memo, MemoCounts::Recount); err != NoError)
         throw std::runtime_error("its memo does not fit the element (host error " + std::to_string(err) + ")");
 }
 

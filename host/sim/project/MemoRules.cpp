@@ -1,5 +1,6 @@
 #include "MemoRules.hpp"
 
+#include <cmath>
 #include <cstring>
 
 namespace sim::project {
@@ -134,7 +135,7 @@ GSErrCode CompleteSectionLine(HostElementRecord& record, StoredMemo& memo, MemoC
 
 bool NeedsMemo(Int32 typeID) { return HasPolygonMemo(typeID) || typeID == HostTextID || typeID == HostCutPlaneID; }
 
-GSErrCode CompleteMemo(HostElementRecord& record, StoredMemo& memo, MemoCounts counts)
+GSErrCode CompleteElement(HostElementRecord& record, StoredMemo& memo, MemoCounts counts)
 {
     const Int32 type = record.header.typeID;
     GSErrCode err = NoError;
@@ -144,9 +145,12 @@ GSErrCode CompleteMemo(HostElementRecord& record, StoredMemo& memo, MemoCounts c
         err = CompleteText(record, memo);
     else if (type == HostCutPlaneID)
         err = CompleteSectionLine(record, memo, counts);
-    if (err == NoError)
-        record.header.hasMemo = !memo.IsEmpty();
-    return err;
+    if (err != NoError)
+        return err;
+    record.header.hasMemo = !memo.IsEmpty();
+    if (type == HostWallID)
+        record.wall.isArc = std::fabs(record.wall.arcAngle) > 1e-9 ? 1 : 0;
+    return NoError;
 }
 
 }  // namespace sim::project

@@ -13,9 +13,10 @@ bool NeedsMemo(Int32 typeID);
 enum class MemoCounts { Check, Recount };
 
 // Checks the stored memo against the element's type, completes what the host fills in (part ends,
-// vertex ids, a text's single paragraph) and writes the counts into the record. Answers 0 or the
+// vertex ids, a text's single paragraph), writes the counts into the record and sets the other
+// fields the host keeps (a wall's isArc). Answers 0 or the
 // host error of the first fault (APIERR_BADPOLY, APIERR_BADPARS, APIERR_PAR..., APIERR_RUN...,
 // APIERR_EOLOVERLAP, APIERR_TABOVERLAP).
-GSErrCode CompleteMemo(HostElementRecord& record, StoredMemo& memo, MemoCounts counts);
+GSErrCode CompleteElement(HostElementRecord& record, StoredMemo& memo, MemoCounts counts);
 
 }  // namespace sim::project

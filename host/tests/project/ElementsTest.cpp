@@ -249,5 +249,33 @@ TEST_F(Elements, DeleteTakesLinksSelectionAndUserDataAlong)
     EXPECT_TRUE(linked.IsEmpty());
 }
 
+TEST_F(Elements, FilterOfAHostWithoutItAnswersDoesNotPass)
+{
+    sim::HostOptions options = qbtest::QuietOptions(temp.Path());
+    options.omittedFunctions = {"HostFilterElement"};
+    host = std::make_unique<sim::Host>(options);
+    probe = &AttachProbe("probe");
+    GS::Guid guid = MakePolyline({{0, 0}, {1, 0}});
+    EXPECT_FALSE(HostFilterElement(guid, 0, 0, GS::NULLGuid));
+}
+
+TEST_F(Elements, CurvedWallsAreKnownByTheirAngle)
+{
+    HostElementRecord wall;
+    wall.header.typeID = HostWallID;
+    ACAPI_Element_GetDefaults(&wall, nullptr);
+    wall.wall.endC = {5, 0};
+    wall.wall.arcAngle = 0.8;
+    ASSERT_EQ(ACAPI_Element_Create(&wall, nullptr), NoError);
+    EXPECT_EQ(wall.wall.isArc, 1);
+    HostElementRecord mask;
+    mask.raw[offsetof(HostWallRecord, arcAngle)] = 1;
+    mask.raw[offsetof(HostWallRecord, isArc)] = 1;  // kept by the host
+    wall.wall.arcAngle = 0.0;
+    wall.wall.isArc = 1;
+    ASSERT_EQ(ACAPI_Element_Change(&wall, &mask, nullptr, 0, true), NoError);
+    EXPECT_EQ(wall.wall.isArc, 0);
+}
+
 }  // namespace
 }  // namespace projecttest

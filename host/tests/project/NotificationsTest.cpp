@@ -161,6 +161,26 @@ TEST_F(Notifications, MovingShiftsEveryPlanPoint)
     EXPECT_EQ(coords[2].y, 2.0);
 }
 
+TEST_F(Notifications, EditedPolygonsKeepTheIdsOfVerticesThatStay)
+{
+    GS::Guid route = MakePolyline({{0, 0}, {4, 0}, {4, 4}});  // ids 1, 2, 3
+    struct Case {
+        nlohmann::json memo;
+        std::vector<UInt32> ids;  // entry 0 first
+    };
+    const std::vector<Case> cases = {
+        {{{"coords", {{0, 0}, {2, 0}, {4, 0}, {4, 4}}}}, {4, 1, 4, 2, 3}},   // a vertex inserted
+        {{{"coords", {{0, 0}, {4, 4}}}}, {4, 1, 3}},                         // one removed
+        {{{"coords", {{0, 0}, {5, 5}}}}, {5, 1, 5}},                         // one moved
+        {{{"coords", {{0, 0}, {1, 1}}}, {"vertexIds", {7, 9}}}, {9, 7, 9}}, // ids given
+    };
+    for (const Case& c : cases) {
+        Run({{{"do", "editElement"}, {"element", route.ToString()}, {"memo", c.memo}}});
+        EXPECT_EQ(State().Find(route)->memo.vertexIds, c.ids) << c.memo.dump();
+    }
+    EXPECT_TRUE(host->User().Faults().empty());
+}
+
 TEST_F(Notifications, MalformedUserActionsAreFaultsAndChangeNothing)
 {
     Run({{{"do", "editElement"}, {"element", GS::Guid::Generate().ToString()}},

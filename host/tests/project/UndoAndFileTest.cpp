@@ -61,7 +61,7 @@ constexpr const char* Project = R"({
   "links": [{"from": "00000000-0000-0000-0000-000000000001", "to": "00000000-0000-0000-0000-000000000002", "flags": 928272722}],
   "selection": ["00000000-0000-0000-0000-000000000001"],
   "currentWindow": "floorPlan",
-  "libraries": {"kept": "as it was"}
+  "notes": {"kept": "as it was"}
 })";
 
 TEST_F(UndoAndFile, ProjectFileRoundTrip)
@@ -89,7 +89,7 @@ TEST_F(UndoAndFile, ProjectFileRoundTrip)
     BMhKill(&data.dataHdl);
 
     nlohmann::json saved = sim::SaveProject(*host);
-    EXPECT_EQ(saved["libraries"], project["libraries"]);  // a section no area reads is kept
+    EXPECT_EQ(saved["notes"], project["notes"]);  // a section no area reads is kept
     sim::Host second(qbtest::QuietOptions(temp.Path()));
     sim::LoadProject(second, saved);
     EXPECT_EQ(sim::SaveProject(second), saved);
