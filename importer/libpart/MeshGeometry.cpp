@@ -2,7 +2,11 @@
 
 #include <cstdlib>
 
+#include "FbxScene.hpp"
 #include "GdlScript.hpp"
+#include "MeshDebugDrawing.hpp"
+#include "WriterSettings.hpp"
+#include "prefs/ImporterPrefs.hpp"
 #include "scene/ImportSession.hpp"
 
 namespace {
@@ -141,4 +145,21 @@ void writeMeshBody(gdlScript& script, const meshRecord& mesh, Int32 meshNumber, 
     if (options.visibilityParameter)
         script << "ENDIF";
     script.endLine();
+}
+
+void writeMeshGeometry(gdlScript& script, importSession& session, const sceneData& data, const writerSettings& settings)
+{
+    const plugin::prefsClass& prefs = *session.prefs;
+    meshBodyOptions options;
+    options.smoothingThreshold = settings.smoothingAngle;
+    options.visibilityParameter = settings.libAddMeshParams;
+    options.debugPrint = prefs.getInt(prefKey::checkGDLDebug) == 1;
+
+    script.line("MODEL SURFACE");
+    script.line("PEN _pen");
+    for (size_t m = 0; m < data.meshes.size(); ++m) {
+        const meshRecord& mesh = data.meshes[m];
+        writeMeshBody(script, mesh, Int32(m + 1), mesh.fbxNode != nullptr ? mesh.fbxNode->GetName() : "", options);
+        writeMeshDebugDrawing(script, prefs, mesh, settings.smoothingAngle);
+    }
 }
