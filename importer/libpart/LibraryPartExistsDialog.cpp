@@ -6,72 +6,93 @@
 #include "SafeNames.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/ImportSession.hpp"
-#include "ui/DialogIds.hpp"
+#include "shell/TextConversion.hpp"
+#include "ui/ItemStates.hpp"
 
 namespace {
 
 constexpr Int32 uniqueSuffixLimit = 999999;
 
-struct dialogData {
-    importSession* session;
-    libPartExistsChoice choice;
-};
-
-GS::UniString storedName(const importSession& session)
+std::string storedName(const importSession& session)
 {
     const char16_t* name = session.libPrefs->getString(prefKey::libObjectName);
-    return name != nullptr ? GS::UniString(name) : GS::UniString();
+    return name != nullptr ? uniStringToUtf8(GS::UniString(name)) : std::string();
 }
 
-// "Overwrite" checked: the name items are off; "Rename": they are on.
-void applyRadioRule(short dialId, dialogData& data)
-{
-    const bool overwrite = DGGetItemValLong(dialId, libPartExistsItem::overwrite) != 0;
-    data.choice = overwrite ? libPartOverwrite : libPartRename;
-    for (short item : {libPartExistsItem::nameLabel, libPartExistsItem::name, libPartExistsItem::modifyToUnique})
-        DGSetItemEnable(dialId, item, !overwrite);
-}
-
-short handleClick(short dialId, short item, dialogData& data)
-{
-    switch (item) {
-        case libPartExistsItem::ok: {
-            GS::UniString name = DGGetItemText(dialId, libPartExistsItem::name);
-            if (!name.IsEmpty())
-                data.session->libPrefs->set(prefKey::libObjectName, name);
-            return item;
-        }
-        case libPartExistsItem::cancelImport:
-        case DG_CLOSEBOX:
-            return item;
-        case libPartExistsItem::modifyToUnique: {
-            std::string unique = uniqueLibraryPartName(safeFileName(storedName(*data.session).ToUtf8()));
-            if (!unique.empty())
-                DGSetItemText(dialId, libPartExistsItem::name, GS::UniString(unique.c_str()));
-            return 0;
-        }
-        default:
-            return 0;
+// The dialog's data: its items through the 3505 entry of the dialog id table, the session whose
+// libObjectName it shows and stores, and the choice.
+class libPartExistsDialog : public ui_simplifyClass {
+public:
+    explicit libPartExistsDialog(importSession& session)
+        : ui_simplifyClass(dialogHolder(libPartExistsDialogId)), session(session)
+    {
     }
-}
+
+    libPartExistsChoice choice = libPartOverwrite;
+
+    void open(short dialId)
+    {
+        if (holder != nullptr)
+            holder->dialogId = dialId;
+        setItemText(libPartExistsItem::name, storedName(session));
+        DGSelectRadio(dialogId(), libPartExistsItem::overwrite);
+        applyRadioRule();
+    }
+
+    // "Overwrite" checked: the name items are off; "Rename": they are on.
+    void applyRadioRule()
+    {
+        Int32 overwrite = 0;
+        getItemLong(libPartExistsItem::overwrite, overwrite);
+        choice = overwrite != 0 ? libPartOverwrite : libPartRename;
+        if (choice == libPartOverwrite)
+            disableItems(libPartExistsItem::nameLabel, libPartExistsItem::modifyToUnique);
+        else
+            enableItems(libPartExistsItem::nameLabel, libPartExistsItem::modifyToUnique);
+    }
+
+    // The item that closes the dialog, or 0 to keep it open.
+    short click(short item)
+    {
+        switch (item) {
+            case libPartExistsItem::ok: {
+                std::string name;
+                getItemText(libPartExistsItem::name, name);
+                if (!name.empty())
+                    session.libPrefs->set(prefKey::libObjectName, utf8ToUniString(name.c_str()));
+                return item;
+            }
+            case libPartExistsItem::cancelImport:
+            case DG_CLOSEBOX:
+                return item;
+            case libPartExistsItem::modifyToUnique: {
+                const std::string unique = uniqueLibraryPartName(safeFileName(storedName(session)));
+                if (!unique.empty())
+                    setItemText(libPartExistsItem::name, unique);
+                return 0;
+            }
+            default:
+                return 0;
+        }
+    }
+
+private:
+    importSession& session;
+};
 
 short libPartExistsCallback(short message, short dialId, short item, void* userData, std::intptr_t)
 {
-    dialogData& data = *static_cast<dialogData*>(userData);
+    libPartExistsDialog& dialog = *static_cast<libPartExistsDialog*>(userData);
     switch (message) {
         case DG_MSG_INIT:
-            if (dialogIdHolder* holder = dialogHolder(libPartExistsDialogId))
-                holder->dialogId = dialId;
-            DGSetItemText(dialId, libPartExistsItem::name, storedName(*data.session));
-            DGSelectRadio(dialId, libPartExistsItem::overwrite);
-            applyRadioRule(dialId, data);
+            dialog.open(dialId);
             return 0;
         case DG_MSG_CHANGE:
             if (item == libPartExistsItem::overwrite || item == libPartExistsItem::rename)
-                applyRadioRule(dialId, data);
+                dialog.applyRadioRule();
             return 0;
         case DG_MSG_CLICK:
-            return handleClick(dialId, item, data);
+            return dialog.click(item);
         default:
             return 0;
     }
@@ -91,9 +112,9 @@ std::string uniqueLibraryPartName(const std::string& name)
 
 libPartExistsChoice askLibraryPartExists(importSession& session)
 {
-    dialogData data{&session, libPartOverwrite};
-    const short closedBy = DGModalDialog(nullptr, libPartExistsDialogId, libPartExistsCallback, &data);
+    libPartExistsDialog dialog(session);
+    const short closedBy = DGModalDialog(nullptr, libPartExistsDialogId, libPartExistsCallback, &dialog);
     if (closedBy == libPartExistsItem::ok)
-        return data.choice;
+        return dialog.choice;
     return libPartCancelImport;  // "Cancel Import", the close box, or a dialog that could not be made
 }
