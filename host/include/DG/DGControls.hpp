@@ -203,7 +203,8 @@ protected:
 };
 
 // ---- edits -----------------------------------------------------------------------------------
-// A text edit; on a numeric edit item it reads and writes the value as text.
+// A text edit. It may also stand on a numeric edit (reading and writing the value as text), on a
+// static text, and on a user item (to observe it as one of a page's edits).
 class GS_EXPORT TextEdit : public Item {
 public:
     TextEdit(const Panel& panel, short item);

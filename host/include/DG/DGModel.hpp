@@ -106,6 +106,7 @@ struct GS_EXPORT DialogState {
     // callback closed it with (DG_CLOSEBOX for the close box or no answer).
     short result = 0;
     bool closedByUserAnswer = false;  // false when it closed because the script had no answer
+    bool runByCallback = false;       // made by DGModalDialog: `result` is an item number
 
     const ItemState* FindItem(short number) const;
     ItemState* FindItem(short number);
@@ -129,6 +130,9 @@ GS_EXPORT bool IsCloseRequested(short dialId);
 // ---- host services ---------------------------------------------------------------------------
 // Binds a host control (pen, layer ...) to a user control: true when the item is one.
 GS_EXPORT bool BindUserControl(short dialId, short item, Int32 controlType);
+// Forgets the dialogs made from the module of an add-on that is being unloaded; a palette it left
+// shown is recorded as hidden. Its panel and item objects are not touched.
+GS_EXPORT void ForgetModule(const HostResourceModule* module);
 // Back to the library's default units (a host starting a new session).
 GS_EXPORT void ResetUnits();
 // The text a dialog shows in an item (numbers formatted, a pop-up's selected entry).

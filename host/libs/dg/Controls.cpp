@@ -115,7 +115,8 @@ void PopUp::UserAction(const ItemUserAction& action)
 
 // ---- edits -----------------------------------------------------------------------------------
 TextEdit::TextEdit(const Panel& panel, short item)
-    : Item(panel, item, {K::TextEdit, K::IntEdit, K::RealEdit, K::LengthEdit, K::AngleEdit, K::StaticText},
+    : Item(panel, item,
+           {K::TextEdit, K::IntEdit, K::RealEdit, K::LengthEdit, K::AngleEdit, K::StaticText, K::UserItem},
            "DG::TextEdit")
 {
 }

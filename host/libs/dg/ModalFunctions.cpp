@@ -19,6 +19,7 @@ short DGModalDialog(const HostResourceModule* module, short resId, DGDialCallBac
     LiveDialog& dialog = Create(*description, module, 0);
     dialog.callback = callback;
     dialog.userData = userData;
+    dialog.state.runByCallback = true;
     const short dialId = dialog.state.id;
     struct Remove {
         short id;

@@ -217,6 +217,23 @@ bool BindUserControl(short dialId, short item, Int32 controlType)
     return true;
 }
 
+void ForgetModule(const HostResourceModule* module)
+{
+    if (module == nullptr)
+        return;
+    for (detail::LiveDialog* dialog : detail::All()) {
+        if (dialog->module != module)
+            continue;
+        if (dialog->state.visible) {
+            dialog->state.visible = false;
+            dialog->state.phase = DialogPhase::Closed;
+            if (Backend* backend = CurrentBackend())
+                backend->DialogClosed(dialog->state);
+        }
+        detail::Destroy(dialog->state.id);
+    }
+}
+
 const char* KindName(HostItemKind kind)
 {
     switch (kind) {

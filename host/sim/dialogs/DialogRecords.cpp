@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "DG/DGPanel.hpp"
+
 namespace sim {
 namespace {
 
@@ -21,14 +23,10 @@ std::string Closing(const DG::DialogState& dialog)
     if (dialog.kind == HostDialogKind::TabPage)
         return "closed";
     std::string how;
-    if (dialog.result == DG_CLOSEBOX)
-        how = "the close box";
-    else if (!dialog.closedByUserAnswer || dialog.result == 2)
-        how = "Cancel";
-    else if (dialog.result == 1)
-        how = "OK";
+    if (dialog.runByCallback)
+        how = dialog.result == DG_CLOSEBOX ? "the close box" : "item " + std::to_string(dialog.result);
     else
-        how = "item " + std::to_string(dialog.result);
+        how = dialog.result == DG::ModalDialog::Accept ? "OK" : "Cancel";
     return "closed with " + how + (dialog.closedByUserAnswer ? "" : " (no scripted answer)");
 }
 

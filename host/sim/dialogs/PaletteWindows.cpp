@@ -130,6 +130,12 @@ void PaletteWindows::Send(HostPaletteMessage message, Int32 referenceId)
                            [&] { return window.callback(window.referenceId, message, 0); });
 }
 
+void PaletteWindows::AddOnUnloading(AddOn& addOn)
+{
+    std::erase_if(windows, [&](const ModelessWindow& w) { return w.addOn == &addOn; });
+    DG::ForgetModule(addOn.resources);
+}
+
 void RunAsOwnerOf(Host& host, short dialId, const char* what, const std::function<void()>& act)
 {
     const HostResourceModule* module = DG::DialogModule(DG::RootDialogOf(dialId));

@@ -28,6 +28,9 @@ public:
     // Sends the message to the window with that reference id (0: every window), as its add-on.
     void Send(HostPaletteMessage message, Int32 referenceId);
 
+    // Its windows, and the dialogs made from its resources, go with the add-on's code.
+    void AddOnUnloading(AddOn& addOn) override;
+
 private:
     Host& host;
     std::vector<ModelessWindow> windows;

@@ -91,5 +91,19 @@ TEST_F(Palette, ActionsOfAModalDialogDoNotReachAPalette)
     EXPECT_TRUE(Faults().empty());
 }
 
+TEST_F(Palette, IsForgottenWithTheModuleOfAnUnloadedAddOn)
+{
+    palette.Show();
+    DG::ForgetModule(&SyntheticResources());
+    EXPECT_FALSE(palette.IsValid());
+    ASSERT_EQ(Records().Closed().size(), 1u);
+    EXPECT_FALSE(Records().Closed()[0].visible);
+    Script({{{"do", "clickItem"}, {"dialog", PaletteDialog}, {"item", 1}}});
+    host.RunScript();
+    ASSERT_EQ(Faults().size(), 1u);
+    EXPECT_NE(Faults()[0].find("no dialog 110 is open"), std::string::npos);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"opened 110"}));
+}
+
 }  // namespace
 }  // namespace dialogtest
