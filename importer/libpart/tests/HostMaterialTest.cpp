@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "HostAPI/Attributes.h"
+#include "GdlScript.hpp"
 #include "HostMaterial.hpp"
+#include "MaterialDefinitions.hpp"
+#include "WriterSettings.hpp"
 #include "ScenovaTestHost.hpp"
 #include "project/ProjectArea.hpp"
 #include "scene/ImportSession.hpp"
@@ -168,6 +171,40 @@ TEST_F(HostMaterials, AFailedCreationIsFollowedByTheRewriteAndStopsNothing)
     createHostMaterial(material, "Wood", "", {});
     EXPECT_EQ(material.hostMaterialIndex, 0);  // the index the record came back with
     EXPECT_EQ(materialCount(), 0);
+}
+
+struct bindingCase {
+    bool hostMaterials, materialParameters;
+    const char* binding;  // the lines from IF to ENDIF
+    Int32 hostCount;
+};
+
+// Which material mat[i] takes while its selector parameter is 0, for each pair of switches.
+TEST_F(HostMaterials, BindingFollowsTheTwoSwitches)
+{
+    // An existing host material takes index 1, so the scene's material becomes index 2.
+    materialRecord existing;
+    createHostMaterial(existing, "Other", "", {});
+    const bindingCase cases[] = {
+        {false, true, "IF _m1=0 THEN\n mat[1]=\"1_Wood\"\nELSE\n mat[1]=_m1\nENDIF\n", 1},
+        {false, false, "IF _m=0 THEN\n mat[1]=\"1_Wood\"\nELSE\n mat[1]=_m\nENDIF\n", 1},
+        {true, true, "IF _m1=0 THEN\n mat[1]=\"1_Wood\"\nELSE\n mat[1]=_m1\nENDIF\n", 2},
+        {true, false, "IF _m=0 THEN\n mat[1]=2\nELSE\n mat[1]=_m\nENDIF\n", 2},
+    };
+    for (const bindingCase& c : cases) {
+        writerSettings settings;
+        settings.matCreateAC = c.hostMaterials;
+        settings.libAddMatParams = c.materialParameters;
+        settings.materialPrefix = "Chair_";
+        materialRecord material;
+        gdlScript script;
+        writeMaterialDefinition(script, material, 1, "Wood", {}, settings);
+        const std::string& text = script.text();
+        EXPECT_EQ(text.substr(text.find("IF ")), c.binding) << c.hostMaterials << c.materialParameters;
+        EXPECT_EQ(material.hostMaterialIndex, c.hostMaterials ? 2 : 0);
+        EXPECT_EQ(materialCount(), c.hostCount);
+    }
+    EXPECT_STREQ(hostMaterial(2)->record.material.head.name, "Chair_Wood");
 }
 
 }  // namespace
