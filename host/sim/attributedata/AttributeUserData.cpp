@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "../FunctionRegistry.hpp"
+#include "../HandleCopies.hpp"
 #include "../HexText.hpp"
 #include "../ProjectFile.hpp"
 #include "../project/ProjectArea.hpp"
@@ -58,11 +59,9 @@ GSErrCode Get(HostAddOnToken token, const HostAttrHead* head, HostAttributeUserD
     auto block = blocks.find(key);
     if (block == blocks.end())
         return APIERR_NOUSERDATA;
-    GSHandle data = BMhAll(static_cast<GSSize>(block->second.data.size()));
+    GSHandle data = HandleFromBytes(block->second.data);
     if (data == nullptr)
         return APIERR_MEMFULL;
-    if (!block->second.data.empty())
-        std::memcpy(*data, block->second.data.data(), block->second.data.size());
     *userData = HostAttributeUserData{};
     userData->dataVersion = block->second.version;
     userData->platformSign = block->second.platformSign;

@@ -1,5 +1,7 @@
 #include "Xml.hpp"
 
+#include "GSRoot/Utf.hpp"
+
 #include <cstdint>
 
 namespace sim::library {
@@ -55,25 +57,6 @@ void WriteElement(const XmlElement& element, int depth, std::string& out)
     for (const XmlElement& child : element.children)
         WriteElement(child, depth + 1, out);
     out += indent + "</" + element.name + ">\n";
-}
-
-void AppendUtf8(std::string& out, std::uint32_t code)
-{
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
 }
 
 class Reader {
@@ -184,7 +167,7 @@ private:
                 unsigned long code = std::stoul(digits, nullptr, hex ? 16 : 10);
                 if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
                     return Fail("a bad character reference");
-                AppendUtf8(out, static_cast<std::uint32_t>(code));
+                GS::AppendUtf8(out, static_cast<char32_t>(code));
             } else {
                 return Fail("an unknown entity &" + entity + ";");
             }

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "../FunctionRegistry.hpp"
+#include "../HandleCopies.hpp"
 #include "HostAPI/ElementData.h"
 #include "ProjectArea.hpp"
 
@@ -18,11 +19,9 @@ GSErrCode GetUserData(HostAddOnToken token, const HostElementHeader* header, Hos
     auto block = element->userData.find(AddOnKey(AddOnOf(token)));
     if (block == element->userData.end())
         return APIERR_NOUSERDATA;
-    GSHandle data = BMhAll(static_cast<GSSize>(block->second.data.size()));
+    GSHandle data = HandleFromBytes(block->second.data);
     if (data == nullptr)
         return APIERR_MEMFULL;
-    if (!block->second.data.empty())
-        std::memcpy(*data, block->second.data.data(), block->second.data.size());
     *userData = HostElementUserData{};
     userData->dataVersion = block->second.version;
     userData->platformSign = block->second.platformSign;

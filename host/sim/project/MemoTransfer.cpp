@@ -1,5 +1,7 @@
 #include "MemoTransfer.hpp"
 
+#include "../HandleCopies.hpp"
+
 #include <cstring>
 
 namespace sim::project {
@@ -52,19 +54,6 @@ std::vector<StoredParagraph> ParagraphsOf(HostParagraph** handle)
         paragraphs.push_back(std::move(paragraph));
     }
     return paragraphs;
-}
-
-template <typename T>
-bool Allocate(const std::vector<T>& entries, T*** handle)
-{
-    if (entries.empty())
-        return true;
-    GSHandle made = BMhAll(static_cast<GSSize>(entries.size() * sizeof(T)));
-    if (made == nullptr)
-        return false;
-    std::memcpy(*made, entries.data(), entries.size() * sizeof(T));
-    *handle = reinterpret_cast<T**>(made);
-    return true;
 }
 
 template <typename T>
@@ -147,13 +136,13 @@ GSErrCode HandOutMemo(const StoredMemo& stored, UInt64 mask, HostElementMemo* me
     *memo = HostElementMemo{};
     bool ok = true;
     if ((mask & HostMemoMask_Polygon) != 0) {
-        ok = ok && Allocate(stored.coords, &memo->coords) && Allocate(stored.pends, &memo->pends) &&
-             Allocate(stored.arcs, &memo->parcs) && Allocate(stored.vertexIds, &memo->vertexIDs);
+        ok = ok && HandleFromEntries(stored.coords, &memo->coords) && HandleFromEntries(stored.pends, &memo->pends) &&
+             HandleFromEntries(stored.arcs, &memo->parcs) && HandleFromEntries(stored.vertexIds, &memo->vertexIDs);
     }
     if (ok && (mask & HostMemoMask_SectionLine) != 0)
         ok = AllocatePointer(stored.sectionCoords, &memo->sectionCoords);
     if (ok && (mask & HostMemoMask_AddPars) != 0)
-        ok = Allocate(stored.params, reinterpret_cast<char***>(&memo->params));
+        ok = HandleFromEntries(stored.params, reinterpret_cast<char***>(&memo->params));
     if (ok && (mask & HostMemoMask_TextContent) != 0 && stored.text)
         ok = AllocateText(*stored.text, &memo->textContent);
     if (ok && (mask & HostMemoMask_Paragraphs) != 0)

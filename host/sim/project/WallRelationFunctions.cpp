@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "../FunctionRegistry.hpp"
+#include "../HandleCopies.hpp"
 #include "ElementGeometry.hpp"
 #include "HostAPI/Elements.h"
 #include "ProjectArea.hpp"
@@ -33,19 +34,6 @@ Int32 ConnectionKind(const HostWallRecord& wall, const HostWallRecord& other)
     if (WallBodyContains(other, wall.endC))
         return 2;
     return 0;
-}
-
-template <typename T>
-bool HandOut(const std::vector<T>& entries, T*** handle)
-{
-    if (entries.empty())
-        return true;
-    GSHandle made = BMhAll(static_cast<GSSize>(entries.size() * sizeof(T)));
-    if (made == nullptr)
-        return false;
-    std::memcpy(*made, entries.data(), entries.size() * sizeof(T));
-    *handle = reinterpret_cast<T**>(made);
-    return true;
 }
 
 GSErrCode GetRelations(HostAddOnToken token, const GS::Guid& guid, Int32, HostWallRelation* relation)
@@ -76,8 +64,8 @@ GSErrCode GetRelations(HostAddOnToken token, const GS::Guid& guid, Int32, HostWa
             continue;
         (kind == 3 ? alongSides : atEnds).push_back({otherGuid, kind, 0});
     }
-    if (!HandOut(coords, &relation->coords) || !HandOut(ends, &relation->pends) || !HandOut(arcs, &relation->parcs) ||
-        !HandOut(atEnds, &relation->connBeg) || !HandOut(alongSides, &relation->connSide)) {
+    if (!HandleFromEntries(coords, &relation->coords) || !HandleFromEntries(ends, &relation->pends) || !HandleFromEntries(arcs, &relation->parcs) ||
+        !HandleFromEntries(atEnds, &relation->connBeg) || !HandleFromEntries(alongSides, &relation->connSide)) {
         BMhKill(reinterpret_cast<GSHandle*>(&relation->coords));
         BMhKill(reinterpret_cast<GSHandle*>(&relation->pends));
         BMhKill(reinterpret_cast<GSHandle*>(&relation->parcs));
