@@ -20,6 +20,13 @@ GS::Guid AddElement(ProjectState& state, StoredElement element);
 void ShiftElement(StoredElement& element, double dx, double dy);
 
 // Whether the element passes the filter bits (HostElemFilterBits) and the variation (0: any).
+// The rule of each bit:
+//   HostFilt_IsEditable      the element's layer exists and is not locked;
+//   HostFilt_OnVisLayer      its layer is not hidden;
+//   HostFilt_OnActFloor      it stands on the current story;
+//   HostFilt_HasAccessRight  always passes (a single-user project: nobody else holds it);
+//   HostFilt_InMyWorkspace   it lies in the current database (the floor plan or the section
+//                            window the user works in).
 bool PassesFilter(const ProjectState& state, const StoredElement& element, UInt32 filterBits, GSType variationID);
 
 }  // namespace sim::project
