@@ -107,9 +107,9 @@ TEST_F(DownspoutCommand, EachEditionWritesItsOutletProfileIntoTheGutter)
          0.08, 0.12},
         // The US gutter's outlet list has the ten standard sizes first: the standard profile's shape
         // is written as the custom profile of that shape, with the standard sizes.
-        {"US standard rectangular", Us, 32548, 32549, 2.5 * inch, json::array(), "2\" x 3\" Rectangular", 3 * inch,
+        {"US standard rectangular", Us, 32548, 32549, 0.07, json::array(), "2\" x 3\" Rectangular", 3 * inch,
          "Custom Rectangular", 0.1, 2 * inch, 3 * inch},
-        {"US custom round", Us, 32548, 32549, 2.5 * inch,
+        {"US custom round", Us, 32548, 32549, 0.07,
          {{{"do", "chooseEntry"}, {"dialog", 32549}, {"item", 14}, {"entry", 11}}}, "Custom Round", 0.1,
          "Custom Round", 0.1, 0.1, 0.1},
     };

@@ -287,6 +287,37 @@ TEST_F(GutterCommand, OneUndoRemovesEveryGutterOfTheCommand)
     EXPECT_EQ(State().selection[0].ToString(), GS::Guid(RoofGuid).ToString());
 }
 
+TEST_F(GutterCommand, UsProfilesAreSizedAsTheirDialogRowsSay)
+{
+    struct Case {
+        const char* name;
+        int profile;
+        json sizes;  // the enabled size rows only
+        const char* profileText;
+        double halfSize;
+    } cases[] = {
+        // The custom half round takes the dialog's radius, the custom box half its width.
+        {"custom half round", 7, {SetItem(32548, 19, 0.09)}, "Custom Half Round", 0.09},
+        {"custom box", 9, {SetItem(32548, 21, 0.2)}, "Custom Box", 0.1},
+        // A standard half round keeps the part's radius.
+        {"standard half round", 1, json::array(), "5\" Half Round", 0.07},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        Open(Project(Us, {ShedRoof()}, {RoofGuid}));
+        json script = {Menu(1), {{"do", "chooseEntry"}, {"dialog", 32548}, {"item", 17}, {"entry", c.profile}}};
+        for (const json& action : c.sizes)
+            script.push_back(action);
+        script.push_back(Ok(32548));
+        Run(script);
+        const auto gutters = ObjectsOf(sim::parts::GutterUs);
+        ASSERT_EQ(gutters.size(), 1u);
+        EXPECT_EQ(Text(*gutters[0], "gs_gutter_profile"), c.profileText);
+        EXPECT_NEAR(gutters[0]->record.object.pos.y, -c.halfSize, Eps);
+    }
+}
+
 TEST_F(GutterCommand, CancelPlacesNothingAndAnotherMenuItemRunsNothing)
 {
     Open(Project(International, {ShedRoof()}, {RoofGuid}));

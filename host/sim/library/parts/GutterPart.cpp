@@ -1,6 +1,5 @@
 // The host's gutter part, as the object tool places it along an eave. Its parameter script
-// derives the profile number (`gs_gutter_p_num`, the profile's shape) and, for a standard US
-// profile, the profile's sizes. Angles are degrees.
+// derives the profile number (`gs_gutter_p_num`, the profile's shape). Angles are degrees.
 #include "GutterParts.hpp"
 #include "library/BuiltInParts.hpp"
 
@@ -52,14 +51,6 @@ BuiltInPart DefineGutter(const char* uniqueId, const char* name, const std::vect
     part.script = [&profiles](ParameterScriptContext& context) {
         const Profile* profile = FindProfile(profiles, context.Text("gs_gutter_profile"));
         context.SetNumber("gs_gutter_p_num", profile == nullptr ? 0.0 : profile->shape);
-        if (profile == nullptr || !profile->standard)
-            return;
-        if (profile->shape == 1) {
-            context.SetNumber("gs_gutter_p_r", profile->diameter);
-        } else {
-            context.SetNumber("gs_gutter_p_w", profile->width);
-            context.SetNumber("gs_gutter_p_h", profile->height);
-        }
     };
     return part;
 }

@@ -7,6 +7,7 @@ namespace {
 constexpr double Inch = 0.0254;
 
 Profile Custom(const char* name, int shape) { return {name, shape, false, 0.0, 0.0, 0.0}; }
+Profile StandardShape(const char* name, int shape) { return {name, shape, true, 0.0, 0.0, 0.0}; }
 Profile StandardRound(const char* name, double diameter) { return {name, 1, true, diameter, 0.0, 0.0}; }
 Profile StandardSides(const char* name, int shape, double width, double height)
 {
@@ -21,16 +22,16 @@ const std::vector<Profile>& GutterProfilesInt()
     return profiles;
 }
 
-// A standard half-round gutter's size is its width; its radius is half of it.
+// The part draws a standard gutter profile in the size its name gives.
 const std::vector<Profile>& GutterProfilesUs()
 {
     static const std::vector<Profile> profiles = {
-        StandardRound("5\" Half Round", 2.5 * Inch),
-        StandardRound("6\" Half Round", 3.0 * Inch),
-        StandardSides("5\" K-Style", 2, 5.0 * Inch, 3.5 * Inch),
-        StandardSides("6\" K-Style", 2, 6.0 * Inch, 4.5 * Inch),
-        StandardSides("5\" Box", 3, 5.0 * Inch, 4.0 * Inch),
-        StandardSides("6\" Box", 3, 6.0 * Inch, 5.0 * Inch),
+        StandardShape("5\" Half Round", 1),
+        StandardShape("6\" Half Round", 1),
+        StandardShape("5\" K-Style", 2),
+        StandardShape("6\" K-Style", 2),
+        StandardShape("5\" Box", 3),
+        StandardShape("6\" Box", 3),
         Custom("Custom Half Round", 1),
         Custom("Custom K-Style", 2),
         Custom("Custom Box", 3),

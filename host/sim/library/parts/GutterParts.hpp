@@ -14,13 +14,13 @@ inline constexpr const char* DownspoutUs = "{CEDED6AC-8BB9-491B-A3A3-A10F544352E
 inline constexpr const char* DownspoutInt = "{CEDED6AC-8BB9-491B-A3A3-A10F544352E8}-{66FB8D3E-736E-4064-A533-33F754342CE3}";
 inline constexpr const char* DownspoutEarlier = "{CEDED6AC-8BB9-491B-A3A3-A10F544352E8}-{5B7A2C19-3E4D-4A8F-B061-9C2D7E4F1A36}";
 
-// One entry of a profile list. A standard profile comes in fixed sizes, which the part's script
-// sets whenever it is chosen; a custom one keeps the sizes the user gives.
+// One entry of a profile list. A standard profile comes in a fixed size, a custom one in the size
+// the user gives. The downspout's script puts a standard profile's sizes into the sizes it draws.
 struct Profile {
     std::string name;
     int shape = 0;          // 1 round or half round, 2 square or ogee, 3 rectangular or box
     bool standard = false;
-    double diameter = 0.0;  // gutters: the radius
+    double diameter = 0.0;  // standard downspouts
     double width = 0.0;
     double height = 0.0;
 };
