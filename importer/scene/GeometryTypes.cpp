@@ -105,22 +105,12 @@ void rotationBetween(matrix3x3& m, const vector3D& from, const vector3D& to, dou
     u.normalize();
     double c = std::cos(theta);
     double s = std::sin(theta);
+    // Rodrigues: u u^T (1 - cos) + I cos - [u]x sin, with -[u]x_ij = -epsilon_ijk u_k.
     const double uv[3] = {u.x, u.y, u.z};
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            double value = uv[i] * uv[j] * (1.0 - c) + (i == j ? c : 0.0);
-            // - epsilon_ijk u_k sin(theta)
-            for (int k = 0; k < 3; ++k) {
-                int eps = 0;
-                if ((i == 0 && j == 1 && k == 2) || (i == 1 && j == 2 && k == 0) || (i == 2 && j == 0 && k == 1))
-                    eps = 1;
-                else if ((i == 0 && j == 2 && k == 1) || (i == 2 && j == 1 && k == 0) || (i == 1 && j == 0 && k == 2))
-                    eps = -1;
-                value -= eps * uv[k] * s;
-            }
-            m.m[i][j] = value;
-        }
-    }
+    const double crossTerm[3][3] = {{0.0, -u.z, u.y}, {u.z, 0.0, -u.x}, {-u.y, u.x, 0.0}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            m.m[i][j] = uv[i] * uv[j] * (1.0 - c) + (i == j ? c : 0.0) + crossTerm[i][j] * s;
 }
 
 void copy(transform3D& target, const transform3D& source) { target = source; }

@@ -3,6 +3,8 @@
 #pragma once
 #include "GSRoot/GSTypes.hpp"
 
+class FbxNode;
+
 struct vector3D {
     double x, y, z;  // the default constructor leaves them without a value; set() gives them
 
@@ -82,6 +84,9 @@ vector3D apply(const transform3D& t, const vector3D& p);
 
 // A 4x4 affine matrix of the scene platform, mapping row vectors (translation in row 3).
 transform3D transformFromFbxMatrix(const double f[4][4]);
+// The offset of the node's own geometry (its geometric translation, rotation and scaling), which
+// is not part of its world transform.
+transform3D nodeGeometricTransform(const FbxNode* node);
 
 struct floatPair {
     float values[2];

@@ -1,0 +1,160 @@
+// Module data of the project: per add-on, named blocks with their version and platform sign.
+// They take part in undo and are saved in the project file's "moduleData" section:
+//   {"moduleData": {"<add-on key>": {"<name>": {"version": 1, "platformSign": 22359, "data": "0a1b..."}}}}
+#include <cstring>
+#include <map>
+#include <stdexcept>
+
+#include "../AddOn.hpp"
+#include "../FunctionRegistry.hpp"
+#include "../Host.hpp"
+#include "../ProjectFile.hpp"
+#include "HostAPI/ModuleData.h"
+
+namespace sim {
+namespace {
+
+struct ModuleBlock {
+    Int32 version = 0;
+    UInt16 platformSign = GS::ThisPlatformSign;
+    std::vector<char> data;
+};
+
+// Blocks by add-on key, then by name.
+using ModuleBlocks = std::map<std::string, std::map<std::string, ModuleBlock>>;
+
+class ModuleDataArea : public HostArea {
+public:
+    explicit ModuleDataArea(Host&) {}
+    std::shared_ptr<const void> Snapshot() const override { return std::make_shared<ModuleBlocks>(blocks); }
+    void Restore(const std::shared_ptr<const void>& snapshot) override
+    {
+        blocks = *static_cast<const ModuleBlocks*>(snapshot.get());
+    }
+    ModuleBlocks blocks;
+};
+
+const ModuleBlock* Find(HostAddOnToken token, const GS::UniString& name)
+{
+    ModuleBlocks& blocks = HostOf(token).Get<ModuleDataArea>().blocks;
+    auto addOn = blocks.find(AddOnOf(token).StorageKey());
+    if (addOn == blocks.end())
+        return nullptr;
+    auto block = addOn->second.find(name.ToUtf8());
+    return block == addOn->second.end() ? nullptr : &block->second;
+}
+
+GSErrCode GetInfo(HostAddOnToken token, HostModuleData* info, const GS::UniString& name)
+{
+    if (info == nullptr)
+        return APIERR_BADPARS;
+    const ModuleBlock* block = Find(token, name);
+    if (block == nullptr)
+        return APIERR_NOMODULEDATA;
+    info->dataVersion = block->version;
+    info->platformSign = block->platformSign;
+    info->dataHdl = nullptr;
+    return NoError;
+}
+
+GSErrCode Get(HostAddOnToken token, HostModuleData* info, const GS::UniString& name)
+{
+    if (info == nullptr)
+        return APIERR_BADPARS;
+    const ModuleBlock* block = Find(token, name);
+    if (block == nullptr)
+        return APIERR_NOMODULEDATA;
+    GSHandle handle = BMhAll(static_cast<GSSize>(block->data.size()));
+    if (handle == nullptr)
+        return APIERR_MEMFULL;
+    if (!block->data.empty())
+        std::memcpy(*handle, block->data.data(), block->data.size());
+    info->dataVersion = block->version;
+    info->platformSign = block->platformSign;
+    info->dataHdl = handle;
+    return NoError;
+}
+
+GSErrCode Store(HostAddOnToken token, const HostModuleData* info, const GS::UniString& name)
+{
+    if (info == nullptr || name.IsEmpty())
+        return APIERR_BADPARS;
+    ModuleBlock block;
+    block.version = info->dataVersion;
+    block.platformSign = info->platformSign;
+    if (info->dataHdl != nullptr) {
+        GSSize size = BMhGetSize(info->dataHdl);
+        block.data.assign(*info->dataHdl, *info->dataHdl + size);
+    }
+    HostOf(token).Get<ModuleDataArea>().blocks[AddOnOf(token).StorageKey()][name.ToUtf8()] = std::move(block);
+    return NoError;
+}
+
+std::string ToHex(const std::vector<char>& data)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (char c : data) {
+        hex.push_back(digits[(static_cast<unsigned char>(c) >> 4) & 0xF]);
+        hex.push_back(digits[static_cast<unsigned char>(c) & 0xF]);
+    }
+    return hex;
+}
+
+std::vector<char> FromHex(const std::string& hex)
+{
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        throw std::runtime_error(std::string("moduleData: not a hex digit: ") + c);
+    };
+    if (hex.size() % 2 != 0)
+        throw std::runtime_error("moduleData: odd number of hex digits");
+    std::vector<char> data;
+    for (size_t i = 0; i < hex.size(); i += 2)
+        data.push_back(static_cast<char>(digit(hex[i]) * 16 + digit(hex[i + 1])));
+    return data;
+}
+
+void LoadSection(Host& host, const nlohmann::json& section)
+{
+    ModuleBlocks blocks;
+    for (const auto& [addOn, named] : section.items()) {
+        for (const auto& [name, stored] : named.items()) {
+            ModuleBlock block;
+            block.version = stored.value("version", 0);
+            block.platformSign = stored.value("platformSign", UInt16(GS::ThisPlatformSign));
+            block.data = FromHex(stored.value("data", std::string()));
+            blocks[addOn][name] = std::move(block);
+        }
+    }
+    host.Get<ModuleDataArea>().blocks = std::move(blocks);
+}
+
+nlohmann::json SaveSection(Host& host)
+{
+    nlohmann::json section = nlohmann::json::object();
+    for (const auto& [addOn, named] : host.Get<ModuleDataArea>().blocks)
+        for (const auto& [name, block] : named)
+            section[addOn][name] = {
+                {"version", block.version}, {"platformSign", block.platformSign}, {"data", ToHex(block.data)}};
+    return section;
+}
+
+void RegisterModuleData(FunctionRegistry& registry)
+{
+    SIM_REGISTER(registry, HostGetModuleDataInfo, GetInfo);
+    SIM_REGISTER(registry, HostGetModuleData, Get);
+    SIM_REGISTER(registry, HostStoreModuleData, Store);
+    RegisterProjectSection({"moduleData", LoadSection, SaveSection});
+}
+
+}  // namespace
+
+const AreaRegistration registration(RegisterModuleData);
+
+}  // namespace sim

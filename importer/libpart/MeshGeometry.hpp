@@ -1,0 +1,31 @@
+// The geometry block of the 3D script: every converted mesh as one GDL body of BASE, VERT, EDGE,
+// PGON or PGON{2} and BODY lines, with a material switch before each run of polygons of one
+// material, the smoothing status of edges and polygons, and texture coordinates when the mesh has
+// them. Each body is followed by the mesh's debug drawing.
+#pragma once
+#include <string_view>
+
+#include "GSRoot/GSTypes.hpp"
+
+class gdlScript;
+class importSession;
+struct sceneData;
+struct meshRecord;
+struct writerSettings;
+
+// Appends the block for every mesh of the model, each followed by its debug drawing.
+void writeMeshGeometry(gdlScript& script, importSession& session, const sceneData& data, const writerSettings& settings);
+
+struct meshBodyOptions {
+    Int32 smoothingThreshold = 0;      // whole degrees; with 0 no edge is smooth
+    bool visibilityParameter = false;  // guard the body by its _vis parameter (mesh parameters on)
+    bool debugPrint = false;           // a PRINT line naming the mesh (checkGDLDebug)
+};
+
+// An edge is smooth when its angle a satisfies 0 <= a < threshold.
+bool isSmoothEdge(Int32 angle, Int32 threshold);
+
+// One mesh's body; meshNumber counts the meshes from 1. A record that points outside its own
+// lists is written only as far as it is sound.
+void writeMeshBody(gdlScript& script, const meshRecord& mesh, Int32 meshNumber, std::string_view nodeName,
+                   const meshBodyOptions& options);

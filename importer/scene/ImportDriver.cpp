@@ -1,0 +1,41 @@
+#include "scene/ImportDriver.hpp"
+
+#include "HostAPI/HostAPI.h"
+#include "ScenePlatform.hpp"
+#include "libpart/LibraryPartWriter.hpp"
+#include "prefs/ImporterPrefs.hpp"
+#include "scene/MeshConversion.hpp"
+#include "scene/SceneReading.hpp"
+#include "shell/ReportLog.hpp"
+
+namespace {
+
+// The dialog's scale factors, paired with the axes as its size fields show them: the scene's X
+// axis goes with scaleSceneY, Y with scaleSceneZ and Z with scaleSceneX.
+transform3D dialogScale(const importSession& session)
+{
+    transform3D scaleTransform;
+    identity(scaleTransform);
+    scale(scaleTransform, session.libPrefs->getDouble(prefKey::scaleSceneY, 0), session.libPrefs->getDouble(prefKey::scaleSceneZ, 0),
+          session.libPrefs->getDouble(prefKey::scaleSceneX, 0));
+    return scaleTransform;
+}
+
+}  // namespace
+
+void importScene(importSession& session)
+{
+    reportMessage(session, msgPlain, "%s", "***      NEW SCENE import        ***");
+    const int originalUpAxis = session.fbxScene ? session.fbxScene->GetGlobalSettings().GetOriginalUpAxis() : -1;
+    reportMessage(session, msgInfo, "Global parameter - Original up axis: %d", originalUpAxis);
+    applyImportUnits(session, false);
+    const transform3D scaleTransform = dialogScale(session);
+    session.progressCount = 0;
+    HostOpenProgressWindow("Scenova importer", 1);
+    HostSetProgressPhase("Scenova is working...", session.meshItemCount + 1);
+    if (session.fbxScene) {
+        convertMeshes(session, session.fbxScene->GetRootNode(), scaleTransform);
+    }
+    writeLibraryPart(session);
+    HostCloseProgressWindow();
+}

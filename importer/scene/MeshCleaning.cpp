@@ -1,0 +1,47 @@
+#include <cmath>
+
+#include "FbxMesh.hpp"
+#include "scene/MeshConversionSteps.hpp"
+#include "shell/ReportLog.hpp"
+
+namespace {
+
+bool isFinite(const vector3D& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+bool hasNonFiniteCorner(FbxMesh* mesh, Int32 polygon, const std::vector<vector3D>& placedPoints)
+{
+    for (int corner = 0; corner < mesh->GetPolygonSize(polygon); ++corner) {
+        const int point = mesh->GetPolygonVertex(polygon, corner);
+        if (point < 0 || point >= int(placedPoints.size()) || !isFinite(placedPoints[point])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Int32 cleanMesh(importSession& session, FbxMesh* mesh, const std::vector<vector3D>& placedPoints)
+{
+    mesh->RemoveBadPolygons();
+    const Int32 originalCount = mesh->GetPolygonCount();
+    reportMessage(session, msgInfo, "Orig. FBX polyCount: %d", originalCount);
+    reportMessage(session, msgInfo, "Orig. FBX vertexCount: %d", mesh->GetControlPointsCount());
+    Int32 nonFinite = 0;
+    for (Int32 polygon = originalCount - 1; polygon >= 0; --polygon) {
+        if (mesh->GetPolygonSize(polygon) < 3) {
+            reportMessage(session, msgDebug, "(PRETEST) polygon with less than 3 sides:%d", polygon);
+            mesh->RemovePolygon(polygon);
+        } else if (mesh->GetPolygonVertexIndex(polygon) == -1) {
+            reportMessage(session, msgDebug, "(PRETEST) Invalid start vertex at polygon:%d", polygon);
+            mesh->RemovePolygon(polygon);
+        } else if (hasNonFiniteCorner(mesh, polygon, placedPoints)) {
+            ++nonFinite;
+            mesh->RemovePolygon(polygon);
+        }
+    }
+    if (nonFinite > 0) {
+        reportMessage(session, msgWarning, "%d polygons with a vertex that is not a finite number were dropped!", nonFinite);
+    }
+    return originalCount;
+}

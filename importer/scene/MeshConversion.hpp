@@ -1,0 +1,7 @@
+// Turning the chosen mesh nodes of the scene into mesh records.
+#pragma once
+#include "scene/ImportSession.hpp"
+
+// Converts the chosen mesh children of the node, then recurses into every child, depth first.
+// The scale transform is applied last to every vertex.
+void convertMeshes(importSession& session, FbxNode* node, const transform3D& scale);

@@ -1,0 +1,99 @@
+#include "scene/PolygonEdges.hpp"
+
+#include "FbxMesh.hpp"
+#include "shell/ReportLog.hpp"
+
+void edgeSideLists::build(const std::vector<Int32>& sideEdges, Int32 edgeCount)
+{
+    starts.assign(size_t(edgeCount) + 1, 0);
+    for (Int32 edge : sideEdges) {
+        if (edge >= 0 && edge < edgeCount) {
+            ++starts[edge + 1];
+        }
+    }
+    for (Int32 edge = 0; edge < edgeCount; ++edge) {
+        starts[edge + 1] += starts[edge];
+    }
+    sideList.assign(size_t(starts[edgeCount]), 0);
+    std::vector<Int32> fill(starts.begin(), starts.end() - 1);
+    for (size_t side = 0; side < sideEdges.size(); ++side) {
+        const Int32 edge = sideEdges[side];
+        if (edge >= 0 && edge < edgeCount) {
+            sideList[fill[edge]++] = Int32(side);
+        }
+    }
+}
+
+Int32 edgeDirectionInPolygon(const importSession& session, FbxMesh* mesh, Int32 polygon, Int32 edge,
+                             const int* polygonVertices)
+{
+    const int size = mesh->GetPolygonSize(polygon);
+    int side = 0;
+    while (side < size && mesh->GetMeshEdgeIndexForPolygon(polygon, side) != edge) {
+        ++side;
+    }
+    if (side >= size) {
+        reportMessage(session, msgError, "INTERNAL ERROR: wrong edgeId");
+        return 1;
+    }
+    int first = 0, second = 0;
+    mesh->GetMeshEdgeVertices(edge, first, second);
+    return directionOnEdge(session, polygonVertices[mesh->GetPolygonVertexIndex(polygon) + side], first, second);
+}
+
+Int32 directionOnEdge(const importSession& session, Int32 vertex, Int32 first, Int32 second)
+{
+    if (vertex == first) {
+        return 1;
+    }
+    if (vertex != second) {
+        reportMessage(session, msgError, "INTERNAL ERROR: wrong vertex-edge pair");
+    }
+    return -1;
+}
+
+Int32 addPolygonEdge(const importSession& session, meshRecord& record, Int32 group, Int32 r, const edgeSideLists& edgeSides,
+                     edgeUseList& uses)
+{
+    const Int32 magnitude = r < 0 ? -r : r;
+    const Int32 edge = magnitude - 1;
+    if (edge < 0 || edge >= edgeSides.edgeCount() || edgeSides.count(edge) < 3) {
+        return r;
+    }
+    Int32 target = edge;
+    if (uses.named[edge]) {
+        reportMessage(session, msgDebug, "+ NEW EDGE was added to avoid non-manifold geometry. We duplicate edge:%d", r);
+        target = Int32(record.edges.size() / 3);
+        const Int32 first = record.edges[3 * size_t(edge)];
+        const Int32 second = record.edges[3 * size_t(edge) + 1];
+        record.edges.insert(record.edges.end(), {first, second, 180});
+    }
+    uses.entries.push_back(edgeUseList::entry{edge, group, target});
+    uses.named[edge] = 1;
+    return (r < 0 ? -1 : 1) * (target + 1);
+}
+
+Int32 findOrAddEdge(const importSession&, meshRecord& record, const std::vector<unsigned>& triples, size_t i, size_t j,
+                    size_t searchStart, const std::vector<Int32>& sideEdges, const std::vector<Int32>& cornerVertices,
+                    bool soft)
+{
+    const unsigned a = triples[i];
+    const unsigned b = triples[j];
+    const size_t n = cornerVertices.size();
+    if (b == a + 1 || (a + 1 == n && b == 0)) {
+        return sideEdges[a];
+    }
+    const Int32 va = cornerVertices[a];
+    const Int32 vb = cornerVertices[b];
+    for (size_t at = searchStart; at + 2 < record.edges.size(); at += 3) {
+        const Int32 number = Int32(at / 3) + 1;
+        if (record.edges[at] == va && record.edges[at + 1] == vb) {
+            return number;
+        }
+        if (record.edges[at] == vb && record.edges[at + 1] == va) {
+            return -number;
+        }
+    }
+    record.edges.insert(record.edges.end(), {va, vb, soft ? 0 : 180});
+    return Int32(record.edges.size() / 3);
+}

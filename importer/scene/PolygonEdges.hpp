@@ -1,0 +1,54 @@
+// Polygon sides as signed references to a mesh record's edges: the direction of a side on a mesh
+// edge, the duplication of edges shared by three or more sides, and the edges of a split
+// polygon's triangles.
+#pragma once
+#include <vector>
+
+#include "scene/ImportSession.hpp"
+
+// For each mesh edge, the polygon sides that run it (sides numbered by their corner's position
+// in the mesh's polygon-vertex array), in (polygon, side) order.
+class edgeSideLists {
+public:
+    void build(const std::vector<Int32>& sideEdges, Int32 edgeCount);
+    Int32 edgeCount() const { return Int32(starts.size()) - 1; }
+    Int32 count(Int32 edge) const { return starts[edge + 1] - starts[edge]; }
+    const Int32* sides(Int32 edge) const { return sideList.data() + starts[edge]; }
+
+private:
+    std::vector<Int32> starts{0};
+    std::vector<Int32> sideList;
+};
+
+// Which mesh edges of three or more sides have been handed out already, and to whom.
+struct edgeUseList {
+    struct entry {
+        Int32 edge;
+        Int32 group;
+        Int32 target;  // the record edge given out (0-based)
+    };
+    std::vector<entry> entries;
+    std::vector<UInt8> named;  // per mesh edge: some entry names it
+
+    explicit edgeUseList(Int32 edgeCount) : named(size_t(edgeCount), 0) {}
+};
+
+// +1 when a side starting at the vertex runs the edge (first, second) forwards, -1 otherwise; a
+// vertex that is neither end is reported.
+Int32 directionOnEdge(const importSession& session, Int32 vertex, Int32 first, Int32 second);
+
+// +1 when the polygon runs the mesh edge from its first end to its second, -1 otherwise.
+Int32 edgeDirectionInPolygon(const importSession& session, FbxMesh* mesh, Int32 polygon, Int32 edge,
+                             const int* polygonVertices);
+
+// The reference to write for a side with the signed 1-based edge r: r itself, unless the edge is
+// used by three or more sides and was handed out before; then a new copy of the edge (angle 180).
+Int32 addPolygonEdge(const importSession& session, meshRecord& record, Int32 group, Int32 r, const edgeSideLists& edgeSides,
+                     edgeUseList& uses);
+
+// The signed 1-based edge between the corners triples[i] and triples[j] of a split polygon: the
+// polygon's own side when they are neighbours, else an inner edge searched in the record's edges
+// from position searchStart (in int32 units) on, or added with the angle 0 (soft) or 180.
+Int32 findOrAddEdge(const importSession& session, meshRecord& record, const std::vector<unsigned>& triples, size_t i,
+                    size_t j, size_t searchStart, const std::vector<Int32>& sideEdges,
+                    const std::vector<Int32>& cornerVertices, bool soft);

@@ -1,0 +1,168 @@
+#include "scene/PolygonGeometry.hpp"
+
+#include <cmath>
+
+namespace {
+
+bool isMostlyAlongY(const vector3D& n) { return std::fabs(n.y) > std::fabs(n.x) && std::fabs(n.y) > std::fabs(n.z); }
+
+// The rotation that turns the normal onto the projection axis: -Z for normals mostly along Y,
+// +Y otherwise.
+matrix3x3 rotationOntoAxis(const vector3D& normal)
+{
+    matrix3x3 r;
+    rotationBetween(r, normal, isMostlyAlongY(normal) ? vector3D::make(0, 0, -1) : vector3D::make(0, 1, 0), 0.0);
+    return r;
+}
+
+}  // namespace
+
+bool isPolygonPlanar(const std::vector<vector3D>& p, double tolerance)
+{
+    const size_t n = p.size();
+    if (n <= 2) {
+        return false;
+    }
+    if (n == 3) {
+        return true;
+    }
+    const vector3D second = difference(p[2], p[1]);
+    const vector3D first = difference(p[1], p[0]);
+    if (second.length() == 0.0 || first.length() == 0.0) {
+        return false;
+    }
+    const vector3D reference = cross(second, first);
+    for (size_t i = 2; i + 1 < n; ++i) {
+        const vector3D w = cross(difference(p[i + 1], p[i]), difference(p[i], p[i - 2]));
+        if (angle(reference, w) > tolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+vector3D polygonNormal(const std::vector<vector3D>& p)
+{
+    vector3D sum = vector3D::make(0, 0, 0);
+    const size_t n = p.size();
+    if (n == 0) {
+        return sum;
+    }
+    vector3D previous = difference(p[0], p[n - 1]);
+    for (size_t i = 1; i <= n; ++i) {
+        const vector3D side = difference(p[i % n], p[i - 1]);
+        const vector3D w = cross(previous, side);
+        // A side collinear with the previous one is passed over and the previous side stays.
+        if (w.length() != 0.0) {
+            sum.add(w);
+            previous = side;
+        }
+    }
+    sum.normalize();
+    return sum;
+}
+
+vector3D polygonCentroid(const std::vector<vector3D>& p)
+{
+    vector3D sum = vector3D::make(0, 0, 0);
+    for (const vector3D& point : p) {
+        sum.add(point);
+    }
+    if (!p.empty()) {
+        sum.divide(double(p.size()));
+    }
+    return sum;
+}
+
+double polygonExtentAlongNormal(const std::vector<vector3D>& p)
+{
+    // Three points always lie in their own plane.
+    if (p.size() <= 3) {
+        return 0.0;
+    }
+    const vector3D normal = polygonNormal(p);
+    const matrix3x3 r = rotationOntoAxis(normal);
+    const int measured = isMostlyAlongY(normal) ? 2 : 1;
+    double lowest = 0.0;
+    double highest = 0.0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const double component = multiply(r, p[i]).element(measured);
+        if (i == 0 || component < lowest) {
+            lowest = component;
+        }
+        if (i == 0 || component > highest) {
+            highest = component;
+        }
+    }
+    return highest - lowest;
+}
+
+void projectPolygon2D(const std::vector<vector3D>& p, std::vector<vector2D>& projected)
+{
+    projected.clear();
+    const vector3D normal = polygonNormal(p);
+    const matrix3x3 r = rotationOntoAxis(normal);
+    const int second = isMostlyAlongY(normal) ? 1 : 2;
+    for (const vector3D& point : p) {
+        const vector3D turned = multiply(r, point);
+        projected.push_back(vector2D{turned.x, turned.element(second)});
+    }
+}
+
+void earClipTriangulate(const std::vector<vector2D>& q, std::vector<unsigned>& triples)
+{
+    const unsigned n = unsigned(q.size());
+    if (n < 3) {
+        return;
+    }
+    // The active points as a ring: each one's next active neighbour.
+    std::vector<unsigned> after(n);
+    for (unsigned i = 0; i < n; ++i) {
+        after[i] = (i + 1) % n;
+    }
+    unsigned prev = n - 1, cur = 0, next = 1, stop = n - 1, remaining = n;
+    auto unit = [](vector2D v) {
+        v.normalize();
+        return v;
+    };
+    while (true) {
+        bool cut = remaining == 3 || cur == stop;
+        if (!cut) {
+            bool ear = cross(difference(q[prev], q[cur]), difference(q[next], q[cur])) >= 0.0;
+            const vector2D u1 = unit(perpendicular(difference(q[cur], q[prev])));
+            const vector2D u2 = unit(perpendicular(difference(q[next], q[cur])));
+            const vector2D u3 = unit(perpendicular(difference(q[prev], q[next])));
+            for (unsigned j = after[next]; ear && j != prev; j = after[j]) {
+                const bool inside = dot(u1, difference(q[j], q[prev])) > -1e-9 && dot(u2, difference(q[j], q[cur])) > -1e-9 &&
+                                    dot(u3, difference(q[j], q[next])) > -1e-9;
+                const bool atACorner = equal(q[j], q[prev]) || equal(q[j], q[next]) || equal(q[j], q[cur]);
+                ear = !(inside && !atACorner);
+            }
+            cut = ear;
+        }
+        if (!cut) {
+            prev = cur;
+            cur = next;
+            next = after[next];
+            continue;
+        }
+        triples.insert(triples.end(), {prev, cur, next});
+        after[prev] = next;  // cur leaves the ring
+        if (remaining == 3) {
+            return;
+        }
+        --remaining;
+        stop = prev;
+        cur = next;
+        next = after[cur];
+    }
+}
+
+std::vector<unsigned> triangulatePolygon(const std::vector<vector3D>& points)
+{
+    std::vector<vector2D> projected;
+    projectPolygon2D(points, projected);
+    std::vector<unsigned> triples;
+    earClipTriangulate(projected, triples);
+    return triples;
+}

@@ -1,0 +1,151 @@
+#include "scene/SceneMaterials.hpp"
+
+#include <algorithm>
+
+#include "FbxMaterial.hpp"
+#include "prefs/ImporterPrefs.hpp"
+#include "shell/ReportLog.hpp"
+
+namespace {
+
+constexpr double emissionScale = 65.5;
+
+vector3D colorOf(FbxSurfaceMaterial& material, const char* name)
+{
+    const FbxDouble3 c = material.FindProperty(name).Get<FbxDouble3>();
+    return vector3D::make(c[0], c[1], c[2]);
+}
+
+double numberOf(FbxSurfaceMaterial& material, const char* name) { return material.FindProperty(name).Get<double>(); }
+
+void readLambertValues(FbxSurfaceMaterial& material, materialRecord& record)
+{
+    record.surfaceColor = colorOf(material, "DiffuseColor");
+    record.diffuseCoeff = numberOf(material, "DiffuseFactor");
+    record.transparentCoeff = numberOf(material, "TransparencyFactor");
+    const double emissiveFactor = numberOf(material, "EmissiveFactor");
+    record.emissionColor = colorOf(material, "EmissiveColor");
+    record.emissionColor.multiply(emissiveFactor);
+    record.emissionAtt = std::clamp(emissiveFactor * emissionScale, 0.0, emissionScale);
+}
+
+void readPhongValues(FbxSurfaceMaterial& material, materialRecord& record)
+{
+    record.ambientCoeff = numberOf(material, "ReflectionFactor");
+    record.specularColor = colorOf(material, "SpecularColor");
+    record.specularCoeff = numberOf(material, "SpecularFactor");
+    record.shininess = std::clamp(numberOf(material, "ShininessExponent") * 100.0, 0.0, 100.0);
+}
+
+void readShadingModel(const importSession& session, FbxSurfaceMaterial& material, materialRecord& record)
+{
+    const char* implementation = nullptr;
+    if (GetImplementation(&material, "ImplementationHLSL")) {
+        implementation = "HLSL";
+    } else if (GetImplementation(&material, "ImplementationCGFX")) {
+        implementation = "CGFX";
+    }
+    if (implementation) {
+        reportMessage(session, msgDebug, "Material with hardware shader - implementation: \"%s\"", implementation);
+    }
+    if (material.Is<FbxSurfacePhong>()) {
+        reportMessage(session, msgDebug, "With shading model PHONG");
+        readLambertValues(material, record);
+        readPhongValues(material, record);
+    } else if (material.Is<FbxSurfaceLambert>()) {
+        reportMessage(session, msgDebug, "With shading model LAMBERT");
+        readLambertValues(material, record);
+    } else {
+        reportMessage(session, msgWarning, "UNKNOWN SHADING MODEL");
+    }
+}
+
+// The file of the last file texture on the material's diffuse colour; empty when there is none.
+std::string diffuseTexturePath(const importSession& session, FbxSurfaceMaterial& material)
+{
+    FbxProperty diffuse = material.FindProperty("DiffuseColor");
+    std::string path;
+    const int layeredCount = diffuse.GetSrcObjectCount<FbxLayeredTexture>();
+    reportMessage(session, msgInfo, "Number of layered textures: %d", layeredCount);
+    if (layeredCount > 0) {
+        for (int layered = 0; layered < layeredCount; ++layered) {
+            const FbxLayeredTexture* layers = diffuse.GetSrcObject<FbxLayeredTexture>(layered);
+            for (int layer = 0; layer < layers->GetSrcObjectCount<FbxTexture>(); ++layer) {
+                if (const auto* file = dynamic_cast<const FbxFileTexture*>(layers->GetSrcObject<FbxTexture>(layer))) {
+                    path = file->GetFileName();
+                }
+            }
+        }
+        return path;
+    }
+    const int textureCount = diffuse.GetSrcObjectCount<FbxTexture>();
+    reportMessage(session, msgInfo, "Number of normal textures: %d", textureCount);
+    for (int texture = 0; texture < textureCount; ++texture) {
+        if (const auto* file = dynamic_cast<const FbxFileTexture*>(diffuse.GetSrcObject<FbxTexture>(texture))) {
+            path = file->GetFileName();
+        }
+    }
+    return path;
+}
+
+}  // namespace
+
+Int32 materialIndexFor(sceneData& data, const importSession& session, FbxSurfaceMaterial* material)
+{
+    const Int64 key = material ? Int64(material->GetUniqueID()) : -1;
+    for (size_t index = 0; index < data.materials.size(); ++index) {
+        if (data.materials[index].fbxUniqueId == key) {
+            return Int32(index);
+        }
+    }
+    materialRecord record = materialDefaults();
+    record.fbxUniqueId = key;
+    record.fbxMaterial = material;
+    if (!material) {
+        data.materials.push_back(record);
+        reportMessage(session, msgInfo, "ADDED DEFAULT material");
+        return Int32(data.materials.size()) - 1;
+    }
+    reportMessage(session, msgInfo, "+ ADDED new material: \"%s\"   - fbxUniqueIndex: %u, ptr:%p", materialName(record).c_str(),
+                  unsigned(UInt64(key) & 0xFFFFFFFFu), static_cast<void*>(material));
+    readShadingModel(session, *material, record);
+    if (session.prefs->getInt(prefKey::invTransparency, 0) == 1) {
+        reportMessage(session, msgDebug, "Transparency is inverted!!!");
+        record.transparentCoeff = 1.0 - record.transparentCoeff;
+    }
+    record.transparentCoeff = std::clamp(record.transparentCoeff, 0.0, 1.0);
+    reportMessage(session, msgDebug, "diffuseCoeff: %f,ambientCoeff: %f ,transparentCoeff: %f", record.diffuseCoeff,
+                  record.ambientCoeff, record.transparentCoeff);
+    reportMessage(session, msgDebug, "emissionAtt(0.0-65.5): %f", record.emissionAtt);
+    reportMessage(session, msgDebug, "emissionColor: %f,%f,%f", record.emissionColor.x, record.emissionColor.y,
+                  record.emissionColor.z);
+    reportMessage(session, msgDebug, "specularCoeff: %f,shining(0.0-100.0): %f", record.specularCoeff, record.shininess);
+
+    // The platform names files in UTF-8 already.
+    const std::string texturePath = diffuseTexturePath(session, *material);
+    if (!texturePath.empty()) {
+        record.textureIndex = textureIndexFor(data, texturePath);
+        reportMessage(session, msgInfo, "+ ADDED texture path: %s", texturePath.c_str());
+    }
+    data.materials.push_back(record);
+    return Int32(data.materials.size()) - 1;
+}
+
+Int32 textureIndexFor(sceneData& data, const std::string& path)
+{
+    for (size_t index = 0; index < data.textures.size(); ++index) {
+        if (data.textures[index].sourcePath == path) {
+            return Int32(index);
+        }
+    }
+    textureRecord record;
+    record.sourcePath = path;
+    data.textures.push_back(record);
+    return Int32(data.textures.size()) - 1;
+}
+
+std::string materialName(const materialRecord& record)
+{
+    const std::string name = record.fbxMaterial ? record.fbxMaterial->GetName() : "";
+    return name.empty() ? "DEFAULT" : name;
+}

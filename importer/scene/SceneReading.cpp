@@ -1,0 +1,157 @@
+#include "scene/SceneReading.hpp"
+
+#include "ScenePlatform.hpp"
+#include "prefs/ImporterPrefs.hpp"
+#include "shell/PathText.hpp"
+#include "shell/ReportLog.hpp"
+#include "shell/StringHelpers.hpp"
+#include "shell/TextConversion.hpp"
+
+namespace {
+
+constexpr const char* fbxSwitches[] = {
+    "Import|AdvOptGrp|FileFormat|Fbx|Material", "Import|AdvOptGrp|FileFormat|Fbx|Texture",
+    "Import|AdvOptGrp|FileFormat|Fbx|Link",     "Import|AdvOptGrp|FileFormat|Fbx|Shape",
+    "Import|AdvOptGrp|FileFormat|Fbx|Gobo",     "Import|AdvOptGrp|FileFormat|Fbx|Animation",
+    "Import|AdvOptGrp|FileFormat|Fbx|Global_Settings"};
+
+void destroyManager(FbxManager* manager) { manager->Destroy(); }
+void destroyScene(FbxScene* scene) { scene->Destroy(); }
+
+void reportFileVersion(const importSession& session, messageLevel level, const std::string& path)
+{
+    reportMessage(session, level, "*** FBX version number for file %s is %d.%d.%d", path.c_str(),
+                  session.fileVersion[0], session.fileVersion[1], session.fileVersion[2]);
+}
+
+void reportSdkVersion(const importSession& session, messageLevel level)
+{
+    reportMessage(session, level, "*** FBX version number for this FBX SDK is %d.%d.%d", session.sdkVersion[0],
+                  session.sdkVersion[1], session.sdkVersion[2]);
+}
+
+void reportAnimationStacks(importSession& session, FbxImporter& importer)
+{
+    reportMessage(session, msgInfo, "Animation Stack Information");
+    session.animStackCount = importer.GetAnimStackCount();
+    reportMessage(session, msgInfo, "    Number of animation stacks: %d", session.animStackCount);
+    reportMessage(session, msgInfo, "    Active animation stack: \"%s\"", importer.GetActiveAnimStackName().c_str());
+    for (int stack = 0; stack < session.animStackCount; ++stack) {
+        const FbxTakeInfo* take = importer.GetTakeInfo(stack);
+        reportMessage(session, msgInfo, "    Animation Stack %d", stack);
+        reportMessage(session, msgInfo, "         Name: \"%s\"", take->mName.c_str());
+        reportMessage(session, msgInfo, "         Description: \"%s\"", take->mDescription.c_str());
+        reportMessage(session, msgInfo, "         Import Name: \"%s\"", take->mImportName.c_str());
+        reportMessage(session, msgInfo, "         Import State: %s", take->mSelect ? "true" : "false");
+    }
+}
+
+Int16 fileTypeOfExtension(const std::string& path)
+{
+    std::string extension = pathExtension(path);
+    toLowerCase(extension);
+    const std::pair<const char*, Int16> types[] = {{"3ds", 1}, {"obj", 0}, {"dae", 4}, {"dxf", 3}};
+    for (const auto& [name, type] : types) {
+        if (extension == name) {
+            return type;
+        }
+    }
+    return -1;
+}
+
+// An import that fails is reported with the platform's text; a protected file is never asked a
+// password for.
+void reportImportFailure(const importSession& session, FbxImporter& importer)
+{
+    reportMessage(session, msgError, "Call to FbxImporter::Import() failed.");
+    reportMessage(session, msgError, "Error returned: %s", importer.GetStatus().GetErrorString());
+    if (importer.GetStatus().GetCode() == FbxStatus::ePasswordError) {
+        reportMessage(session, msgError, "Incorrect password: file not imported.");
+    }
+}
+
+sceneUnit userUnit(Int32 value)
+{
+    const FbxSystemUnit* units[] = {&FbxSystemUnit::mm,   &FbxSystemUnit::cm,   &FbxSystemUnit::dm,
+                                    &FbxSystemUnit::m,    &FbxSystemUnit::km,   &FbxSystemUnit::Inch,
+                                    &FbxSystemUnit::Foot, &FbxSystemUnit::Mile, &FbxSystemUnit::Yard};
+    const FbxSystemUnit& unit = value >= 1 && value <= 9 ? *units[value - 1] : FbxSystemUnit::m;
+    return sceneUnit{unit.GetScaleFactor(), unit.GetMultiplier()};
+}
+
+}  // namespace
+
+bool loadScene(importSession& session, const unicodeBuffer& path)
+{
+    const char* utf8 = path.toUtf8();
+    const std::string narrowPath = utf8 ? utf8 : "";
+    reportMessage(session, msgPlain, "%s", "");
+    reportMessage(session, msgPlain, "%s", "************************************");
+    reportMessage(session, msgPlain, "*** Init with file:%s", narrowPath.c_str());
+
+    session.fbxManager = FbxManagerHandle(FbxManager::Create(), destroyManager);
+    FbxManager* manager = session.fbxManager.get();
+    manager->SetIOSettings(FbxIOSettings::Create(manager, "IOSRoot"));
+    session.fbxScene = FbxSceneHandle(FbxScene::Create(manager, ""), destroyScene);
+    FbxManager::GetFileFormatVersion(session.sdkVersion[0], session.sdkVersion[1], session.sdkVersion[2]);
+
+    FbxImporter* importer = FbxImporter::Create(manager, "");
+    const bool opened = importer->Initialize(narrowPath.c_str(), -1, manager->GetIOSettings());
+    importer->GetFileVersion(session.fileVersion[0], session.fileVersion[1], session.fileVersion[2]);
+    if (!opened) {
+        reportMessage(session, msgError, "Call to FbxImporter::Initialize() failed.");
+        reportMessage(session, msgError, "Error returned: %s", importer->GetStatus().GetErrorString());
+        if (importer->GetStatus().GetCode() == FbxStatus::eInvalidFileVersion) {
+            reportSdkVersion(session, msgInfo);
+            reportFileVersion(session, msgInfo, narrowPath);
+        }
+        return false;
+    }
+    reportSdkVersion(session, msgPlain);
+    if (importer->IsFBX()) {
+        reportFileVersion(session, msgPlain, narrowPath);
+        reportAnimationStacks(session, *importer);
+        for (const char* name : fbxSwitches) {
+            manager->GetIOSettings()->SetBoolProp(name, true);
+        }
+    }
+    session.fileType = importer->IsFBX() ? Int16(2) : fileTypeOfExtension(narrowPath);
+    if (session.fileType < 0) {
+        reportMessage(session, msgError, "The file type of %s is not supported.", pathFileName(narrowPath).c_str());
+        importer->Destroy();
+        return false;
+    }
+    session.scenePath = narrowPath;
+    session.libPrefs->set(prefKey::libObjectName, utf8ToUniString(pathStem(narrowPath).c_str()));
+
+    if (!importer->Import(session.fbxScene.get())) {
+        reportImportFailure(session, *importer);
+        importer->Destroy();
+        return false;
+    }
+    importer->Destroy();
+    FbxAxisSystem(FbxAxisSystem::eZUpRightHanded).ConvertScene(session.fbxScene.get());
+    applyImportUnits(session, true);
+    return true;
+}
+
+void applyImportUnits(importSession& session, bool recordOnly)
+{
+    session.importUnit = sceneUnit{FbxSystemUnit::m.GetScaleFactor(), FbxSystemUnit::m.GetMultiplier()};
+    FbxScene* scene = session.fbxScene.get();
+    const bool userChoosesUnit = session.fileType == 0 || session.fileType == 1;
+    if (userChoosesUnit) {
+        const Int16 key = session.fileType == 0 ? prefKey::objImportUnits : prefKey::_3dsImportUnits;
+        session.importUnit = userUnit(session.prefs->getInt(key, 0));
+    } else if (scene) {
+        const FbxSystemUnit& unit = scene->GetGlobalSettings().GetSystemUnit();
+        session.importUnit = sceneUnit{unit.GetScaleFactor(), unit.GetMultiplier()};
+    }
+    if (recordOnly || !scene) {
+        return;
+    }
+    if (userChoosesUnit) {
+        scene->GetGlobalSettings().SetSystemUnit(FbxSystemUnit(session.importUnit.scaleFactor, session.importUnit.multiplier));
+    }
+    FbxSystemUnit::m.ConvertScene(scene);
+}

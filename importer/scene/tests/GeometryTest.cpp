@@ -1,0 +1,183 @@
+// The geometry value types, the polygon measures, the triangulation and the range sampler.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "scene/GeometryTypes.hpp"
+#include "scene/PolygonGeometry.hpp"
+#include "scene/ProgressStep.hpp"
+
+namespace {
+
+using Points = std::vector<vector3D>;
+
+vector3D v(double x, double y, double z) { return vector3D::make(x, y, z); }
+
+TEST(GeometryTypes, AnglesStayNumbersEvenForRoundedOppositeDirections)
+{
+    EXPECT_DOUBLE_EQ(angle(v(1, 0, 0), v(0, 1, 0)), std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(angle(v(1, 2, 3), v(1, 2, 3)), 0.0);
+    EXPECT_DOUBLE_EQ(angle(v(0, 0, 0), v(1, 2, 3)), std::numbers::pi / 2);
+    // These two normalise to a dot product just below -1.
+    const vector3D a = v(0.1, 0.7, -0.3);
+    const vector3D b = v(-0.1 * 3, -0.7 * 3, 0.3 * 3);
+    const double between = angle(a, b);
+    EXPECT_FALSE(std::isnan(between));
+    EXPECT_NEAR(between, std::numbers::pi, 1e-7);
+}
+
+TEST(GeometryTypes, RotationBetweenTurnsOneDirectionOntoTheOther)
+{
+    matrix3x3 r;
+    rotationBetween(r, v(1, 0, 0), v(0, 1, 0), 0.0);
+    const vector3D turned = multiply(r, v(1, 0, 0));
+    EXPECT_NEAR(turned.x, 0.0, 1e-15);
+    EXPECT_NEAR(turned.y, 1.0, 1e-15);
+    rotationBetween(r, v(0, 0, 1), v(0, 0, 1), 0.0);
+    EXPECT_DOUBLE_EQ(r.m[0][0], 1.0);
+    EXPECT_DOUBLE_EQ(r.m[0][1], 0.0);
+    rotationBetween(r, v(0, 0, 1), v(0, 0, -1), 0.0);
+    EXPECT_DOUBLE_EQ(r.m[1][1], -1.0);
+    EXPECT_DOUBLE_EQ(r.m[2][2], -1.0);
+}
+
+TEST(GeometryTypes, CompositionAppliesTheRightOperandFirst)
+{
+    transform3D scaled, moved;
+    identity(scaled);
+    scale(scaled, 2, 2, 2);
+    identity(moved);
+    moved.t.set(1, 0, 0);
+    const vector3D a = apply(compose(scaled, moved), v(1, 1, 1));
+    const vector3D b = apply(compose(moved, scaled), v(1, 1, 1));
+    EXPECT_DOUBLE_EQ(a.x, 4.0);
+    EXPECT_DOUBLE_EQ(a.y, 2.0);
+    EXPECT_DOUBLE_EQ(b.x, 3.0);
+    EXPECT_DOUBLE_EQ(b.z, 2.0);
+}
+
+TEST(GeometryTypes, FbxMatricesOfRowVectorsBecomeTransformsOfColumnVectors)
+{
+    const double f[4][4] = {{0, 1, 0, 0}, {-1, 0, 0, 0}, {0, 0, 1, 0}, {5, 6, 7, 1}};
+    const vector3D p = apply(transformFromFbxMatrix(f), v(1, 0, 0));
+    EXPECT_DOUBLE_EQ(p.x, 5.0);
+    EXPECT_DOUBLE_EQ(p.y, 7.0);
+    EXPECT_DOUBLE_EQ(p.z, 7.0);
+}
+
+struct PlanarCase {
+    const char* name;
+    Points points;
+    bool planar;
+};
+
+class Planarity : public ::testing::TestWithParam<PlanarCase> {};
+
+TEST_P(Planarity, At80Degrees)
+{
+    EXPECT_EQ(isPolygonPlanar(GetParam().points, planarToleranceAngle), GetParam().planar) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Polygons, Planarity,
+    ::testing::Values(PlanarCase{"two points", {v(0, 0, 0), v(1, 0, 0)}, false},
+                      PlanarCase{"triangle", {v(0, 0, 0), v(1, 0, 0), v(0, 0, 5)}, true},
+                      PlanarCase{"square", {v(0, 0, 0), v(1, 0, 0), v(1, 1, 0), v(0, 1, 0)}, true},
+                      PlanarCase{"coincident leading corners", {v(0, 0, 0), v(0, 0, 0), v(1, 1, 0), v(0, 1, 0)}, false},
+                      PlanarCase{"L-shaped hexagon", {v(0, 0, 0), v(2, 0, 0), v(2, 1, 0), v(1, 1, 0), v(1, 2, 0), v(0, 2, 0)}, false},
+                      PlanarCase{"raised corner", {v(0, 0, 0), v(1, 0, 0), v(1, 1, 0.002), v(0, 1, 0)}, true}));
+
+TEST(PolygonMeasures, NormalCentroidAndExtent)
+{
+    const Points square = {v(0, 0, 0), v(1, 0, 0), v(1, 1, 0), v(0, 1, 0)};
+    const vector3D normal = polygonNormal(square);
+    EXPECT_DOUBLE_EQ(normal.z, 1.0);
+    const Points collinear = {v(0, 0, 0), v(1, 0, 0), v(2, 0, 0)};
+    EXPECT_DOUBLE_EQ(polygonNormal(collinear).length(), 0.0);
+    const vector3D centroid = polygonCentroid(square);
+    EXPECT_DOUBLE_EQ(centroid.x, 0.5);
+    EXPECT_DOUBLE_EQ(centroid.y, 0.5);
+
+    const double c = std::cos(std::numbers::pi / 4), s = std::sin(std::numbers::pi / 4);
+    const Points tilted = {v(0, 0, 0), v(1, 0, 0), v(1, c, s), v(0, c, s)};
+    EXPECT_NEAR(polygonExtentAlongNormal(tilted), 0.0, 1e-12);
+    EXPECT_NEAR(polygonExtentAlongNormal({v(0, 0, 0), v(1, 0, 0), v(1, 1, 0.001), v(0, 1, 0)}), 0.0005, 1e-6);
+    EXPECT_NEAR(polygonExtentAlongNormal({v(0, 0, 0), v(1, 0, 0), v(1, 1, 0.002), v(0, 1, 0)}), 0.001, 1e-6);
+    EXPECT_NEAR(polygonExtentAlongNormal({v(0, 0, -100), v(1, 0, -100), v(1, 1, -99.998), v(0, 1, -100)}), 0.001, 1e-6);
+    // A quad twisted across the origin: the signed spread, which absolute values would hide.
+    EXPECT_NEAR(polygonExtentAlongNormal({v(0, 0, -0.0004), v(1, 0, 0.0004), v(1, 1, -0.0004), v(0, 1, 0.0004)}), 0.0008, 1e-6);
+}
+
+TEST(PolygonProjection, TurnsTheNormalOntoAnAxisAndRunsClockwise)
+{
+    std::vector<vector2D> flat;
+    projectPolygon2D({v(0, 0, 0), v(1, 0, 0), v(1, 0, 1), v(0, 0, 1)}, flat);  // normal along -y
+    ASSERT_EQ(flat.size(), 4u);
+    double doubleArea = 0.0;
+    for (size_t k = 0; k < flat.size(); ++k) {
+        doubleArea += cross(flat[k], flat[(k + 1) % flat.size()]);
+    }
+    EXPECT_LT(doubleArea, 0.0);
+    EXPECT_NEAR(std::fabs(doubleArea), 2.0, 1e-12);
+}
+
+TEST(EarClipping, GivesNMinusTwoTrianglesOutsideTheNotch)
+{
+    const Points lShape = {v(0, 0, 0), v(2, 0, 0), v(2, 1, 0), v(1, 1, 0), v(1, 2, 0), v(0, 2, 0)};
+    const std::vector<unsigned> triples = triangulatePolygon(lShape);
+    ASSERT_EQ(triples.size(), 12u);
+    double area = 0.0;
+    for (size_t t = 0; t < triples.size(); t += 3) {
+        const vector3D n = cross(difference(lShape[triples[t + 1]], lShape[triples[t]]), difference(lShape[triples[t + 2]], lShape[triples[t]]));
+        EXPECT_GT(n.z, 0.0) << "triangle " << t / 3 << " keeps the winding";
+        area += n.z / 2.0;
+        // The notch (x > 1 and y > 1) is never covered.
+        const vector3D centre = polygonCentroid({lShape[triples[t]], lShape[triples[t + 1]], lShape[triples[t + 2]]});
+        EXPECT_FALSE(centre.x > 1.0 && centre.y > 1.0);
+    }
+    EXPECT_NEAR(area, 3.0, 1e-12);
+
+    // An outline with no ear at all still ends with n - 2 triangles.
+    std::vector<unsigned> degenerate;
+    earClipTriangulate({vector2D{0, 0}, vector2D{1, 0}, vector2D{2, 0}, vector2D{3, 0}, vector2D{4, 0}}, degenerate);
+    EXPECT_EQ(degenerate.size(), 9u);
+}
+
+struct SamplerCase {
+    const char* name;
+    double start, end, amount;
+    std::vector<int> picked;  // of the indices 0 .. 29
+    bool started;
+};
+
+class Sampler : public ::testing::TestWithParam<SamplerCase> {};
+
+TEST_P(Sampler, PicksItemsInItsRange)
+{
+    const SamplerCase& c = GetParam();
+    EXPECT_EQ(progressStep(-1, 100, c.start, c.end, c.amount), c.started);
+    std::vector<int> picked;
+    for (int index = 0; index < 30; ++index) {
+        if (progressStep(index, 100, c.start, c.end, c.amount)) {
+            picked.push_back(index);
+        }
+    }
+    EXPECT_EQ(picked, c.picked) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, Sampler,
+    ::testing::Values(SamplerCase{"every other", 0, 100, 50, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28}, true},
+                      SamplerCase{"from 20 percent", 20, 100, 100, {20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, true},
+                      SamplerCase{"up to 10 percent", 0, 10, 100, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true},
+                      SamplerCase{"no share", 0, 100, 0, {}, false}, SamplerCase{"negative share", 0, 100, -5, {}, false}));
+
+TEST(SamplerStart, WithNoItemsAnswersFalseAndKeepsTheLastRange)
+{
+    ASSERT_TRUE(progressStep(-1, 10, 0, 100, 100));
+    EXPECT_FALSE(progressStep(-1, 0, 0, 100, 100));
+    EXPECT_TRUE(progressStep(0, 0, 0, 0, 0));
+}
+
+}  // namespace

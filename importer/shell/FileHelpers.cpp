@@ -1,0 +1,67 @@
+#include "shell/FileHelpers.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "HostAPI/HostAPI.h"
+#include "HostAPI/Shell.h"
+#include "IO/File.hpp"
+
+namespace {
+
+constexpr GSSize copyBlockSize = 8192;
+
+// Copies source's bytes into the open target in blocks; false at the first short read or failed write.
+bool copyBlocks(IO::File& source, IO::File& target, UInt64 length)
+{
+    std::vector<char> block(copyBlockSize);
+    UInt64 offset = 0;
+    while (offset < length) {
+        GSSize size = static_cast<GSSize>(std::min<UInt64>(copyBlockSize, length - offset));
+        GSSize read = 0;
+        if (source.ReadBin(block.data(), size, &read) != NoError || read != size)
+            return false;
+        if (target.WriteBin(block.data(), size) != NoError)
+            return false;
+        offset += static_cast<UInt64>(size);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool copyFileBlocks(const IO::Location& source, const IO::Location& target)
+{
+    if (source == target)
+        return false;  // writing would empty the source first
+    IO::File input(source, IO::File::Fail);
+    if (input.Open(IO::File::ReadMode) != NoError)
+        return false;
+    UInt64 length = 0;
+    if (input.GetDataLength(&length) != NoError)
+        return false;
+
+    IO::File output(target, IO::File::Create);
+    if (output.Open(IO::File::WriteEmptyMode) != NoError)
+        return false;
+    bool copied = copyBlocks(input, output, length);
+    copied = output.Close() == NoError && copied;
+    input.Close();
+    if (!copied)
+        IO::FileSystem::Delete(target);
+    return copied;
+}
+
+IO::Location addonDataFolder()
+{
+    Int32 folderId = HostFolder_AddOnData;
+    IO::Location folder;
+    if (HostEnvironmentRequest(FourCC("GSPF"), &folderId, &folder) != NoError || folder.IsEmpty())
+        return IO::Location();
+    folder.AppendToLocal(IO::Name("Scenova"));
+    if (!IO::FileSystem::IsFolder(folder))
+        IO::FileSystem::CreateFolder(folder);
+    return folder;
+}
+
+void openWithShell(const char* target) { WinShellOpen(target != nullptr ? target : ""); }

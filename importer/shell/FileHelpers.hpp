@@ -1,0 +1,15 @@
+// Files and folders the importer touches directly: copying a file, the add-on's data folder and
+// handing a document to the desktop shell.
+#pragma once
+#include "IO/Location.hpp"
+
+// Copies the whole source over the target (created or emptied first). False when a file cannot
+// be opened or any read, write or close fails; a partly written target is then removed.
+bool copyFileBlocks(const IO::Location& source, const IO::Location& target);
+
+// The add-on's data folder ("Scenova" inside the host's add-on data folder), created when
+// missing. An empty location when the host cannot name its folder.
+IO::Location addonDataFolder();
+
+// Opens a file or an address with the desktop shell's default action; the outcome is not looked at.
+void openWithShell(const char* target);

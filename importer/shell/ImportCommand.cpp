@@ -1,0 +1,109 @@
+#include "shell/ImportCommand.hpp"
+
+#include <new>
+
+#include "DG/DG.h"
+#include "HostAPI/HostAPI.h"
+#include "HostAPI/Shell.h"
+#include "prefs/ImporterPrefs.hpp"
+#include "prefs/PrefsStorage.hpp"
+#include "scene/ImportDriver.hpp"
+#include "scene/SceneItems.hpp"
+#include "scene/SceneReading.hpp"
+#include "shell/ReportLog.hpp"
+#include "shell/TextConversion.hpp"
+#include "ui/ImportDialog.hpp"
+
+namespace {
+
+// The host's process window while the file is checked. Closed at the points the command
+// chooses; should an exception end the command early, it is closed on the way out.
+class checkingWindow {
+public:
+    checkingWindow()
+    {
+        HostOpenProgressWindow("Scenova importer", 1);
+        HostSetProgressPhase("Scenova is checking the file...", 3);
+    }
+    ~checkingWindow() { close(); }
+    checkingWindow(const checkingWindow&) = delete;
+    checkingWindow& operator=(const checkingWindow&) = delete;
+
+    void close()
+    {
+        if (open)
+            HostCloseProgressWindow();
+        open = false;
+    }
+
+private:
+    bool open = true;
+};
+
+void showReadError()
+{
+    DGAlert(DG_ERROR, "Scenova - ERROR",
+            "Can not read the file. Maybe it is corrupted or the format is not recognizable for the importer.", "",
+            "OK", "", "");
+}
+
+}  // namespace
+
+const importSteps& standardImportSteps()
+{
+    static const importSteps steps{loadScene, collectMeshNodes, sceneBoundingBox, runImportDialog, importScene};
+    return steps;
+}
+
+Int16 reportThresholdFor(Int32 reportLevel, Int16 current)
+{
+    return reportLevel >= 1 && reportLevel <= 4 ? static_cast<Int16>(reportLevel - 1) : current;
+}
+
+void importModelFile(IO::Location file, const importSteps& steps)
+{
+    unicodeBuffer path(locationToPath(file));
+    checkingWindow window;
+    WinSleep(1000);
+    HostSetProgressValue(1);
+
+    importSession session;
+    loadPrefs(*session.prefs);
+    HostSetProgressValue(2);
+
+    bool read = false;
+    {
+        unicodeBuffer readerPath(path);
+        read = steps.loadScene(session, readerPath);
+    }
+    if (!read) {
+        window.close();
+        showReadError();
+        return;
+    }
+
+    steps.collectMeshNodes(session, nullptr);
+    steps.sceneBoundingBox(session);
+    window.close();
+    if (!steps.runImportDialog(session))
+        return;
+
+    savePrefs(*session.prefs);
+    session.reportThreshold = reportThresholdFor(session.prefs->getInt(prefKey::reportLevel, 0), session.reportThreshold);
+    steps.importScene(session);
+}
+
+void runImportCommand(const IO::Location& file, const importSteps& steps)
+{
+    try {
+        importModelFile(file, steps);
+    } catch (const GS::OutOfMemoryException&) {
+        reportLine("Scenova - ERROR: %s", "Not enough memory; the import was stopped.");
+    } catch (const std::bad_alloc&) {
+        reportLine("Scenova - ERROR: %s", "Not enough memory; the import was stopped.");
+    } catch (const std::exception& e) {
+        reportLine("Scenova - ERROR: The import was stopped: %s", e.what());
+    } catch (...) {
+        reportLine("Scenova - ERROR: %s", "The import was stopped by an unexpected error.");
+    }
+}

@@ -1,0 +1,30 @@
+// Scenova's lines in the host's report window.
+//
+// Text that comes from a scene file (names, paths) is always an argument of "%s", never the
+// format itself.
+#pragma once
+#include "GSRoot/GSTypes.hpp"
+
+class importSession;
+
+// The level of a report line; lines below the session's threshold are dropped.
+using messageLevel = Int16;
+constexpr messageLevel msgDebug = 0;
+constexpr messageLevel msgInfo = 1;
+constexpr messageLevel msgWarning = 2;
+constexpr messageLevel msgError = 3;
+constexpr messageLevel msgPlain = 4;  // always written, without a label
+
+// The longest formatted text of one line; longer text is cut.
+constexpr int reportTextLimit = 511;
+
+// One formatted line, no threshold. Answers the host's result.
+GSErrCode reportLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// One narrow text as a line.
+GSErrCode reportString(const char* text);
+
+// A line "Scenova - " + the level's label + the formatted text, written when the level is at
+// least the session's report threshold.
+void reportMessage(const importSession& session, messageLevel level, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));

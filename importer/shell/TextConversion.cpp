@@ -1,0 +1,27 @@
+#include "shell/TextConversion.hpp"
+
+#include "shell/UnicodeBuffer.hpp"
+
+GS::UniString locationToPath(const IO::Location& location)
+{
+    GS::UniString path;
+    location.ToPath(&path);
+    return path;
+}
+
+GS::UniString utf8ToUniString(const char* utf8)
+{
+    unicodeBuffer buffer;
+    buffer.assignUtf8(utf8);
+    return buffer.toUniString();
+}
+
+IO::Location utf8ToLocation(const char* utf8Path) { return IO::Location(utf8ToUniString(utf8Path)); }
+
+std::string uniStringToUtf8(const GS::UniString& text)
+{
+    unicodeBuffer buffer;
+    buffer.assignUtf16(text.ToUStr());
+    const char* utf8 = buffer.toUtf8();
+    return utf8 != nullptr ? std::string(utf8) : std::string();
+}

@@ -1,0 +1,114 @@
+// Copying files in blocks, the add-on data folder and the shell.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "IO/File.hpp"
+#include "ScenovaTestHost.hpp"
+#include "shell/FileHelpers.hpp"
+
+namespace {
+
+std::string contentOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+IO::Location at(const std::filesystem::path& path) { return IO::Location(path.c_str()); }
+
+TEST(CopyFileBlocks, CopiesWholeFilesOfEverySize)
+{
+    qbtest::TempFolder temp;
+    for (size_t size : {size_t(0), size_t(1), size_t(8191), size_t(8192), size_t(8193), size_t(20000)}) {
+        SCOPED_TRACE(size);
+        std::string data;
+        for (size_t i = 0; i < size; ++i)
+            data.push_back(static_cast<char>(i * 7 + i / 256));
+        auto source = qbtest::WriteFile(temp / ("source" + std::to_string(size)), data);
+        auto target = temp / ("target" + std::to_string(size));
+        EXPECT_TRUE(copyFileBlocks(at(source), at(target)));
+        EXPECT_EQ(contentOf(target), data);
+    }
+}
+
+TEST(CopyFileBlocks, EmptiesALongerTargetFirst)
+{
+    qbtest::TempFolder temp;
+    auto source = qbtest::WriteFile(temp / "short.png", "new");
+    auto target = qbtest::WriteFile(temp / "long.png", std::string(30000, 'o'));
+    EXPECT_TRUE(copyFileBlocks(at(source), at(target)));
+    EXPECT_EQ(contentOf(target), "new");
+}
+
+TEST(CopyFileBlocks, FailsCleanly)
+{
+    qbtest::TempFolder temp;
+    auto source = qbtest::WriteFile(temp / "texture.png", "pixels");
+    EXPECT_FALSE(copyFileBlocks(at(temp / "missing.png"), at(temp / "out.png")));
+    EXPECT_FALSE(std::filesystem::exists(temp / "out.png"));
+    EXPECT_FALSE(copyFileBlocks(at(source), at(temp / "no-folder" / "out.png")));
+    std::filesystem::create_directory(temp / "a-folder");
+    EXPECT_FALSE(copyFileBlocks(at(source), at(temp / "a-folder")));
+    EXPECT_FALSE(copyFileBlocks(at(temp / "a-folder"), at(temp / "out.png")));
+    EXPECT_FALSE(std::filesystem::exists(temp / "out.png"));
+    EXPECT_FALSE(copyFileBlocks(at(source), at(source)));  // never empties its own source
+    EXPECT_EQ(contentOf(source), "pixels");
+}
+
+TEST(CopyFileBlocks, AFailedWriteLeavesNoPartialTarget)
+{
+    qbtest::TempFolder temp;
+    auto source = qbtest::WriteFile(temp / "big.png", std::string(20000, 'x'));
+    auto target = temp / "copy.png";
+    // A child process whose files may not grow past 10000 bytes: the third block cannot be written.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{10000, 10000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        bool copied = copyFileBlocks(at(source), at(target));
+        _exit(!copied && !std::filesystem::exists(target) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+class DataFolder : public testing::Test {
+protected:
+    scenovatest::attachedHost attached;
+};
+
+TEST_F(DataFolder, IsScenovaInsideTheHostsAddOnDataFolderAndIsCreated)
+{
+    IO::Location folder = addonDataFolder();
+    std::filesystem::path path = folder.ToUtf8Path();
+    EXPECT_EQ(path.filename(), "Scenova");
+    EXPECT_EQ(path.parent_path(), attached.host.AddOnDataFolder(*attached.addOn));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(addonDataFolder(), folder);  // a second call finds it
+}
+
+TEST_F(DataFolder, HostWithoutTheFolderGivesAnEmptyLocationAndCreatesNothing)
+{
+    attached.host.FailNext("HostEnvironmentRequest:GSPF", APIERR_GENERAL);
+    EXPECT_TRUE(addonDataFolder().IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(attached.host.AddOnDataFolder(*attached.addOn) / "Scenova"));
+}
+
+TEST_F(DataFolder, ShellOpensTheTextItIsGiven)
+{
+    openWithShell("https://example.com/scenova");
+    openWithShell("C:\\models\\readme.txt");
+    EXPECT_EQ(attached.host.Shell().opened,
+              (std::vector<std::string>{"https://example.com/scenova", "C:\\models\\readme.txt"}));
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The object model of the scene platform: objects with unique ids, names and typed properties
+// that other objects connect to, the manager that owns them, IO settings and status codes.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FbxMath.hpp"
+
+using FbxLongLong = std::int64_t;
+using FbxUInt64 = std::uint64_t;
+
+class FbxManager;
+class FbxObject;
+
+// A named value of an object: one double, three doubles or a text, plus the objects connected
+// to it as sources (textures on a material's colour, file textures on a layered texture).
+class FbxProperty {
+public:
+    struct Record {
+        std::string name;
+        FbxDouble3 value;
+        int width = 1;  // 1 for a number, 3 for a colour or vector
+        std::vector<FbxObject*> sources;
+    };
+
+    FbxProperty() = default;
+    explicit FbxProperty(Record* record) : record(record) {}
+
+    bool IsValid() const { return record != nullptr; }
+    const char* GetName() const { return record ? record->name.c_str() : ""; }
+    template <class T>
+    T Get() const;
+    void Set(double value);
+    void Set(const FbxDouble3& value);
+
+    bool ConnectSrcObject(FbxObject* object);
+    template <class T>
+    int GetSrcObjectCount() const;
+    template <class T>
+    T* GetSrcObject(int index) const;
+
+private:
+    Record* record = nullptr;
+};
+
+class FbxObject {
+public:
+    virtual ~FbxObject();
+    FbxObject(const FbxObject&) = delete;
+    FbxObject& operator=(const FbxObject&) = delete;
+
+    FbxUInt64 GetUniqueID() const { return uniqueId; }
+    const char* GetName() const { return name.c_str(); }
+    void SetName(const char* newName) { name = newName ? newName : ""; }
+    FbxManager* GetFbxManager() const { return manager; }
+
+    // True when the object is of that class or of a class derived from it.
+    template <class T>
+    bool Is() const
+    {
+        return dynamic_cast<const T*>(this) != nullptr;
+    }
+
+    FbxProperty FindProperty(const char* propertyName);
+    // Adds the property with that value, or sets it when the object has it already.
+    FbxProperty AddProperty(const char* propertyName, double value);
+    FbxProperty AddProperty(const char* propertyName, const FbxDouble3& value);
+
+protected:
+    FbxObject(FbxManager& manager, const char* name);
+
+private:
+    FbxManager* manager;
+    FbxUInt64 uniqueId;
+    std::string name;
+    std::vector<std::unique_ptr<FbxProperty::Record>> properties;
+};
+
+template <>
+double FbxProperty::Get<double>() const;
+template <>
+FbxDouble3 FbxProperty::Get<FbxDouble3>() const;
+
+template <class T>
+int FbxProperty::GetSrcObjectCount() const
+{
+    int count = 0;
+    if (record) {
+        for (FbxObject* source : record->sources) {
+            count += source->Is<T>() ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+template <class T>
+T* FbxProperty::GetSrcObject(int index) const
+{
+    if (record) {
+        for (FbxObject* source : record->sources) {
+            if (source->Is<T>() && index-- == 0) {
+                return static_cast<T*>(source);
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Result of a platform call that can fail.
+class FbxStatus {
+public:
+    enum EStatusCode {
+        eSuccess = 0,
+        eFailure = 1,
+        eInsufficientMemory = 2,
+        eInvalidParameter = 3,
+        eIndexOutOfRange = 4,
+        ePasswordError = 5,
+        eInvalidFileVersion = 6,
+        eInvalidFile = 7,
+    };
+
+    EStatusCode GetCode() const { return code; }
+    const char* GetErrorString() const { return code == eSuccess ? "Success" : message.c_str(); }
+    void SetCode(EStatusCode newCode, const std::string& text = std::string())
+    {
+        code = newCode;
+        message = text;
+    }
+    void Clear() { SetCode(eSuccess); }
+    bool Error() const { return code != eSuccess; }
+
+private:
+    EStatusCode code = eSuccess;
+    std::string message;
+};
+
+// Reading switches by path ("Import|AdvOptGrp|FileFormat|Fbx|Material"): booleans and texts.
+class FbxIOSettings : public FbxObject {
+public:
+    static FbxIOSettings* Create(FbxManager* manager, const char* name);
+
+    void SetBoolProp(const char* path, bool value);
+    bool GetBoolProp(const char* path, bool defaultValue) const;
+    void SetStringProp(const char* path, const char* value);
+    std::string GetStringProp(const char* path, const char* defaultValue) const;
+
+private:
+    using FbxObject::FbxObject;
+    struct Switch {
+        std::string path;
+        std::string text;
+        bool value = false;
+    };
+    const Switch* find(const char* path) const;
+    Switch& findOrAdd(const char* path);
+    std::vector<Switch> switches;
+};
+
+// Creates and owns every platform object; destroying it destroys all it still owns.
+class FbxManager {
+public:
+    static FbxManager* Create();
+    void Destroy();
+
+    void SetIOSettings(FbxIOSettings* settings) { ioSettings = settings; }
+    FbxIOSettings* GetIOSettings() const { return ioSettings; }
+    // The FBX file version this platform reads and writes as its own.
+    static void GetFileFormatVersion(int& major, int& minor, int& revision);
+
+    // Takes the object into the manager's ownership and answers it.
+    template <class T>
+    T* Adopt(std::unique_ptr<T> object)
+    {
+        T* raw = object.get();
+        owned.push_back(std::move(object));
+        return raw;
+    }
+    // Destroys an object the manager owns now.
+    void DestroyObject(FbxObject* object);
+    FbxUInt64 NextUniqueId() { return ++lastUniqueId; }
+
+private:
+    FbxManager() = default;
+    ~FbxManager();
+    std::vector<std::unique_ptr<FbxObject>> owned;
+    FbxIOSettings* ioSettings = nullptr;
+    FbxUInt64 lastUniqueId = 0;
+};

@@ -1,0 +1,66 @@
+// Reading a scene file into a scene. The importer is opened on a file (Initialize), tells what it
+// found (FBX or not, file version, animation stacks), fills a scene (Import) and is destroyed.
+// The reading itself is done by a reader backend: by default the Open Asset Import Library;
+// tests install a backend of their own.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FbxScene.hpp"
+
+struct FbxTakeInfo {
+    std::string mName;
+    std::string mDescription;
+    std::string mImportName;
+    bool mSelect = true;
+};
+
+// What a backend learns when it opens a file.
+struct FbxFileInfo {
+    bool isFbx = false;
+    int version[3] = {0, 0, 0};
+    std::string activeAnimStack;
+    std::vector<FbxTakeInfo> animStacks;
+};
+
+class FbxReaderBackend {
+public:
+    virtual ~FbxReaderBackend() = default;
+    // Opens the file; false, with the status set, when it cannot be read. The info is filled as
+    // far as the file allows, also on failure.
+    virtual bool Open(const char* path, FbxIOSettings* settings, FbxFileInfo& info, FbxStatus& status) = 0;
+    // Fills the scene (nodes, meshes, materials, axis system, unit); false, with the status set,
+    // on failure.
+    virtual bool Read(FbxScene* scene, FbxIOSettings* settings, FbxStatus& status) = 0;
+};
+
+using FbxReaderFactory = std::function<std::unique_ptr<FbxReaderBackend>()>;
+// The backend of importers initialised from now on; an empty factory restores the default.
+void FbxSetReaderFactory(FbxReaderFactory factory);
+
+class FbxImporter : public FbxObject {
+public:
+    static FbxImporter* Create(FbxManager* manager, const char* name);
+    void Destroy();
+
+    // Opens the file (UTF-8 path); format -1 detects it from the file. The settings default to
+    // the manager's.
+    bool Initialize(const char* fileName, int fileFormat = -1, FbxIOSettings* settings = nullptr);
+    void GetFileVersion(int& major, int& minor, int& revision) const;
+    bool IsFBX() const { return info.isFbx; }
+    int GetAnimStackCount() const { return int(info.animStacks.size()); }
+    std::string GetActiveAnimStackName() const { return info.activeAnimStack; }
+    FbxTakeInfo* GetTakeInfo(int index);
+    bool Import(FbxScene* scene);
+    FbxStatus& GetStatus() { return status; }
+
+private:
+    using FbxObject::FbxObject;
+    std::unique_ptr<FbxReaderBackend> backend;
+    FbxIOSettings* settings = nullptr;
+    FbxFileInfo info;
+    FbxStatus status;
+    bool opened = false;
+};

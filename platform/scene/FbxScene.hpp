@@ -1,0 +1,165 @@
+// The scene: its node tree, global settings (axes, unit), axis and unit conversion, and the
+// evaluator of node transforms. Scenes hold no animation: every time is the same.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "FbxCore.hpp"
+
+class FbxNode;
+class FbxScene;
+class FbxSurfaceMaterial;
+class FbxMesh;
+
+// What a node carries (a mesh, or nothing). A mesh shared by several nodes lists them all.
+class FbxNodeAttribute : public FbxObject {
+public:
+    virtual const char* GetTypeName() const = 0;
+    int GetNodeCount() const { return int(nodes.size()); }
+    FbxNode* GetNode(int index = 0) const { return index >= 0 && index < GetNodeCount() ? nodes[index] : nullptr; }
+
+protected:
+    using FbxObject::FbxObject;
+
+private:
+    friend class FbxNode;
+    std::vector<FbxNode*> nodes;
+};
+
+class FbxNode : public FbxObject {
+public:
+    static FbxNode* Create(FbxScene* scene, const char* name);
+
+    int GetChildCount() const { return int(children.size()); }
+    FbxNode* GetChild(int index) const { return children[index]; }
+    FbxNode* GetParent() const { return parent; }
+    bool AddChild(FbxNode* child);
+
+    // "Mesh" for a node that carries a mesh, "Null" otherwise.
+    const char* GetTypeName() const;
+    FbxNodeAttribute* GetNodeAttribute() const { return attribute; }
+    void SetNodeAttribute(FbxNodeAttribute* newAttribute);
+    FbxMesh* GetMesh() const;
+
+    bool GetVisibility() const { return visibility != 0.0; }
+    void SetVisibility(bool visible) { visibility = visible ? 1.0 : 0.0; }
+
+    const FbxAMatrix& GetLocalTransform() const { return local; }
+    void SetLocalTransform(const FbxAMatrix& matrix) { local = matrix; }
+    // The offset of the node's own geometry, which its children do not inherit.
+    const FbxAMatrix& GetGeometricTransform() const { return geometric; }
+    void SetGeometricTransform(const FbxAMatrix& matrix) { geometric = matrix; }
+
+    int GetMaterialCount() const { return int(materials.size()); }
+    FbxSurfaceMaterial* GetMaterial(int index) const;
+    int AddMaterial(FbxSurfaceMaterial* material);
+
+    // The box of the node's geometry in world coordinates; false (and zeros) without geometry.
+    bool EvaluateGlobalBoundingBoxMinMaxCenter(FbxVector4& min, FbxVector4& max, FbxVector4& center) const;
+
+private:
+    using FbxObject::FbxObject;
+    FbxNode* parent = nullptr;
+    std::vector<FbxNode*> children;
+    FbxNodeAttribute* attribute = nullptr;
+    std::vector<FbxSurfaceMaterial*> materials;
+    double visibility = 1.0;
+    FbxAMatrix local;
+    FbxAMatrix geometric;
+};
+
+// The length unit of a scene: centimetres per unit times a multiplier.
+class FbxSystemUnit {
+public:
+    FbxSystemUnit(double scaleFactor = 1.0, double multiplier = 1.0) : scaleFactor(scaleFactor), multiplier(multiplier) {}
+    double GetScaleFactor() const { return scaleFactor; }
+    double GetMultiplier() const { return multiplier; }
+    // How many of `other` make one of this unit.
+    double GetConversionFactorTo(const FbxSystemUnit& other) const;
+    // Scales the scene from its unit to this one and stamps the scene with this unit.
+    void ConvertScene(FbxScene* scene) const;
+    bool operator==(const FbxSystemUnit& other) const = default;
+
+    static const FbxSystemUnit mm, cm, dm, m, km, Inch, Foot, Mile, Yard;
+
+private:
+    double scaleFactor;
+    double multiplier;
+};
+
+// Which way is up, front and right in a scene, each a signed axis (0 X, 1 Y, 2 Z).
+class FbxAxisSystem {
+public:
+    enum EPreDefinedAxisSystem { eZUpRightHanded = 0, eYUpRightHanded = 1 };
+    struct SignedAxis {
+        int axis;
+        int sign;
+    };
+
+    explicit FbxAxisSystem(EPreDefinedAxisSystem system = eYUpRightHanded);
+    FbxAxisSystem(SignedAxis up, SignedAxis front, SignedAxis coord);
+
+    SignedAxis GetUpVector() const { return up; }
+    // False when two of the three name the same axis.
+    bool IsValid() const;
+    // The matrix that turns coordinates of this system into those of the target.
+    FbxAMatrix ConversionTo(const FbxAxisSystem& target) const;
+    // Turns the scene into this system and stamps the scene with it.
+    void ConvertScene(FbxScene* scene) const;
+    bool operator==(const FbxAxisSystem& other) const;
+
+private:
+    SignedAxis up;
+    SignedAxis front;
+    SignedAxis coord;
+};
+
+class FbxGlobalSettings {
+public:
+    const FbxAxisSystem& GetAxisSystem() const { return axisSystem; }
+    void SetAxisSystem(const FbxAxisSystem& system) { axisSystem = system; }
+    // The up axis the file states (0 X, 1 Y, 2 Z), -1 when it states none; conversions keep it.
+    int GetOriginalUpAxis() const { return originalUpAxis; }
+    void SetOriginalUpAxis(int axis) { originalUpAxis = axis; }
+    const FbxSystemUnit& GetSystemUnit() const { return systemUnit; }
+    void SetSystemUnit(const FbxSystemUnit& unit) { systemUnit = unit; }
+
+private:
+    FbxAxisSystem axisSystem;
+    int originalUpAxis = -1;
+    FbxSystemUnit systemUnit;
+};
+
+class FbxAnimEvaluator {
+public:
+    // Forgets what was evaluated for the node (nothing is kept between calls).
+    void Flush(FbxNode*) {}
+    // The node's world matrix: its local matrix times those of its ancestors.
+    FbxAMatrix GetNodeGlobalTransform(const FbxNode* node) const;
+};
+
+class FbxScene : public FbxObject {
+public:
+    static FbxScene* Create(FbxManager* manager, const char* name);
+    void Destroy();
+
+    FbxNode* GetRootNode() const { return root; }
+    FbxGlobalSettings& GetGlobalSettings() { return globalSettings; }
+    FbxAnimEvaluator* GetAnimationEvaluator() { return &evaluator; }
+
+    // Takes a node, attribute, material or texture into the scene's ownership.
+    template <class T>
+    T* Adopt(std::unique_ptr<T> object)
+    {
+        T* raw = object.get();
+        content.push_back(std::move(object));
+        return raw;
+    }
+
+private:
+    using FbxObject::FbxObject;
+    std::vector<std::unique_ptr<FbxObject>> content;
+    FbxNode* root = nullptr;
+    FbxGlobalSettings globalSettings;
+    FbxAnimEvaluator evaluator;
+};

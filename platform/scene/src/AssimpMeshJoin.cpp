@@ -1,0 +1,104 @@
+#include <assimp/scene.h>
+
+#include "AssimpSceneBuilder.hpp"
+#include "PositionWelder.hpp"
+
+namespace {
+
+struct JoinTotals {
+    size_t vertices = 0;
+    size_t faces = 0;
+    size_t corners = 0;
+    bool anyUvs = false;
+};
+
+JoinTotals totalsOf(const std::vector<const aiMesh*>& meshes)
+{
+    JoinTotals totals;
+    for (const aiMesh* mesh : meshes) {
+        totals.vertices += mesh->mNumVertices;
+        totals.faces += mesh->mNumFaces;
+        for (unsigned face = 0; face < mesh->mNumFaces; ++face) {
+            totals.corners += mesh->mFaces[face].mNumIndices;
+        }
+        totals.anyUvs = totals.anyUvs || mesh->HasTextureCoords(0);
+    }
+    return totals;
+}
+
+void setMaterialSlots(FbxMesh& mesh, const std::vector<const aiMesh*>& meshes, const std::vector<int>& slots)
+{
+    bool anySlot = false;
+    bool allSame = true;
+    for (int slot : slots) {
+        anySlot = anySlot || slot >= 0;
+        allSame = allSame && slot == slots.front();
+    }
+    if (!anySlot) {
+        return;
+    }
+    FbxLayerElementMaterial* element = mesh.CreateElementMaterial();
+    std::vector<int>& indices = element->GetIndexArray();
+    if (allSame) {
+        element->SetMappingMode(FbxLayerElement::eAllSame);
+        indices.assign(1, slots.front());
+        return;
+    }
+    element->SetMappingMode(FbxLayerElement::eByPolygon);
+    indices.reserve(mesh.GetPolygonCount());
+    for (size_t part = 0; part < meshes.size(); ++part) {
+        indices.insert(indices.end(), meshes[part]->mNumFaces, slots[part]);
+    }
+}
+
+}  // namespace
+
+FbxMesh* joinAssimpMeshes(const std::vector<const aiMesh*>& meshes, const std::vector<int>& materialSlots, FbxScene& scene,
+                          const char* name)
+{
+    const JoinTotals totals = totalsOf(meshes);
+    FbxMesh* mesh = FbxMesh::Create(&scene, name);
+    mesh->ReservePolygons(int(totals.faces), int(totals.corners));
+
+    FbxLayerElementUV* uvs = nullptr;
+    if (totals.anyUvs) {
+        uvs = mesh->CreateElementUV("diffuse");
+        uvs->SetMappingMode(FbxLayerElement::eByPolygonVertex);
+        uvs->SetReferenceMode(FbxLayerElement::eIndexToDirect);
+        uvs->GetDirectArray().reserve(totals.corners);
+        uvs->GetIndexArray().reserve(totals.corners);
+    }
+
+    PositionWelder welder(totals.vertices);
+    std::vector<int> controlPointOf;
+    std::vector<int> corners;
+    for (const aiMesh* part : meshes) {
+        controlPointOf.resize(part->mNumVertices);
+        for (unsigned vertex = 0; vertex < part->mNumVertices; ++vertex) {
+            const aiVector3D& p = part->mVertices[vertex];
+            const PositionWelder::Result welded = welder.weld(p.x, p.y, p.z);
+            if (welded.isNew) {
+                mesh->AddControlPoint(FbxVector4(p.x, p.y, p.z));
+            }
+            controlPointOf[vertex] = welded.index;
+        }
+        const aiVector3D* partUvs = part->HasTextureCoords(0) ? part->mTextureCoords[0] : nullptr;
+        for (unsigned face = 0; face < part->mNumFaces; ++face) {
+            const aiFace& source = part->mFaces[face];
+            corners.resize(source.mNumIndices);
+            for (unsigned corner = 0; corner < source.mNumIndices; ++corner) {
+                const unsigned vertex = source.mIndices[corner];
+                corners[corner] = vertex < part->mNumVertices ? controlPointOf[vertex] : -1;
+                if (uvs && partUvs && vertex < part->mNumVertices) {
+                    uvs->GetIndexArray().push_back(int(uvs->GetDirectArray().size()));
+                    uvs->GetDirectArray().emplace_back(partUvs[vertex].x, partUvs[vertex].y);
+                } else if (uvs) {
+                    uvs->GetIndexArray().push_back(-1);
+                }
+            }
+            mesh->AppendPolygon(corners.data(), int(corners.size()));
+        }
+    }
+    setMaterialSlots(*mesh, meshes, materialSlots);
+    return mesh;
+}

@@ -1,0 +1,46 @@
+// Turns a scene of the Open Asset Import Library into a platform scene: materials and textures,
+// one mesh per node (the library's per-material meshes joined again, corners welded into
+// control points, shared by every node that uses the same meshes), and the node tree with the
+// library's FBX pivot helper nodes folded back into their node.
+#pragma once
+#include <assimp/scene.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FbxMaterial.hpp"
+#include "FbxMesh.hpp"
+
+class AssimpSceneBuilder {
+public:
+    // Relative texture paths are resolved against the scene folder.
+    AssimpSceneBuilder(const aiScene& source, FbxScene& target, const std::string& sceneFolder);
+    void build();
+
+private:
+    struct NodeMesh {
+        FbxMesh* mesh = nullptr;
+        std::vector<FbxSurfaceMaterial*> materials;
+    };
+
+    void convertNode(const aiNode& node, FbxNode& parent, const FbxAMatrix& pendingLocal, const FbxAMatrix& pendingGeometric);
+    void attachMeshes(const aiNode& node, FbxNode& carrier);
+    NodeMesh joinMeshes(const std::vector<unsigned>& meshIndices, const char* name);
+
+    const aiScene& source;
+    FbxScene& target;
+    std::string sceneFolder;
+    std::vector<FbxSurfaceMaterial*> materials;  // per library material; null for its default one
+    std::map<std::vector<unsigned>, NodeMesh> meshesByIndices;
+};
+
+// The library's matrix (column vectors) as a platform matrix (row vectors).
+FbxAMatrix fbxMatrixOf(const aiMatrix4x4& matrix);
+// A Lambert or Phong material with the library's values, and its diffuse texture(s); null for
+// the library's default material, which stands for "no material".
+FbxSurfaceMaterial* convertAssimpMaterial(const aiMaterial& material, FbxScene& scene, const std::string& sceneFolder);
+// Joins the meshes into one platform mesh: corners welded by exact position, polygons in mesh
+// order, per-polygon material slots and per-corner UVs.
+FbxMesh* joinAssimpMeshes(const std::vector<const aiMesh*>& meshes, const std::vector<int>& materialSlots, FbxScene& scene,
+                          const char* name);

@@ -1,0 +1,70 @@
+#include "FbxImporter.hpp"
+
+#include "AssimpReader.hpp"
+
+namespace {
+
+FbxReaderFactory& installedFactory()
+{
+    static FbxReaderFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+void FbxSetReaderFactory(FbxReaderFactory factory) { installedFactory() = std::move(factory); }
+
+FbxImporter* FbxImporter::Create(FbxManager* manager, const char* name)
+{
+    return manager->Adopt(std::unique_ptr<FbxImporter>(new FbxImporter(*manager, name)));
+}
+
+void FbxImporter::Destroy() { GetFbxManager()->DestroyObject(this); }
+
+bool FbxImporter::Initialize(const char* fileName, int, FbxIOSettings* ioSettings)
+{
+    status.Clear();
+    info = FbxFileInfo();
+    opened = false;
+    settings = ioSettings ? ioSettings : GetFbxManager()->GetIOSettings();
+    backend = installedFactory() ? installedFactory()() : makeAssimpReader();
+    if (!backend) {
+        status.SetCode(FbxStatus::eFailure, "No scene reader is available");
+        return false;
+    }
+    if (!fileName) {
+        status.SetCode(FbxStatus::eInvalidParameter, "No file name given");
+        return false;
+    }
+    opened = backend->Open(fileName, settings, info, status);
+    if (!opened && !status.Error()) {
+        status.SetCode(FbxStatus::eFailure, "The file could not be opened");
+    }
+    return opened;
+}
+
+void FbxImporter::GetFileVersion(int& major, int& minor, int& revision) const
+{
+    major = info.version[0];
+    minor = info.version[1];
+    revision = info.version[2];
+}
+
+FbxTakeInfo* FbxImporter::GetTakeInfo(int index)
+{
+    return index >= 0 && index < GetAnimStackCount() ? &info.animStacks[index] : nullptr;
+}
+
+bool FbxImporter::Import(FbxScene* scene)
+{
+    if (!opened || !scene) {
+        status.SetCode(FbxStatus::eFailure, opened ? "No scene given" : "The importer is not initialized");
+        return false;
+    }
+    status.Clear();
+    const bool read = backend->Read(scene, settings, status);
+    if (!read && !status.Error()) {
+        status.SetCode(FbxStatus::eFailure, "The file could not be read");
+    }
+    return read;
+}

@@ -1,0 +1,346 @@
+#include "FbxMesh.hpp"
+
+#include "MeshTriangulation.hpp"
+
+FbxMesh* FbxMesh::Create(FbxScene* scene, const char* name)
+{
+    return scene->Adopt(std::unique_ptr<FbxMesh>(new FbxMesh(*scene->GetFbxManager(), name)));
+}
+
+int FbxGeometryBase::AddControlPoint(const FbxVector4& point)
+{
+    controlPoints.push_back(point);
+    return int(controlPoints.size()) - 1;
+}
+
+void FbxMesh::ReservePolygons(int polygons, int corners)
+{
+    starts.reserve(starts.size() + polygons);
+    polygonVertices.reserve(polygonVertices.size() + corners);
+}
+
+void FbxMesh::BeginPolygon(int material)
+{
+    flushRemovals();
+    dropEdges();
+    polygonOpen = true;
+    openPolygonMaterial = material;
+}
+
+void FbxMesh::AddPolygon(int controlPoint, int uvIndex)
+{
+    if (!polygonOpen) {
+        return;
+    }
+    polygonVertices.push_back(controlPoint);
+    if (uvElement && uvElement->GetMappingMode() == FbxLayerElement::eByPolygonVertex &&
+        uvElement->GetReferenceMode() == FbxLayerElement::eIndexToDirect) {
+        uvElement->GetIndexArray().push_back(uvIndex);
+    }
+}
+
+void FbxMesh::EndPolygon()
+{
+    if (!polygonOpen) {
+        return;
+    }
+    polygonOpen = false;
+    starts.push_back(int(polygonVertices.size()));
+    if (materialElement && materialElement->GetMappingMode() == FbxLayerElement::eByPolygon) {
+        materialElement->GetIndexArray().push_back(openPolygonMaterial);
+    }
+}
+
+void FbxMesh::AppendPolygon(const int* controlPoints, int count)
+{
+    flushRemovals();
+    dropEdges();
+    polygonVertices.insert(polygonVertices.end(), controlPoints, controlPoints + count);
+    starts.push_back(int(polygonVertices.size()));
+}
+
+int FbxMesh::GetPolygonSize(int polygon) const
+{
+    readyFor(polygon);
+    if (polygon < 0 || polygon >= GetPolygonCount()) {
+        return -1;
+    }
+    return starts[polygon + 1] - starts[polygon];
+}
+
+int FbxMesh::GetPolygonVertexIndex(int polygon) const
+{
+    readyFor(polygon);
+    if (polygon < 0 || polygon >= GetPolygonCount()) {
+        return -1;
+    }
+    return starts[polygon];
+}
+
+int FbxMesh::GetPolygonVertex(int polygon, int corner) const
+{
+    readyFor(polygon);
+    if (polygon < 0 || polygon >= GetPolygonCount() || corner < 0 || corner >= starts[polygon + 1] - starts[polygon]) {
+        return -1;
+    }
+    return polygonVertices[starts[polygon] + corner];
+}
+
+const int* FbxMesh::GetPolygonVertices() const
+{
+    flushRemovals();
+    return polygonVertices.data();
+}
+
+int FbxMesh::GetPolygonVertexCount() const
+{
+    flushRemovals();
+    return int(polygonVertices.size());
+}
+
+void FbxMesh::RemovePolygon(int polygon)
+{
+    readyFor(polygon);
+    const int count = GetPolygonCount();
+    if (polygon < 0 || polygon >= count) {
+        return;
+    }
+    if (pendingRemovals == 0) {
+        removed.assign(count, 0);
+    }
+    // No removal is pending at or below this index, so it is also the stored index.
+    removed[polygon] = 1;
+    ++pendingRemovals;
+    lowestRemoved = polygon;
+    dropEdges();
+}
+
+void FbxMesh::flushRemovals() const
+{
+    if (pendingRemovals == 0) {
+        return;
+    }
+    const int stored = int(starts.size()) - 1;
+    const bool materialByPolygon = materialElement && materialElement->GetMappingMode() == FbxLayerElement::eByPolygon &&
+                                   int(materialElement->GetIndexArray().size()) == stored;
+    const bool uvByCorner = uvElement && uvElement->GetMappingMode() == FbxLayerElement::eByPolygonVertex;
+    const bool uvByIndex = uvByCorner && uvElement->GetReferenceMode() == FbxLayerElement::eIndexToDirect &&
+                           uvElement->GetIndexArray().size() == polygonVertices.size();
+    const bool uvByPosition = uvByCorner && uvElement->GetReferenceMode() == FbxLayerElement::eDirect &&
+                              uvElement->GetDirectArray().size() == polygonVertices.size();
+
+    // Compaction in place: every write position is at or before its read position.
+    int keptPolygons = 0;
+    int keptCorners = 0;
+    for (int polygon = 0; polygon < stored; ++polygon) {
+        const int begin = starts[polygon];
+        const int end = starts[polygon + 1];
+        if (removed[polygon]) {
+            continue;
+        }
+        starts[keptPolygons] = keptCorners;
+        if (materialByPolygon) {
+            materialElement->GetIndexArray()[keptPolygons] = materialElement->GetIndexArray()[polygon];
+        }
+        for (int corner = begin; corner < end; ++corner, ++keptCorners) {
+            polygonVertices[keptCorners] = polygonVertices[corner];
+            if (uvByIndex) {
+                uvElement->GetIndexArray()[keptCorners] = uvElement->GetIndexArray()[corner];
+            }
+            if (uvByPosition) {
+                uvElement->GetDirectArray()[keptCorners] = uvElement->GetDirectArray()[corner];
+            }
+        }
+        ++keptPolygons;
+    }
+    starts[keptPolygons] = keptCorners;
+    starts.resize(keptPolygons + 1);
+    polygonVertices.resize(keptCorners);
+    if (materialByPolygon) {
+        materialElement->GetIndexArray().resize(keptPolygons);
+    }
+    if (uvByIndex) {
+        uvElement->GetIndexArray().resize(keptCorners);
+    }
+    if (uvByPosition) {
+        uvElement->GetDirectArray().resize(keptCorners);
+    }
+    removed.clear();
+    removed.shrink_to_fit();
+    pendingRemovals = 0;
+}
+
+int FbxMesh::RemoveBadPolygons()
+{
+    flushRemovals();
+    const int pointCount = GetControlPointsCount();
+    const int count = GetPolygonCount();
+    std::vector<int> seenIn(pointCount, -1);
+    std::vector<int> bad;
+    for (int polygon = 0; polygon < count; ++polygon) {
+        for (int corner = starts[polygon]; corner < starts[polygon + 1]; ++corner) {
+            const int point = polygonVertices[corner];
+            if (point < 0 || point >= pointCount || seenIn[point] == polygon) {
+                bad.push_back(polygon);
+                break;
+            }
+            seenIn[point] = polygon;
+        }
+    }
+    for (auto polygon = bad.rbegin(); polygon != bad.rend(); ++polygon) {
+        RemovePolygon(*polygon);
+    }
+    flushRemovals();
+    return int(bad.size());
+}
+
+void FbxMesh::dropEdges() const
+{
+    edgeEnds.clear();
+    sideEdges.clear();
+}
+
+void FbxMesh::GetMeshEdgeVertices(int edge, int& start, int& end) const
+{
+    if (edge < 0 || edge >= GetMeshEdgeCount()) {
+        start = end = -1;
+        return;
+    }
+    start = edgeEnds[2 * edge];
+    end = edgeEnds[2 * edge + 1];
+}
+
+int FbxMesh::GetMeshEdgeIndexForPolygon(int polygon, int side) const
+{
+    readyFor(polygon);
+    if (sideEdges.empty() || polygon < 0 || polygon >= GetPolygonCount() || side < 0 ||
+        side >= starts[polygon + 1] - starts[polygon]) {
+        return -1;
+    }
+    return sideEdges[starts[polygon] + side];
+}
+
+FbxLayerElementMaterial* FbxMesh::GetElementMaterial()
+{
+    flushRemovals();
+    return materialElement.get();
+}
+
+FbxLayerElementMaterial* FbxMesh::CreateElementMaterial()
+{
+    if (!materialElement) {
+        materialElement = std::make_unique<FbxLayerElementMaterial>();
+    }
+    return materialElement.get();
+}
+
+FbxLayerElementUV* FbxMesh::GetElementUV()
+{
+    flushRemovals();
+    return uvElement.get();
+}
+
+FbxLayerElementUV* FbxMesh::CreateElementUV(const char*)
+{
+    if (!uvElement) {
+        uvElement = std::make_unique<FbxLayerElementUV>();
+    }
+    return uvElement.get();
+}
+
+int FbxMesh::GetTextureUVIndex(int polygon, int corner)
+{
+    readyFor(polygon);
+    if (!uvElement || polygon < 0 || polygon >= GetPolygonCount() || corner < 0 ||
+        corner >= starts[polygon + 1] - starts[polygon]) {
+        return -1;
+    }
+    int position = -1;
+    if (uvElement->GetMappingMode() == FbxLayerElement::eByPolygonVertex) {
+        position = starts[polygon] + corner;
+    } else if (uvElement->GetMappingMode() == FbxLayerElement::eByControlPoint) {
+        position = polygonVertices[starts[polygon] + corner];
+    } else {
+        return -1;
+    }
+    if (uvElement->GetReferenceMode() == FbxLayerElement::eDirect) {
+        return position < int(uvElement->GetDirectArray().size()) ? position : -1;
+    }
+    const std::vector<int>& indices = uvElement->GetIndexArray();
+    return position >= 0 && position < int(indices.size()) ? indices[position] : -1;
+}
+
+void FbxMesh::TriangulateInPlace()
+{
+    flushRemovals();
+    dropEdges();
+    const int count = GetPolygonCount();
+    const bool materialByPolygon = materialElement && materialElement->GetMappingMode() == FbxLayerElement::eByPolygon &&
+                                   int(materialElement->GetIndexArray().size()) == count;
+    const bool uvByCorner = uvElement && uvElement->GetMappingMode() == FbxLayerElement::eByPolygonVertex;
+    const bool uvByIndex = uvByCorner && uvElement->GetReferenceMode() == FbxLayerElement::eIndexToDirect &&
+                           uvElement->GetIndexArray().size() == polygonVertices.size();
+    const bool uvByPosition = uvByCorner && uvElement->GetReferenceMode() == FbxLayerElement::eDirect &&
+                              uvElement->GetDirectArray().size() == polygonVertices.size();
+
+    std::vector<int> newStarts{0};
+    std::vector<int> newVertices;
+    std::vector<int> newMaterials;
+    std::vector<int> newUvIndices;
+    std::vector<FbxVector2> newUvs;
+    std::vector<int> triangles;
+    newVertices.reserve(polygonVertices.size());
+    auto copyCorner = [&](int corner) {
+        newVertices.push_back(polygonVertices[corner]);
+        if (uvByIndex) {
+            newUvIndices.push_back(uvElement->GetIndexArray()[corner]);
+        }
+        if (uvByPosition) {
+            newUvs.push_back(uvElement->GetDirectArray()[corner]);
+        }
+    };
+    auto closePolygon = [&](int polygon) {
+        newStarts.push_back(int(newVertices.size()));
+        if (materialByPolygon) {
+            newMaterials.push_back(materialElement->GetIndexArray()[polygon]);
+        }
+    };
+    for (int polygon = 0; polygon < count; ++polygon) {
+        const int begin = starts[polygon];
+        const int size = starts[polygon + 1] - begin;
+        if (size <= 3) {
+            for (int corner = begin; corner < begin + size; ++corner) {
+                copyCorner(corner);
+            }
+            closePolygon(polygon);
+            continue;
+        }
+        triangles.clear();
+        triangulateCorners(GetControlPoints(), GetControlPointsCount(), polygonVertices.data() + begin, size, triangles);
+        for (size_t first = 0; first < triangles.size(); first += 3) {
+            for (int k = 0; k < 3; ++k) {
+                copyCorner(begin + triangles[first + k]);
+            }
+            closePolygon(polygon);
+        }
+    }
+    starts.swap(newStarts);
+    polygonVertices.swap(newVertices);
+    if (materialByPolygon) {
+        materialElement->GetIndexArray().swap(newMaterials);
+    }
+    if (uvByIndex) {
+        uvElement->GetIndexArray().swap(newUvIndices);
+    }
+    if (uvByPosition) {
+        uvElement->GetDirectArray().swap(newUvs);
+    }
+}
+
+FbxNodeAttribute* FbxGeometryConverter::Triangulate(FbxNodeAttribute* attribute, bool, bool)
+{
+    if (auto* mesh = dynamic_cast<FbxMesh*>(attribute)) {
+        mesh->TriangulateInPlace();
+    }
+    return attribute;
+}

@@ -1,0 +1,343 @@
+// Reading scene files through the Open Asset Import Library: one mesh per node with welded
+// control points, pivot helpers folded away, instancing, materials, textures, UVs, axes, units.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "QbTesting.hpp"
+#include "ReaderTesting.hpp"
+#include "SceneFixtures.hpp"
+
+namespace {
+
+using Points = std::vector<std::array<double, 3>>;
+
+// The control points of the node's mesh in world coordinates after turning the scene Z up.
+Points worldPointsZUp(TestScene& t, FbxNode* node)
+{
+    FbxAxisSystem(FbxAxisSystem::eZUpRightHanded).ConvertScene(t.scene);
+    const FbxAMatrix placement = node->GetGeometricTransform() * t.scene->GetAnimationEvaluator()->GetNodeGlobalTransform(node);
+    Points points;
+    const FbxMesh* mesh = node->GetMesh();
+    for (int index = 0; index < mesh->GetControlPointsCount(); ++index) {
+        const FbxVector4 p = placement.MultT(mesh->GetControlPointAt(index));
+        points.push_back({std::round(p[0] * 1e6) / 1e6 + 0.0, std::round(p[1] * 1e6) / 1e6 + 0.0, std::round(p[2] * 1e6) / 1e6 + 0.0});
+    }
+    std::sort(points.begin(), points.end());
+    return points;
+}
+
+Points cubeTurned(bool fromYUp)
+{
+    Points points;
+    for (const auto& p : fixtures::cube().points) {
+        points.push_back(fromYUp ? std::array<double, 3>{p[0], -p[2] + 0.0, p[1]} : p);
+    }
+    std::sort(points.begin(), points.end());
+    return points;
+}
+
+struct CubeCase {
+    const char* file;
+    int polygons;
+    bool yUp;
+};
+
+class CubeFiles : public ::testing::TestWithParam<CubeCase> {};
+
+TEST_P(CubeFiles, GiveOneMeshOfEightWeldedPointsTurnedZUp)
+{
+    const CubeCase& c = GetParam();
+    qbtest::TempFolder folder;
+    fixtures::Scene scene = fixtures::singleModel(fixtures::cube());
+    const std::string name = c.file;
+    std::string content;
+    if (name == "cube.obj") {
+        content = fixtures::obj(scene);
+    } else if (name == "cube.fbx") {
+        content = fixtures::fbxAscii(scene);
+    } else if (name == "cube.dae") {
+        content = fixtures::dae(scene, 1.0, "Y_UP");
+    } else if (name == "zup.dae") {
+        content = fixtures::dae(scene, 1.0, "Z_UP");
+    } else {
+        content = fixtures::threeDs(scene);
+    }
+    TestScene t;
+    const ReadResult read = readInto(t, fixtures::write(folder.Path(), c.file, content));
+    ASSERT_TRUE(read.imported) << read.error;
+    FbxNode* node = firstMeshNode(t.scene->GetRootNode());
+    ASSERT_NE(node, nullptr);
+    FbxMesh* mesh = node->GetMesh();
+    EXPECT_EQ(mesh->GetControlPointsCount(), 8);
+    EXPECT_EQ(mesh->GetPolygonCount(), c.polygons);
+    EXPECT_EQ(worldPointsZUp(t, node), cubeTurned(c.yUp));
+    // Every polygon keeps the winding of the file: its first corner is the first corner written.
+    const auto& cube = fixtures::cube();
+    if (c.polygons == 6) {
+        for (int polygon = 0; polygon < 6; ++polygon) {
+            const auto& written = cube.points[cube.polygons[polygon][0]];
+            const FbxVector4 read0 = mesh->GetControlPointAt(mesh->GetPolygonVertex(polygon, 0));
+            EXPECT_TRUE(read0[0] == written[0] && read0[1] == written[1] && read0[2] == written[2]) << polygon;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CubeFiles,
+                         ::testing::Values(CubeCase{"cube.obj", 6, true}, CubeCase{"cube.fbx", 6, true},
+                                           CubeCase{"cube.dae", 6, true}, CubeCase{"zup.dae", 6, false},
+                                           CubeCase{"cube.3ds", 12, false}));
+
+TEST(SceneReader, FbxPivotHelpersFoldIntoTheirNodeAndChildrenSkipTheGeometricOffset)
+{
+    qbtest::TempFolder folder;
+    fixtures::Scene scene;
+    scene.meshes.push_back(fixtures::cube());
+    fixtures::Model parent;
+    parent.name = "Parent";
+    parent.mesh = 0;
+    parent.translation = {10, 0, 0};
+    parent.rotation = {0, 0, 90};
+    parent.geometricTranslation = {0, 0, 5};
+    fixtures::Model child;
+    child.name = "Child";
+    child.parent = 0;
+    child.mesh = 0;
+    child.translation = {0, 20, 0};
+    scene.models = {parent, child};
+    TestScene t;
+    ASSERT_TRUE(readInto(t, fixtures::write(folder.Path(), "pivots.fbx", fixtures::fbxAscii(scene))).imported);
+
+    FbxNode* root = t.scene->GetRootNode();
+    ASSERT_EQ(root->GetChildCount(), 1);
+    FbxNode* readParent = root->GetChild(0);
+    EXPECT_STREQ(readParent->GetName(), "Parent");
+    ASSERT_EQ(readParent->GetChildCount(), 1);
+    FbxNode* readChild = readParent->GetChild(0);
+    EXPECT_STREQ(readChild->GetName(), "Child");
+    EXPECT_EQ(readChild->GetChildCount(), 0);
+
+    const FbxAMatrix geometric = readParent->GetGeometricTransform();
+    EXPECT_DOUBLE_EQ(geometric.mData[3][2], 5.0);
+    const FbxAnimEvaluator* evaluator = t.scene->GetAnimationEvaluator();
+    const FbxVector4 parentOrigin = evaluator->GetNodeGlobalTransform(readParent).MultT(FbxVector4(0, 0, 0));
+    EXPECT_NEAR(parentOrigin[0], 10.0, 1e-5);
+    EXPECT_NEAR(parentOrigin[2], 0.0, 1e-5);
+    // The child sits at (0, 20, 0) in the parent, which is turned 90 degrees about Z.
+    const FbxVector4 childOrigin = evaluator->GetNodeGlobalTransform(readChild).MultT(FbxVector4(0, 0, 0));
+    EXPECT_NEAR(childOrigin[0], -10.0, 1e-5);
+    EXPECT_NEAR(childOrigin[1], 0.0, 1e-5);
+    EXPECT_NEAR(childOrigin[2], 0.0, 1e-5);
+    EXPECT_TRUE(readChild->GetGeometricTransform().IsIdentity());
+}
+
+TEST(SceneReader, NodesSharingGeometryShareOneMesh)
+{
+    qbtest::TempFolder folder;
+    fixtures::Scene scene;
+    scene.meshes.push_back(fixtures::cube());
+    scene.materials.push_back(fixtures::Material{"Paint"});
+    for (const char* name : {"First", "Second"}) {
+        fixtures::Model model;
+        model.name = name;
+        model.mesh = 0;
+        model.materials = {0};
+        scene.models.push_back(model);
+    }
+    scene.models[1].translation = {0, 0, 300};
+    for (const char* file : {"twins.fbx", "twins.dae"}) {
+        TestScene t;
+        const std::string content = std::string(file) == "twins.fbx" ? fixtures::fbxAscii(scene) : fixtures::dae(scene);
+        ASSERT_TRUE(readInto(t, fixtures::write(folder.Path(), file, content)).imported) << file;
+        FbxNode* first = findNode(t.scene->GetRootNode(), "First");
+        FbxNode* second = findNode(t.scene->GetRootNode(), "Second");
+        ASSERT_TRUE(first && second) << file;
+        ASSERT_NE(first->GetMesh(), nullptr);
+        EXPECT_EQ(first->GetMesh(), second->GetMesh()) << file;
+        EXPECT_EQ(first->GetMesh()->GetNodeCount(), 2);
+        EXPECT_EQ(first->GetMesh()->GetNode(0), first);
+    }
+}
+
+fixtures::Scene twoMaterialQuads()
+{
+    fixtures::Mesh mesh;
+    mesh.name = "Quads";
+    mesh.points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}, {2, 1, 0}};
+    mesh.polygons = {{0, 1, 2, 3}, {1, 4, 5, 2}};
+    mesh.polygonMaterials = {1, 0};
+    mesh.cornerUvs = {{0, 0}, {0.5, 0}, {0.5, 1}, {0, 1}, {0.5, 0}, {1, 0}, {1, 1}, {0.5, 1}};
+    fixtures::Material red{"Red"};
+    red.diffuse = {1, 0, 0};
+    red.texture = "maps/red.png";
+    fixtures::Material blue{"Blue"};
+    blue.phong = false;
+    blue.diffuse = {0, 0, 1};
+    return fixtures::singleModel(mesh, {red, blue});
+}
+
+TEST(SceneReader, PerMaterialMeshesJoinIntoOneMeshWithMaterialSlotsAndCornerUvs)
+{
+    qbtest::TempFolder folder;
+    const fixtures::Scene scene = twoMaterialQuads();
+    fixtures::write(folder.Path(), "quads.mtl", fixtures::mtl(scene));
+    for (const char* file : {"quads.obj", "quads.fbx"}) {
+        const bool isObj = std::string(file) == "quads.obj";
+        TestScene t;
+        const std::string content = isObj ? fixtures::obj(scene, "quads.mtl") : fixtures::fbxAscii(scene);
+        ASSERT_TRUE(readInto(t, fixtures::write(folder.Path(), file, content)).imported) << file;
+        FbxNode* node = firstMeshNode(t.scene->GetRootNode());
+        ASSERT_NE(node, nullptr);
+        FbxMesh* mesh = node->GetMesh();
+        EXPECT_EQ(mesh->GetControlPointsCount(), 6) << file;
+        ASSERT_EQ(mesh->GetPolygonCount(), 2) << file;
+        ASSERT_EQ(node->GetMaterialCount(), 2) << file;
+        FbxLayerElementMaterial* slots = mesh->GetElementMaterial();
+        ASSERT_NE(slots, nullptr);
+        EXPECT_EQ(slots->GetMappingMode(), FbxLayerElement::eByPolygon);
+        for (int polygon = 0; polygon < 2; ++polygon) {
+            FbxSurfaceMaterial* material = node->GetMaterial(slots->GetIndexArray()[polygon]);
+            // The quad whose first corner is the origin is the blue one.
+            const bool blue = mesh->GetControlPointAt(mesh->GetPolygonVertex(polygon, 0))[0] == 0.0;
+            EXPECT_STREQ(material->GetName(), blue ? "Blue" : "Red") << file;
+            EXPECT_EQ(material->Is<FbxSurfacePhong>(), !blue) << file;
+            EXPECT_TRUE(material->Is<FbxSurfaceLambert>());
+        }
+        FbxLayerElementUV* uvs = mesh->GetElementUV();
+        ASSERT_NE(uvs, nullptr);
+        EXPECT_EQ(uvs->GetMappingMode(), FbxLayerElement::eByPolygonVertex);
+        for (int polygon = 0; polygon < 2; ++polygon) {
+            for (int corner = 0; corner < 4; ++corner) {
+                const FbxVector2 uv = uvs->GetDirectArray()[mesh->GetTextureUVIndex(polygon, corner)];
+                const FbxVector4 p = mesh->GetControlPointAt(mesh->GetPolygonVertex(polygon, corner));
+                EXPECT_NEAR(uv[0], p[0] / 2.0, 1e-6) << file;
+                EXPECT_NEAR(uv[1], p[1], 1e-6) << file;
+            }
+        }
+        FbxSurfaceMaterial* red = node->GetMaterial(0)->Is<FbxSurfacePhong>() ? node->GetMaterial(0) : node->GetMaterial(1);
+        FbxProperty diffuse = red->FindProperty("DiffuseColor");
+        ASSERT_EQ(diffuse.GetSrcObjectCount<FbxFileTexture>(), 1) << file;
+        const std::string path = diffuse.GetSrcObject<FbxFileTexture>(0)->GetFileName();
+        EXPECT_EQ(path, (folder.Path() / "maps/red.png").string()) << file;
+    }
+}
+
+TEST(SceneReader, AMeshWithoutMaterialsHasNoMaterialElement)
+{
+    qbtest::TempFolder folder;
+    TestScene t;
+    ASSERT_TRUE(readInto(t, fixtures::write(folder.Path(), "plain.obj", fixtures::obj(fixtures::singleModel(fixtures::cube())))).imported);
+    FbxNode* node = firstMeshNode(t.scene->GetRootNode());
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetMaterialCount(), 0);
+    EXPECT_EQ(node->GetMesh()->GetElementMaterial(), nullptr);
+    EXPECT_EQ(node->GetMesh()->GetElementUV(), nullptr);
+}
+
+TEST(SceneReader, FbxMaterialValuesArriveWithTheirFactorsMultipliedIn)
+{
+    qbtest::TempFolder folder;
+    fixtures::Material glow{"Glow"};
+    glow.diffuse = {1, 0.5, 0};
+    glow.diffuseFactor = 0.5;
+    glow.emissive = {1, 0.5, 0};
+    glow.emissiveFactor = 0.5;
+    glow.transparency = 0.25;
+    glow.specular = {0.2, 0.3, 0.4};
+    glow.specularFactor = 0.7;
+    glow.shininess = 0.25;
+    glow.reflection = 0.4;
+    TestScene t;
+    ASSERT_TRUE(readInto(t, fixtures::write(folder.Path(), "glow.fbx", fixtures::fbxAscii(fixtures::singleModel(fixtures::cube(), {glow})))).imported);
+    FbxSurfaceMaterial* material = firstMeshNode(t.scene->GetRootNode())->GetMaterial(0);
+    ASSERT_TRUE(material && material->Is<FbxSurfacePhong>());
+    auto color = [material](const char* name) { return material->FindProperty(name).Get<FbxDouble3>(); };
+    auto number = [material](const char* name) { return material->FindProperty(name).Get<double>(); };
+    EXPECT_NEAR(color("DiffuseColor")[0], 0.5, 1e-6);
+    EXPECT_NEAR(color("DiffuseColor")[1], 0.25, 1e-6);
+    EXPECT_DOUBLE_EQ(number("DiffuseFactor"), 1.0);
+    EXPECT_NEAR(color("EmissiveColor")[0], 0.5, 1e-6);
+    EXPECT_NEAR(color("EmissiveColor")[1], 0.25, 1e-6);
+    EXPECT_DOUBLE_EQ(number("EmissiveFactor"), 1.0);
+    EXPECT_NEAR(number("TransparencyFactor"), 0.25, 1e-6);
+    EXPECT_NEAR(color("SpecularColor")[2], 0.4, 1e-6);
+    EXPECT_NEAR(number("SpecularFactor"), 0.7, 1e-6);
+    EXPECT_NEAR(number("ShininessExponent"), 0.25, 1e-6);
+    EXPECT_NEAR(number("ReflectionFactor"), 0.4, 1e-6);
+}
+
+struct SettingsCase {
+    const char* file;
+    FbxSystemUnit unit;
+    int originalUpAxis;
+};
+
+class GlobalSettings : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(GlobalSettings, CarryTheFileUnitAndUpAxis)
+{
+    qbtest::TempFolder folder;
+    fixtures::Scene scene = fixtures::singleModel(fixtures::cube());
+    scene.fbx.unitScaleFactor = 5.0;
+    scene.fbx.upAxis = 2;
+    scene.fbx.frontAxis = 1;
+    scene.fbx.frontAxisSign = -1;
+    scene.fbx.originalUpAxis = 2;
+    const std::string file = GetParam().file;
+    const std::string content = file == "five.fbx"  ? fixtures::fbxAscii(scene)
+                                : file == "cm.dae"  ? fixtures::dae(scene, 0.01, "Z_UP")
+                                : file == "x.dae"   ? fixtures::dae(scene, 1.0, "X_UP")
+                                : file == "box.3ds" ? fixtures::threeDs(scene)
+                                                    : fixtures::obj(scene);
+    TestScene t;
+    ASSERT_TRUE(readInto(t, fixtures::write(folder.Path(), file, content)).imported);
+    FbxGlobalSettings& settings = t.scene->GetGlobalSettings();
+    EXPECT_TRUE(settings.GetSystemUnit() == GetParam().unit) << settings.GetSystemUnit().GetScaleFactor();
+    EXPECT_EQ(settings.GetOriginalUpAxis(), GetParam().originalUpAxis);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, GlobalSettings,
+                         ::testing::Values(SettingsCase{"five.fbx", FbxSystemUnit(5.0), 2}, SettingsCase{"cm.dae", FbxSystemUnit::m, 2},
+                                           SettingsCase{"x.dae", FbxSystemUnit::m, 0}, SettingsCase{"box.obj", FbxSystemUnit::cm, -1},
+                                           SettingsCase{"box.3ds", FbxSystemUnit::cm, -1}));
+
+TEST(SceneReader, AColladaFileArrivesInMetresWithItsUpAxisApplied)
+{
+    qbtest::TempFolder folder;
+    TestScene t;
+    const auto path = fixtures::write(folder.Path(), "cm.dae", fixtures::dae(fixtures::singleModel(fixtures::cube(100.0)), 0.01, "Z_UP"));
+    ASSERT_TRUE(readInto(t, path).imported);
+    EXPECT_EQ(worldPointsZUp(t, firstMeshNode(t.scene->GetRootNode())), cubeTurned(false));
+}
+
+struct HeaderCase {
+    const char* file;
+    bool isFbx;
+    int version[3];
+};
+
+class FileHeaders : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(FileHeaders, GiveTheFbxTestAndTheVersion)
+{
+    qbtest::TempFolder folder;
+    fixtures::Scene scene = fixtures::singleModel(fixtures::cube());
+    scene.fbx.version = 7500;
+    const std::string file = GetParam().file;
+    const std::string content = file == "cube.dae" ? fixtures::dae(scene) : file == "cube.obj" ? fixtures::obj(scene) : fixtures::fbxAscii(scene);
+    TestScene t;
+    const ReadResult read = readInto(t, fixtures::write(folder.Path(), file, content));
+    EXPECT_TRUE(read.imported) << read.error;
+    EXPECT_EQ(read.isFbx, GetParam().isFbx);
+    for (int part = 0; part < 3; ++part) {
+        EXPECT_EQ(read.version[part], GetParam().version[part]);
+    }
+    EXPECT_NE(firstMeshNode(t.scene->GetRootNode()), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileHeaders,
+                         ::testing::Values(HeaderCase{"cube.fbx", true, {7, 5, 0}}, HeaderCase{"fbx-inside.obj", true, {7, 5, 0}},
+                                           HeaderCase{"cube.dae", false, {1, 4, 1}}, HeaderCase{"cube.obj", false, {0, 0, 0}}));
+
+}  // namespace
