@@ -33,10 +33,8 @@ ZR_Drain::Result ZR_Drain::CreateDrain(const ZR_Coord& click, ZR_Gutter& gutter)
     if (gutter.prepareGutterForDownspoutCreation() != NoError)
         return Result::GutterUnreadable;
     CalcDrainGeometry(click, gutter);
-    if (height <= 0.0) {
-        ZR_ReportError("ZR_Drain::CreateDrain: the downspout's base level A is not below the gutter");
+    if (height <= 0.0)
         return Result::NotCreated;
-    }
     element.object.reflected = false;
     element.header.layer = record.block.downspoutLayer;
     element.object.level = record.block.downspoutBaseLevelA - ZRData::GetStoryLevel(element.header.floorInd);

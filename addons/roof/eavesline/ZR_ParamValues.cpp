@@ -1,7 +1,5 @@
 #include "ZR_ParamValues.hpp"
 
-#include "GSRoot/Utf.hpp"
-
 namespace {
 
 const libPartParameter* Find(GSConstHandle params, const char* name)

@@ -1,7 +1,5 @@
 #include "ZR_RoofPicking.hpp"
 
-#include <cstring>
-
 #include "HostAPI/Input.h"
 #include "HostAPI/Resources.h"
 #include "ZR_GetObjectsPtr.hpp"
