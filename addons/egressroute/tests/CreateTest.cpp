@@ -242,6 +242,8 @@ const FailureCase Failures[] = {
     {"PolylineNotCreated", "ACAPI_Element_Create", 0, 0, 0, 0,
      {"ZR_Element::CreateElement->ACAPI_Element_Create error: -2130313215",
       "An error occured during the egresspath creating process!"}},
+    {"PolylineInputFails", "HostInterfaceRequest:IPOL", 0, 0, 0, 0,
+     {"ZR_Egresspath::GetPoly Error: -2130313215", "An error occured during the egresspath creating process!"}},
     {"TextNotCreated", "ACAPI_Element_Create", 1, 1, 0, 0,
      {"ZR_Element::CreateElement->ACAPI_Element_Create error: -2130313215",
       "Error during the label creation process. (-2130313215)",
@@ -270,6 +272,16 @@ TEST_P(CreateFailing, ShowsTheCreationAlertAndKeepsWhatWasMade)
 
 INSTANTIATE_TEST_SUITE_P(Failures, CreateFailing, testing::ValuesIn(Failures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EgresspathTest, ATextWhoseWidthTheHostCannotTellGetsWidthZero)
+{
+    host->FailNext("HostUtilityRequest:GTLL", APIERR_BADINDEX);
+    CreateRoute({{{0, 0}, {10, 0}}, 5.0});
+    ExpectNoScriptFaults();
+    EXPECT_TRUE(Report().empty());
+    EXPECT_EQ(TextOf(OnlyText()), "15.00");
+    EXPECT_EQ(Element(OnlyText()).record.text.width, 0.0);
+}
 
 }  // namespace
 }  // namespace egresstest
