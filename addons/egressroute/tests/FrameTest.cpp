@@ -1,0 +1,73 @@
+// Egresspath as the host loads it: its identity, its menu, and AddOnStart answering the
+// installation of its element observer.
+#include <algorithm>
+
+#include "EgresspathFixture.hpp"
+
+namespace egresstest {
+namespace {
+
+TEST_F(EgresspathTest, IdentifiesItselfAndRegistersItsMenu)
+{
+    EXPECT_EQ(addOn->name, "Egresspath");
+    EXPECT_EQ(addOn->description, "Quillbrook: Create Egresspath.");
+    EXPECT_EQ(addOn->addOnType, 2);
+    ASSERT_EQ(addOn->menus.size(), 1u);
+    const sim::MenuRegistration& menu = addOn->menus[0];
+    EXPECT_EQ(menu.menuListId, 32500);
+    EXPECT_EQ(menu.promptListId, 32520);
+    EXPECT_EQ(menu.positionCode, 17);
+    EXPECT_EQ(menu.flags, 0);
+    EXPECT_EQ(menu.strings, (std::vector<std::string>{"Egresspath", "Create Egresspath^32100",
+                                                       "Set connected EP length^32101", "Set EP section height^32102"}));
+    EXPECT_EQ(menu.prompts, (std::vector<std::string>{"Egresspath", "Convert a polyline to Egresspath.",
+                                                       "Set connected EP length.", "Set EP section height."}));
+    EXPECT_NE(addOn->resources->mdid.developerId, 0u);
+    EXPECT_NE(addOn->resources->mdid.localId, 0u);
+    for (short dialog : {32540, 32545, 32547})
+        EXPECT_NE(addOn->resources->FindDialog(dialog), nullptr) << dialog;
+}
+
+bool StartAnswered(sim::Host& host, GSErrCode err)
+{
+    const std::string line = "[load] AddOnStart answered " + std::to_string(err);
+    const auto& lines = host.Log().lines;
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// AddOnStart answers the observer's installation only; the menu handler's does not count.
+struct StartCase {
+    const char* name;
+    const char* failing;
+    GSErrCode answer;
+    bool refreshes;
+    friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const StartCase Starts[] = {
+    {"ObserverNotInstalled", "HostInstallElementObserver", APIERR_GENERAL, false},
+    {"MenuHandlerNotInstalled", "HostInstallMenuHandler", NoError, true},
+};
+
+class Start : public EgresspathTest, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(Start, AnswersTheObserversInstallation)
+{
+    const StartCase& c = GetParam();
+    // A route made by the running add-on, then the add-on started anew with one installation failing.
+    const GS::Guid route = CreateRoute({{{0, 0}, {10, 0}}, 5.0});
+    host->Unload(addOn);
+    host->FailNext(c.failing, APIERR_GENERAL);
+    std::string error;
+    addOn = host->Load(qbtest::AddOnPath("Egresspath"), &error);
+    ASSERT_NE(addOn, nullptr) << error;
+    EXPECT_EQ(StartAnswered(*host, APIERR_GENERAL), c.answer != NoError);
+    Run({EditCoords(route, {{0, 0}, {3, 4}})});
+    EXPECT_EQ(TextOf(OnlyText()), c.refreshes ? "10.00" : "15.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, Start, testing::ValuesIn(Starts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace egresstest
