@@ -5,8 +5,6 @@
 namespace roomtag {
 
 constexpr short SettingsDialogId = 32540;
-// The name of the dialog's help and tool-tip record.
-constexpr const char* SettingsHelpName = "DLG_32540_Roomtag";
 
 constexpr Int16 MenuIconId = 32100;
 constexpr Int16 PenIconId = 32501;
