@@ -1,6 +1,6 @@
 #include "ZR_Section.hpp"
 
-#include <new>
+#include "ZR_PointLists.hpp"
 
 ZR_Section::ZR_Section(const Geometry::Coord& begin, const Geometry::Coord& end, bool direction)
     : segment{begin, end}, direction(direction)
@@ -11,14 +11,4 @@ ZR_Section::ZR_Section(const Geometry::Sector& edge) : segment(edge) {}
 
 ZR_Section::ZR_Section(const Geometry::GenArc& edge) : isArc(true), arc(edge) {}
 
-GSErrCode ZR_AppendSection(GS::Array<ZR_Section>& list, const ZR_Section& section)
-{
-    try {
-        list.Push(section);
-    } catch (const std::bad_alloc&) {
-        return APIERR_MEMFULL;
-    } catch (const GS::OutOfMemoryException&) {
-        return APIERR_MEMFULL;
-    }
-    return NoError;
-}
+GSErrCode ZR_AppendSection(GS::Array<ZR_Section>& list, const ZR_Section& section) { return ZR_TryPush(list, section); }

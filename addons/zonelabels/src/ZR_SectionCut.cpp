@@ -4,6 +4,7 @@
 
 #include "HostAPI/Geometry.h"
 #include "ZR_InsideTest.hpp"
+#include "ZR_PointLists.hpp"
 
 namespace {
 

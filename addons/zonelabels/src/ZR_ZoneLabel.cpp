@@ -1,6 +1,5 @@
 #include "ZR_ZoneLabel.hpp"
 
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -18,11 +17,6 @@ void CopyNarrow(char* field, USize size, std::u16string_view text)
 }
 
 }  // namespace
-
-bool ZR_IsSamePlace(double x1, double y1, double x2, double y2)
-{
-    return std::fabs(x1 - x2) <= ZR_SameTolerance && std::fabs(y1 - y2) <= ZR_SameTolerance;
-}
 
 void ZR_ZoneLabel::SetTexts(std::u16string_view zoneName, std::u16string_view zoneNumber, double level)
 {

@@ -1,14 +1,10 @@
 // One zone label: where it stands in the section window and the zone's name and number.
 #pragma once
-#include <new>
 #include <string_view>
 
 #include "GSRoot/GSRoot.hpp"
 #include "HostAPI/HostErrors.h"
 #include "ZR_mAddOnData.hpp"
-
-// Points and labels closer than this in both x and y are the same.
-constexpr double ZR_SameTolerance = 1e-5;
 
 class ZR_ZoneLabel {
 public:
@@ -25,24 +21,3 @@ public:
     // Answers 0 also when the preferences show nothing.
     GSErrCode CreateText(const RoomtagSettings& prefs) const;
 };
-
-// x and y both within ZR_SameTolerance.
-bool ZR_IsSamePlace(double x1, double y1, double x2, double y2);
-
-// Appends the item unless the list already holds one at the same place; APIERR_MEMFULL (the list
-// unchanged) when there is no memory for it. Item needs public x and y.
-template <typename Item>
-GSErrCode ZR_AddUnique(GS::Array<Item>& list, const Item& item)
-{
-    for (const Item& held : list)
-        if (ZR_IsSamePlace(held.x, held.y, item.x, item.y))
-            return NoError;
-    try {
-        list.Push(item);
-    } catch (const std::bad_alloc&) {
-        return APIERR_MEMFULL;
-    } catch (const GS::OutOfMemoryException&) {
-        return APIERR_MEMFULL;
-    }
-    return NoError;
-}

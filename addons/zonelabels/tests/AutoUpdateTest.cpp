@@ -128,6 +128,20 @@ TEST_F(AutoUpdate, TheSettingTakesEffectAtTheNextEvent)
                                                             "102\nLiving"}));
 }
 
+TEST_F(AutoUpdate, WithNeitherTextShownTheOldLabelsStillGo)
+{
+    LoadLabelledProject();
+    std::vector<char> settings = DefaultSettings();
+    SetValueAt<UInt8>(settings, 8, 0);
+    SetValueAt<UInt8>(settings, 9, 0);
+    SetValueAt<UInt8>(settings, 50, 1);
+    StoreSettings(settings);
+    RaiseEvent("sideviewRebuilt");
+    EXPECT_EQ(Contents(SectionA), (std::vector<std::string>{"hidden label", "note", "other add-on"}));
+    EXPECT_EQ(UndoNames(), (std::vector<std::string>{StepName, StepName}));
+    EXPECT_TRUE(Report().empty());
+}
+
 TEST_F(AutoUpdate, NoZoneCrossedDeletesOnlyAndSaysSo)
 {
     LoadLabelledProject(SectionB);
