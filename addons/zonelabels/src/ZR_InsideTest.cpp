@@ -80,10 +80,15 @@ int ArcCrossings(const Geometry::GenArc& arc, const Geometry::Coord& point)
 
 }  // namespace
 
+int IntersectEdgeWithRay(const ZR_Section& edge, const Geometry::Coord& point)
+{
+    return edge.isArc ? ArcCrossings(edge.arc, point) : StraightCrossing(edge.segment.c1, edge.segment.c2, point);
+}
+
 bool ZR_IsInside(const GS::Array<ZR_Section>& edges, const Geometry::Coord& point)
 {
     int crossings = 0;
     for (const ZR_Section& edge : edges)
-        crossings += edge.isArc ? ArcCrossings(edge.arc, point) : StraightCrossing(edge.segment.c1, edge.segment.c2, point);
+        crossings += IntersectEdgeWithRay(edge, point);
     return crossings % 2 == 1;
 }

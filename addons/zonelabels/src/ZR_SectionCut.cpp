@@ -15,7 +15,8 @@ constexpr Int32 ClosedEnds = 1;
 
 using Points = GS::Array<Geometry::Coord>;
 
-void AddCrossings(const ZR_Section& edge, const Geometry::Sector& segment, Points& points)
+// Adds (unique) the points where the edge crosses the section segment.
+void IntersectEdgeWithSegment(const ZR_Section& edge, const Geometry::Sector& segment, Points& points)
 {
     if (edge.isArc) {
         Geometry::Coord first{}, second{};
@@ -38,9 +39,17 @@ double SquaredDistance(const Geometry::Coord& a, const Geometry::Coord& b)
     return dx * dx + dy * dy;
 }
 
+// Adds (unique) the middles that lie inside the zone.
+void KeepIfInside(const Points& middles, const GS::Array<ZR_Section>& edges, Points& inside)
+{
+    for (const Geometry::Coord& middle : middles)
+        if (ZR_IsInside(edges, middle))
+            ZR_AddUnique(inside, middle);
+}
+
 }  // namespace
 
-void ZR_CutSectionSegment(const ZR_Section& section, const GS::Array<ZR_Section>& edges, const ZR_ZoneLabel& zone,
+void CutSectionSegment(const ZR_Section& section, const GS::Array<ZR_Section>& edges, const ZR_ZoneLabel& zone,
                           GS::Array<ZR_ZoneLabel>& labels)
 {
     const Geometry::Coord begin = section.segment.c1;
@@ -49,7 +58,7 @@ void ZR_CutSectionSegment(const ZR_Section& section, const GS::Array<ZR_Section>
     ZR_AddUnique(points, begin);
     ZR_AddUnique(points, end);
     for (const ZR_Section& edge : edges)
-        AddCrossings(edge, section.segment, points);
+        IntersectEdgeWithSegment(edge, section.segment, points);
     std::stable_sort(points.begin(), points.end(), [&begin](const Geometry::Coord& a, const Geometry::Coord& b) {
         return SquaredDistance(a, begin) < SquaredDistance(b, begin);
     });
@@ -58,9 +67,7 @@ void ZR_CutSectionSegment(const ZR_Section& section, const GS::Array<ZR_Section>
     for (USize k = 1; k < points.GetSize(); ++k)
         ZR_AddUnique(middles, Geometry::MiddleCoord(points[k - 1], points[k]));
     Points inside;
-    for (const Geometry::Coord& middle : middles)
-        if (ZR_IsInside(edges, middle))
-            ZR_AddUnique(inside, middle);
+    KeepIfInside(middles, edges, inside);
 
     const Geometry::Vector direction = section.direction ? Geometry::SubVectors(end, begin) : Geometry::SubVectors(begin, end);
     const Geometry::Vector unit = Geometry::UnitVector(direction);

@@ -6,5 +6,5 @@
 // Cuts the section segment with the zone's edges and adds (unique) one label for every stretch
 // between neighbouring cut points (the segment's ends included) whose middle lies inside the zone:
 // a copy of the zone's label with x the middle's position along the section's direction.
-void ZR_CutSectionSegment(const ZR_Section& section, const GS::Array<ZR_Section>& edges, const ZR_ZoneLabel& zone,
+void CutSectionSegment(const ZR_Section& section, const GS::Array<ZR_Section>& edges, const ZR_ZoneLabel& zone,
                           GS::Array<ZR_ZoneLabel>& labels);

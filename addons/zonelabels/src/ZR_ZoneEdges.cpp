@@ -84,7 +84,7 @@ bool ReportZoneFailure(GSErrCode err)
 
 }  // namespace
 
-bool ZR_GetZoneEdges(const GS::Guid& zone, const ZR_HeightRange& range, GS::Array<ZR_Section>& edges,
+bool GetZoneEdges(const GS::Guid& zone, const ZR_HeightRange& range, GS::Array<ZR_Section>& edges,
                      ZR_ZoneLabel& label)
 {
     HostElementRecord element;

@@ -29,8 +29,8 @@ void ZR_ZoneLabeler::ProcessZone(const GS::Guid& zone, const GS::Array<ZR_Sectio
 {
     GS::Array<ZR_Section> edges;
     ZR_ZoneLabel zoneLabel;
-    if (!ZR_GetZoneEdges(zone, range, edges, zoneLabel))
+    if (!GetZoneEdges(zone, range, edges, zoneLabel))
         return;
     for (const ZR_Section& section : sections)
-        ZR_CutSectionSegment(section, edges, zoneLabel, labels);
+        CutSectionSegment(section, edges, zoneLabel, labels);
 }

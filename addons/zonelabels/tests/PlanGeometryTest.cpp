@@ -121,7 +121,7 @@ ZR_ZoneLabel Template(double level)
 TEST(SectionCutTest, OneLabelPerStretchInsideAtItsMiddle)
 {
     GS::Array<ZR_ZoneLabel> labels;
-    ZR_CutSectionSegment(ZR_Section({-1, 1.5}, {11, 1.5}, true), Polygon(Square), Template(0.5), labels);
+    CutSectionSegment(ZR_Section({-1, 1.5}, {11, 1.5}, true), Polygon(Square), Template(0.5), labels);
     ASSERT_EQ(labels.GetSize(), 1u);
     EXPECT_DOUBLE_EQ(labels[0].x, 2.0);
     EXPECT_DOUBLE_EQ(labels[0].y, 0.5);
@@ -133,7 +133,7 @@ TEST(SectionCutTest, TheDirectionFlagMirrorsX)
 {
     for (bool direction : {true, false}) {
         GS::Array<ZR_ZoneLabel> labels;
-        ZR_CutSectionSegment(ZR_Section({11, 1.5}, {-1, 1.5}, direction), Polygon(Square), Template(0.0), labels);
+        CutSectionSegment(ZR_Section({11, 1.5}, {-1, 1.5}, direction), Polygon(Square), Template(0.0), labels);
         ASSERT_EQ(labels.GetSize(), 1u);
         EXPECT_DOUBLE_EQ(labels[0].x, direction ? -2.0 : 2.0);
     }
@@ -142,17 +142,17 @@ TEST(SectionCutTest, TheDirectionFlagMirrorsX)
 TEST(SectionCutTest, LabelsAtTheSamePlaceAreKeptOnce)
 {
     GS::Array<ZR_ZoneLabel> labels;
-    ZR_CutSectionSegment(ZR_Section({-1, 1.5}, {11, 1.5}, true), Polygon(Square), Template(0.0), labels);
-    ZR_CutSectionSegment(ZR_Section({-1, 1.5 + 1e-6}, {11, 1.5 + 1e-6}, true), Polygon(Square), Template(0.0), labels);
+    CutSectionSegment(ZR_Section({-1, 1.5}, {11, 1.5}, true), Polygon(Square), Template(0.0), labels);
+    CutSectionSegment(ZR_Section({-1, 1.5 + 1e-6}, {11, 1.5 + 1e-6}, true), Polygon(Square), Template(0.0), labels);
     EXPECT_EQ(labels.GetSize(), 1u);
-    ZR_CutSectionSegment(ZR_Section({-1, 1.5}, {11, 1.5}, true), Polygon(Square), Template(1.0), labels);
+    CutSectionSegment(ZR_Section({-1, 1.5}, {11, 1.5}, true), Polygon(Square), Template(1.0), labels);
     EXPECT_EQ(labels.GetSize(), 2u) << "another level is another place";
 }
 
 TEST(SectionCutTest, ASegmentWithoutLengthLabelsNothing)
 {
     GS::Array<ZR_ZoneLabel> labels;
-    ZR_CutSectionSegment(ZR_Section({2, 1.5}, {2, 1.5}, true), Polygon(Square), Template(0.0), labels);
+    CutSectionSegment(ZR_Section({2, 1.5}, {2, 1.5}, true), Polygon(Square), Template(0.0), labels);
     EXPECT_TRUE(labels.IsEmpty());
 }
 
