@@ -1,0 +1,47 @@
+// Roomtag as the host loads it: identity, menu, the settings stored at start, and the side-view
+// handlers that live from start to release.
+#include "RoomtagFixture.hpp"
+
+namespace roomtagtest {
+namespace {
+
+TEST_F(RoomtagTest, IdentifiesItselfAndRegistersItsMenu)
+{
+    EXPECT_EQ(addOn->name, "Show room names/numbers");
+    EXPECT_EQ(addOn->description, "Quillbrook: Shows room names/numbers in section windows.");
+    EXPECT_EQ(addOn->addOnType, HostAddOn_Command);
+    ASSERT_EQ(addOn->menus.size(), 1u);
+    const sim::MenuRegistration& menu = addOn->menus[0];
+    EXPECT_EQ(menu.menuListId, 32500);
+    EXPECT_EQ(menu.promptListId, 32520);
+    EXPECT_EQ(menu.positionCode, 17);
+    EXPECT_EQ(menu.flags, 0);
+    EXPECT_EQ(menu.strings, std::vector<std::string>{"Roomtag^32100^D2^ES"});
+    EXPECT_EQ(menu.prompts, std::vector<std::string>{"Show Roomtags in section windows"});
+    EXPECT_EQ(addOn->StorageKey(), "51424B31-524D5447");
+}
+
+TEST_F(RoomtagTest, TheHandlersGoWithTheAddOnAndComeBackWithIt)
+{
+    auto loadProject = [this] {
+        LoadProject({SectionElement({SectionA, {{-1, 1.5}, {11, 1.5}}, true}),
+                     ZoneElement(RectZone("101", "Kitchen", 0, 0, 4, 3))});
+    };
+    loadProject();
+    std::vector<char> settings = DefaultSettings();
+    SetValueAt<UInt8>(settings, 50, 1);
+    StoreSettings(settings);
+
+    host->Unload(addOn);
+    RaiseEvent("sideviewRebuilt");
+    EXPECT_TRUE(TextsIn(SectionA).empty()) << "no handler after release";
+
+    std::string error;
+    addOn = host->Load(qbtest::AddOnPath("Roomtag"), &error);
+    ASSERT_NE(addOn, nullptr) << error;
+    RaiseEvent("sideviewCreated");
+    ExpectLabels({{2, 0, "101\nKitchen"}});
+}
+
+}  // namespace
+}  // namespace roomtagtest

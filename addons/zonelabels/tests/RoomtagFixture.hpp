@@ -1,0 +1,147 @@
+// A simulated host with Roomtag loaded through dlopen, small projects of zones and section lines
+// written by the tests, and the label texts read back from the project. After every test nothing
+// may be left in the host's handle ledger.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "QbTesting.hpp"
+#include "dialogs/DialogRecords.hpp"
+#include "project/ProjectArea.hpp"
+
+namespace roomtagtest {
+
+using nlohmann::json;
+using Point = std::array<double, 2>;
+
+constexpr short SettingsDialog = 32540;
+constexpr const char* StepName = "Element Test API Function";
+constexpr const char* NotSectionLine = "ZR_Database::GetSectionData:the current window is not sectionWindow.";
+constexpr const char* NoZoneAlert = "There is no any visible room to show it!";
+
+// Layers of every test project.
+constexpr int VisibleLayer = 1;
+constexpr int HiddenLayer = 2;
+constexpr int NotesLayer = 3;
+constexpr int LockedLayer = 4;
+
+// Guids of the test projects' section lines.
+extern const char* const SectionA;
+extern const char* const SectionB;
+
+// A zone of a test project.
+struct Zone {
+    std::string number;
+    std::string name;
+    std::vector<Point> coords;      // vertices from 1; each part closed (its last vertex repeats its first)
+    std::vector<int> ends;          // the last vertex of each part; empty: one part
+    json arcs = json::array();      // {"from", "to", "angle"}
+    int story = 0;
+    int layer = VisibleLayer;
+    double bottom = 0.0;
+    double height = 3.0;
+};
+
+// The rectangle (x0, y0) - (x1, y1) as a zone.
+Zone RectZone(const std::string& number, const std::string& name, double x0, double y0, double x1, double y1);
+json ZoneElement(const Zone& zone);
+
+// A section line element.
+struct Section {
+    const char* guid = SectionA;
+    std::vector<Point> line;
+    bool direction = true;
+    int vertRange = 0;
+    double lower = 0.0;
+    double upper = 0.0;
+};
+json SectionElement(const Section& section);
+
+// A text in a window ("floorPlan" or a section guid), with Roomtag's tag when tagKey is given.
+json TextElement(const std::string& window, const std::string& content, int layer, const std::string& tagKey = {});
+
+// One label text as the project holds it.
+struct LabelText {
+    GS::Guid guid;
+    sim::project::StoredElement element;
+    std::string content;
+    double x = 0.0;
+    double y = 0.0;
+    bool tagged = false;
+};
+
+// An expected label: position and text content.
+struct Expected {
+    double x;
+    double y;
+    std::string content;
+};
+
+class RoomtagTest : public testing::Test {
+protected:
+    qbtest::TempFolder temp;
+    std::unique_ptr<sim::Host> host;
+    sim::AddOn* addOn = nullptr;
+    GS::MemoryLedger::Counts ledgerAtStart;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    sim::project::ProjectState& State() { return sim::project::Project(*host).State(); }
+    std::string TagKey() const { return addOn->StorageKey(); }
+
+    // A project with stories at these levels, the four layers, fonts 1 to 5 (or the given list),
+    // the elements and the window that is current ("floorPlan" or a section guid).
+    void LoadProject(const std::vector<json>& elements, const std::string& window = SectionA,
+                     const std::vector<double>& storyLevels = {0.0}, const json& fonts = nullptr);
+
+    // The menu command with the dialog answered by the actions (OK when none are given).
+    GSErrCode RunCommand(std::vector<json> dialogActions = {});
+    // A project event raised by the scripted user.
+    void RaiseEvent(const json& event);
+    // Stores the settings block as the host keeps it.
+    void StoreSettings(const std::vector<char>& block, Int32 version = 6400);
+    std::optional<sim::StoredPreferences> StoredSettings() const;
+
+    // The text elements of the window in creation order, with their content.
+    std::vector<LabelText> TextsIn(const std::string& window) const;
+    // The texts of the window that carry Roomtag's tag.
+    std::vector<LabelText> LabelsIn(const std::string& window = SectionA) const;
+    // Compares the window's tagged texts with the expected labels in order.
+    void ExpectLabels(const std::vector<Expected>& expected, const std::string& window = SectionA) const;
+
+    const DG::DialogState* LastDialog() const;
+    std::vector<std::string> Report() const { return host->Report().Texts(); }
+    std::vector<std::string> Alerts() const;
+    std::vector<std::string> UndoNames() const;
+};
+
+// The default settings block, byte for byte.
+std::vector<char> DefaultSettings();
+
+template <typename T>
+T ValueAt(const std::vector<char>& block, size_t offset)
+{
+    T value{};
+    std::memcpy(&value, block.data() + offset, sizeof value);
+    return value;
+}
+
+template <typename T>
+void SetValueAt(std::vector<char>& block, size_t offset, T value)
+{
+    std::memcpy(block.data() + offset, &value, sizeof value);
+}
+
+// The signed decimal form of a host error, as report lines write it.
+std::string Code(GSErrCode err);
+
+}  // namespace roomtagtest
