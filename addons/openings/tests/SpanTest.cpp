@@ -1,0 +1,75 @@
+// Where a clicked window or door goes: the free span of its wall between the wall's ends, the
+// corners of walls joined to it and the sides of walls butting into it, and the middle of that
+// span or a set distance from its nearer end.
+#include <cmath>
+
+#include "OpeningshiftFixture.hpp"
+
+namespace openingshifttest {
+namespace {
+
+struct SpanCase {
+    const char* name;
+    std::vector<nlohmann::json> walls;  // wall 1 holds the window (number 10)
+    PaletteItem mode;
+    double distance;
+    double position;
+    double expected;
+};
+
+// Wall 1 runs from (0, 0) to (6, 0), 0.3 thick, centred on its reference line.
+const nlohmann::json Host = Wall(1, {0, 0}, {6, 0}, 0.3);
+// Walls joined at both ends, starting on wall 1's side A: their 0.3 thickness covers 0 to 0.3 and
+// 5.7 to 6 of it.
+const nlohmann::json JoinedAtBegin = Wall(2, {0.15, 0.15}, {0.15, 5}, 0.3);
+const nlohmann::json JoinedAtEnd = Wall(3, {5.85, 0.15}, {5.85, 5}, 0.3);
+// A wall butting into wall 1's side, its sides at x = 2.4 and 2.6.
+const nlohmann::json Butting = Wall(4, {2.5, 0}, {2.5, 5}, 0.2);
+
+class Span : public OpeningshiftTest, public testing::WithParamInterface<SpanCase> {};
+
+TEST_P(Span, ClickedWindowMovesWithinTheFreeSpan)
+{
+    const SpanCase& c = GetParam();
+    std::vector<nlohmann::json> elements = c.walls;
+    elements.push_back(Opening(10, "window", 1, 1.0, c.position));
+    LoadElements(elements);
+    TogglePalette();
+    ChooseMode(c.mode, c.distance);
+    Act({{{"do", "clickItem"}, {"dialog", PaletteId}, {"item", MoveExisting}},
+         {{"do", "click"}, {"element", Id(10)}},
+         {{"do", "click"}, {"escape", true}}});
+    EXPECT_NEAR(PositionOf(10), c.expected, 1e-9);
+    EXPECT_EQ(UndoNames(), std::vector<std::string>{"Quillbrook: Move Window/Door"});
+    EXPECT_TRUE(AlertTexts().empty()) << AlertTexts().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StraightWalls, Span,
+    testing::Values(SpanCase{"Middle", {Host}, MiddleRadio, 0.0, 1.5, 3.0},
+                    SpanCase{"MiddleIgnoresTheDistance", {Host}, MiddleRadio, 0.7, 1.5, 3.0},
+                    SpanCase{"DistanceFromTheBegin", {Host}, CornerRadio, 0.5, 1.5, 1.0},
+                    SpanCase{"DistanceFromTheEnd", {Host}, CornerRadio, 0.5, 4.0, 5.0},
+                    SpanCase{"ExactMiddleGoesToTheBegin", {Host}, CornerRadio, 0.5, 3.0, 1.0},
+                    SpanCase{"JoinedWallsMiddle", {Host, JoinedAtBegin, JoinedAtEnd}, MiddleRadio, 0.0, 1.5, 3.0},
+                    SpanCase{"JoinedWallsFromTheBegin", {Host, JoinedAtBegin, JoinedAtEnd}, CornerRadio, 0.5, 1.5, 1.3},
+                    SpanCase{"JoinedWallsFromTheEnd", {Host, JoinedAtBegin, JoinedAtEnd}, CornerRadio, 0.5, 4.0, 4.7},
+                    SpanCase{"ButtingWallEndsTheSpan", {Host, Butting}, MiddleRadio, 0.0, 1.5, 1.2},
+                    SpanCase{"ButtingWallOnTheOtherSide", {Host, Butting}, MiddleRadio, 0.0, 4.0, 4.3},
+                    SpanCase{"ButtingWallNearerEnd", {Host, Butting}, CornerRadio, 0.2, 1.5, 1.7}),
+    [](const testing::TestParamInfo<SpanCase>& info) { return std::string(info.param.name); });
+
+// A quarter circle of radius 5 around the origin, either way round: positions are arc lengths.
+INSTANTIATE_TEST_SUITE_P(
+    CurvedWalls, Span,
+    testing::Values(SpanCase{"CounterClockwiseMiddle", {Wall(1, {5, 0}, {0, 5}, 0.3, Pi / 2)}, MiddleRadio, 0.0, 1.0,
+                             Pi / 4 * 5},
+                    SpanCase{"ClockwiseMiddle", {Wall(1, {0, 5}, {5, 0}, 0.3, -Pi / 2)}, MiddleRadio, 0.0, 1.0, Pi / 4 * 5},
+                    SpanCase{"CounterClockwiseNearerEnd", {Wall(1, {5, 0}, {0, 5}, 0.3, Pi / 2)}, CornerRadio, 0.5, 1.0,
+                             1.0},
+                    SpanCase{"ClockwiseFromTheEnd", {Wall(1, {0, 5}, {5, 0}, 0.3, -Pi / 2)}, CornerRadio, 0.5, 7.0,
+                             Pi / 2 * 5 - 1.0}),
+    [](const testing::TestParamInfo<SpanCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace openingshifttest
