@@ -1,6 +1,8 @@
 // The ridge tile command end to end: tiles along the ridges of selected and clicked roofs.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "CrestFixture.hpp"
 #include "dialogs/DialogRecords.hpp"
@@ -196,6 +198,57 @@ TEST_F(RidgeCommand, OneUndoRemovesEveryTile)
     Run({{{"do", "undo"}}});
     EXPECT_TRUE(TilesOf(RidgeTileInt).empty());
     EXPECT_EQ(State().elements.size(), before);
+}
+
+// Gables side by side along x, each of two planes (a 16th plane stands alone).
+json Gables(int planes, std::vector<std::string>* guids)
+{
+    std::vector<json> elements;
+    for (int i = 0; i < planes; ++i) {
+        const double x = 11.0 * (i / 2);
+        char guid[40];
+        std::snprintf(guid, sizeof guid, "C0000000-0000-4000-8000-%012d", 100 + i);
+        json plane = i % 2 == 0
+                         ? PlaneRoof(guid, {{x, 0}, {x + 10, 0}, {x + 10, 3}, {x, 3}}, {{x, 0}, {x + 10, 0}}, Deg30)
+                         : PlaneRoof(guid, {{x, 3}, {x + 10, 3}, {x + 10, 6}, {x, 6}}, {{x + 10, 6}, {x, 6}}, Deg30);
+        elements.push_back(plane);
+        guids->push_back(guid);
+    }
+    return Project({RidgeTileInt}, elements, *guids);
+}
+
+TEST_F(RidgeCommand, SixteenPlanesAndMoreAreWorkedUnderTheProcessWindow)
+{
+    struct Case {
+        int planes;
+        bool stop;
+        size_t tiles;
+        bool window;
+    } cases[] = {{15, false, 7, false}, {16, false, 8, true}, {16, true, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.planes) + (c.stop ? " stopped" : ""));
+        Fresh();
+        std::vector<std::string> guids;
+        Open(Gables(c.planes, &guids));
+        json script = {Menu(), Ok(SettingsDialog)};
+        if (c.stop)
+            script.push_back({{"do", "stopProcess"}});
+        Run(script);
+        EXPECT_EQ(TilesOf(RidgeTileInt).size(), c.tiles);
+        const sim::ProcessWindow& window = host->Progress();
+        if (!c.window) {
+            EXPECT_TRUE(window.events.empty());
+            continue;
+        }
+        ASSERT_FALSE(window.events.empty());
+        EXPECT_EQ(window.title, "Creating Ridge Tiles...");
+        EXPECT_EQ(window.phaseText, "Creating Ridge Tiles...");
+        EXPECT_EQ(window.maximum, 16);
+        EXPECT_EQ(window.phaseCount, 1);
+        EXPECT_EQ(window.value, c.stop ? 2 : 17);
+        EXPECT_EQ(window.events.back().kind, "close");
+        EXPECT_FALSE(window.open);
+    }
 }
 
 TEST_F(RidgeCommand, CancelPlacesNothing)
