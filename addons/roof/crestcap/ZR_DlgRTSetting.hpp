@@ -1,0 +1,31 @@
+// The ridge tile settings dialog "Crestcap..." (GSDG 32561): the tile's layer, material, length and
+// ridge distance, and the host's settings of the ridge tile part.
+#pragma once
+#include <memory>
+
+#include "ZR_DlgObjectSettingController.hpp"
+#include "ZR_PopUps.hpp"
+#include "ZR_RidgeTile.hpp"
+
+class ZR_DlgRTSetting : public ZR_DlgObjectSettingController {
+public:
+    static constexpr short ResourceId = 32561;
+    static constexpr short SettingsButtonItem = 8;
+    static constexpr short LayerItem = 7;
+    static constexpr short DistanceItem = 10;
+    static constexpr short TileLengthItem = 12;
+    static constexpr short MaterialItem = 14;
+
+    ZR_DlgRTSetting(ZR_mAddOnData& record, ZR_RidgeTile& tile);
+    ~ZR_DlgRTSetting() override;
+
+    void PanelOpened(const DG::PanelOpenEvent& ev) override;
+    void PanelClosed(const DG::PanelCloseEvent& ev) override;
+    void ReadItems() override;
+    void WriteItems() override;
+
+private:
+    ZR_mAddOnData& record;
+    std::unique_ptr<ZR_UserControl> layerControl;
+    std::unique_ptr<ZR_UserControl> materialControl;
+};

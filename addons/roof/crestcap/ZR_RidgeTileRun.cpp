@@ -1,0 +1,102 @@
+#include "ZR_RidgeTileRun.hpp"
+
+#include "HostAPI/Databases.h"
+#include "HostAPI/HostAPI.h"
+#include "ZR_RidgeSearch.hpp"
+
+namespace {
+
+const char* const ProgressTitle = "Creating Ridge Tiles...";
+
+}  // namespace
+
+ZR_RidgeTileRun::ZR_RidgeTileRun(ZR_RidgeTile& tile, ZR_Roofs& roofs, ZR_mAddOnData& record)
+    : tile(tile), roofs(roofs), record(record)
+{
+}
+
+bool ZR_RidgeTileRun::Run()
+{
+    for (;;) {
+        if (!roofs.GetRoofs())
+            return false;
+        bool result = false;
+        if (roofs.GetSize() == 1)
+            result = PlaceAlongPickedEdge(roofs[0]);
+        else
+            result = PlaceBetweenPlanes();
+        roofs.Clear();
+        if (!result)
+            return result;
+        HostRedrawDatabase();
+    }
+}
+
+bool ZR_RidgeTileRun::PlaceAlongPickedEdge(const ZR_RoofRidgeTile& plane)
+{
+    if (plane.picked == 0 || !plane.FindPickedEdge(p1, p2))
+        return false;
+    ZR_OrderByHeight(p1, p2);
+    return tile.PlaceTile(p1, p2, plane.normal);
+}
+
+bool ZR_RidgeTileRun::PlaceBetweenPlanes()
+{
+    OpenProgress();
+    bool result = true;
+    const USize count = roofs.GetSize();
+    for (USize i = 0; i < count && result; ++i) {
+        for (USize j = i + 1; j < count && result; ++j)
+            result = RidgesBetween(roofs[i], roofs[j]);
+        if (!StepProgress())
+            break;
+    }
+    CloseProgress();
+    return result;
+}
+
+bool ZR_RidgeTileRun::RidgesBetween(ZR_RoofRidgeTile& a, ZR_RoofRidgeTile& b)
+{
+    for (USize k = 0; k + 1 < a.outline.GetSize(); ++k) {
+        for (USize m = 0; m + 1 < b.outline.GetSize(); ++m) {
+            if (!ZR_CommonSegment(a.outline[k], a.outline[k + 1], b.outline[m], b.outline[m + 1], p1, p2))
+                continue;
+            // A vertical shared edge has no sides in plan, so no tile.
+            if (Geometry::Dist({p1.x, p1.y}, {p2.x, p2.y}) < ZR_MinRidgeLength * 1e-6)
+                continue;
+            current = &a;
+            const ZR_Coord test = ZR_LowerSidePoint(p1, p2, a.normal);
+            if (!ZR_IsInsideOutline(current->outline, test))
+                continue;
+            ZR_OrderByHeight(p1, p2);
+            if (!tile.PlaceTile(p1, p2, a.normal))
+                return false;
+        }
+    }
+    return true;
+}
+
+void ZR_RidgeTileRun::OpenProgress()
+{
+    progressMaximum = static_cast<Int32>(roofs.GetSize());
+    if (progressMaximum < ProgressThreshold)
+        return;
+    progressValue = 1;
+    HostOpenProgressWindow(GS::UniString(ProgressTitle), 1);
+    HostSetProgressPhase(GS::UniString(ProgressTitle), progressMaximum);
+}
+
+bool ZR_RidgeTileRun::StepProgress()
+{
+    if (progressMaximum < ProgressThreshold)
+        return true;
+    ++progressValue;
+    HostSetProgressValue(progressValue);
+    return HostProgressCancelled() != APIERR_CANCEL;
+}
+
+void ZR_RidgeTileRun::CloseProgress()
+{
+    if (progressMaximum >= ProgressThreshold)
+        HostCloseProgressWindow();
+}

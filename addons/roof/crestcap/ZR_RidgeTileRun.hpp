@@ -1,0 +1,34 @@
+// One run of the ridge tile command: asks for roofs pass after pass and places tiles along the
+// ridges between their planes (or along the clicked edge of a single plane).
+#pragma once
+#include "ZR_RidgeTile.hpp"
+#include "ZR_Roofs.hpp"
+
+class ZR_RidgeTileRun {
+public:
+    // With this many planes or more in a pass the progress window is shown.
+    static constexpr Int32 ProgressThreshold = 16;
+
+    ZR_RidgeTileRun(ZR_RidgeTile& tile, ZR_Roofs& roofs, ZR_mAddOnData& record);
+
+    // The passes until the user ends the picking or a tile cannot be created.
+    bool Run();
+    // Tiles along the ridges between the sides of A and those of B; false when a tile failed.
+    bool RidgesBetween(ZR_RoofRidgeTile& a, ZR_RoofRidgeTile& b);
+
+private:
+    bool PlaceAlongPickedEdge(const ZR_RoofRidgeTile& plane);
+    bool PlaceBetweenPlanes();
+    void OpenProgress();
+    bool StepProgress();
+    void CloseProgress();
+
+    ZR_RidgeTile& tile;
+    ZR_Roofs& roofs;
+    ZR_mAddOnData& record;
+    Int32 progressValue = 0;
+    Int32 progressMaximum = 0;
+    ZR_3DPoint p1;
+    ZR_3DPoint p2;
+    const ZR_RoofRidgeTile* current = nullptr;  // borrowed
+};
