@@ -16,16 +16,6 @@ std::vector<char> blockOf(const archiCad::prefsClass& store)
     return block;
 }
 
-// Reads a handle the host handed over and frees it.
-void readHandle(archiCad::prefsClass& store, GSHandle& handle, UInt16 platformSign, Int32 version)
-{
-    if (handle != nullptr)
-        readPrefsBlock(store, platformSign, version, *handle, static_cast<USize>(BMhGetSize(handle)), true);
-    else
-        store.resetPrefsToDefaults();
-    BMhKill(&handle);
-}
-
 bool loadFromAddOnPreferences(archiCad::prefsClass& store)
 {
     Int32 version = 0;
@@ -60,7 +50,7 @@ bool loadFromModuleData(archiCad::prefsClass& store)
         return false;
     HostModuleData data{};
     if (HostGetModuleData(&data, prefsModuleDataName) == NoError)
-        readHandle(store, data.dataHdl, data.platformSign, data.dataVersion);
+        readHostBlock(store, data.dataHdl, data.platformSign, data.dataVersion);
     else
         BMhKill(&data.dataHdl);
     return true;
@@ -79,6 +69,15 @@ bool storeInModuleData(const std::vector<char>& block)
 }
 
 }  // namespace
+
+void readHostBlock(archiCad::prefsClass& store, GSHandle& handle, UInt16 platformSign, Int32 version)
+{
+    if (handle != nullptr)
+        readPrefsBlock(store, platformSign, version, *handle, static_cast<USize>(BMhGetSize(handle)), true);
+    else
+        store.resetPrefsToDefaults();
+    BMhKill(&handle);
+}
 
 bool loadPrefs(archiCad::prefsClass& store)
 {

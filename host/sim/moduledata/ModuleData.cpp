@@ -7,6 +7,7 @@
 
 #include "../AddOn.hpp"
 #include "../FunctionRegistry.hpp"
+#include "../HexText.hpp"
 #include "../Host.hpp"
 #include "../ProjectFile.hpp"
 #include "HostAPI/ModuleData.h"
@@ -90,36 +91,6 @@ GSErrCode Store(HostAddOnToken token, const HostModuleData* info, const GS::UniS
     return NoError;
 }
 
-std::string ToHex(const std::vector<char>& data)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (char c : data) {
-        hex.push_back(digits[(static_cast<unsigned char>(c) >> 4) & 0xF]);
-        hex.push_back(digits[static_cast<unsigned char>(c) & 0xF]);
-    }
-    return hex;
-}
-
-std::vector<char> FromHex(const std::string& hex)
-{
-    auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        throw std::runtime_error(std::string("moduleData: not a hex digit: ") + c);
-    };
-    if (hex.size() % 2 != 0)
-        throw std::runtime_error("moduleData: odd number of hex digits");
-    std::vector<char> data;
-    for (size_t i = 0; i < hex.size(); i += 2)
-        data.push_back(static_cast<char>(digit(hex[i]) * 16 + digit(hex[i + 1])));
-    return data;
-}
-
 void LoadSection(Host& host, const nlohmann::json& section)
 {
     ModuleBlocks blocks;
@@ -128,7 +99,7 @@ void LoadSection(Host& host, const nlohmann::json& section)
             ModuleBlock block;
             block.version = stored.value("version", 0);
             block.platformSign = stored.value("platformSign", UInt16(GS::ThisPlatformSign));
-            block.data = FromHex(stored.value("data", std::string()));
+            block.data = FromHex(stored.value("data", std::string()), "moduleData");
             blocks[addOn][name] = std::move(block);
         }
     }

@@ -3,7 +3,10 @@
 
 #include "FunctionRegistry.hpp"
 #include "HostAPI/HostAPI.h"
+#include "HostAPI/AttributeUserData.h"
 #include "HostAPI/ModuleData.h"
+#include "ProjectFile.hpp"
+#include "shell/ElementLookup.hpp"
 #include "PrefsTestStores.hpp"
 #include "ScenovaTestHost.hpp"
 #include "prefs/PrefsStorage.hpp"
@@ -187,6 +190,139 @@ TEST_F(PrefsStorage, HostWithoutTheFunctionsCannotBeReadOrWritten)
     prefstest::allTypesStore moduleStore(prefsInModuleData);
     EXPECT_FALSE(loadPrefs(moduleStore));
     EXPECT_FALSE(savePrefs(moduleStore));
+}
+
+// ---- user data of an attribute and of an element --------------------------------------------
+
+constexpr const char* elementGuid = "00000000-0000-0000-0000-0000000000A1";
+
+class UserDataPlaces : public PrefsStorage {
+protected:
+    UserDataPlaces()
+    {
+        sim::LoadProject(attached.host, nlohmann::json::parse(std::string(R"({
+            "materials": [{"name": "Brick"}, {"name": "Glass"}],
+            "elements": [{"guid": ")") + elementGuid + R"(", "type": "object"}]})"));
+    }
+};
+
+TEST_F(UserDataPlaces, EachPlaceStartsEmptyThenRoundTrips)
+{
+    struct place {
+        const char* what;
+        UInt8 mode;
+        Int16 index;
+        const char* guid;
+    };
+    for (const place& p : {place{"material 2", prefsInAttributeUserData, 2, ""},
+                           place{"element", prefsInElementUserData, 0, elementGuid}}) {
+        SCOPED_TRACE(p.what);
+        prefstest::allTypesStore loaded(p.mode, p.index, p.guid);
+        loaded.set(104, 5);
+        EXPECT_TRUE(loadPrefs(loaded));  // no block yet: the defaults
+        EXPECT_EQ(loaded.getInt(104), -7);
+
+        prefstest::allTypesStore saved(p.mode, p.index, p.guid);
+        prefstest::fillWithOtherValues(saved);
+        EXPECT_TRUE(savePrefs(saved));
+        EXPECT_TRUE(loadPrefs(loaded));
+        EXPECT_EQ(allValues(loaded), allValues(saved));
+    }
+    // The blocks carry version 1 and this system's sign.
+    HostAttrHead head{};
+    head.typeID = HostMaterialID;
+    head.index = 2;
+    HostAttributeUserData userData{};
+    ASSERT_EQ(HostGetAttributeUserData(&head, &userData), NoError);
+    EXPECT_EQ(userData.dataVersion, 1);
+    EXPECT_EQ(userData.platformSign, 0x5757);
+    BMhKill(&userData.dataHdl);
+    HostElementRecord element;
+    ASSERT_TRUE(getElementByGuid(GS::Guid(elementGuid), &element));
+    ASSERT_EQ(ACAPI_Element_GetUserData(&element.header, &userData, 0), NoError);
+    EXPECT_EQ(userData.dataVersion, 1);
+    EXPECT_EQ(userData.platformSign, 0x5757);
+    BMhKill(&userData.dataHdl);
+}
+
+TEST_F(UserDataPlaces, MissingAttributesElementsAndHostErrorsAreAnswered)
+{
+    struct place {
+        const char* what;
+        UInt8 mode;
+        Int16 index;
+        const char* guid;
+    };
+    for (const place& p : {place{"no material 7", prefsInAttributeUserData, 7, ""},
+                           place{"no such element", prefsInElementUserData, 0, "00000000-0000-0000-0000-0000000000B2"},
+                           place{"not a GUID", prefsInElementUserData, 0, "chair"}}) {
+        SCOPED_TRACE(p.what);
+        prefstest::allTypesStore store(p.mode, p.index, p.guid);
+        store.set(104, 5);
+        EXPECT_FALSE(loadPrefs(store));
+        EXPECT_EQ(store.getInt(104), 5);
+        EXPECT_FALSE(savePrefs(store));
+    }
+    prefstest::allTypesStore attribute(prefsInAttributeUserData, 1, "");
+    attribute.set(104, 5);
+    attached.host.FailNext("HostGetAttributeUserData", APIERR_GENERAL);
+    EXPECT_FALSE(loadPrefs(attribute));
+    EXPECT_EQ(attribute.getInt(104), 5);
+    attached.host.FailNext("HostSetAttributeUserData", APIERR_GENERAL);
+    EXPECT_FALSE(savePrefs(attribute));
+    prefstest::allTypesStore element(prefsInElementUserData, 0, elementGuid);
+    element.set(104, 5);
+    attached.host.FailNext("ACAPI_Element_GetUserData", APIERR_GENERAL);
+    EXPECT_FALSE(loadPrefs(element));
+    EXPECT_EQ(element.getInt(104), 5);
+    attached.host.FailNext("ACAPI_Element_SetUserData", APIERR_GENERAL);
+    EXPECT_FALSE(savePrefs(element));
+}
+
+TEST_F(UserDataPlaces, ProjectBlocksSurviveTheProjectFile)
+{
+    prefstest::allTypesStore inModule(prefsInModuleData);
+    prefstest::allTypesStore onMaterial(prefsInAttributeUserData, 1, "");
+    prefstest::fillWithOtherValues(inModule);
+    prefstest::fillWithOtherValues(onMaterial);
+    ASSERT_TRUE(savePrefs(inModule));
+    ASSERT_TRUE(savePrefs(onMaterial));
+    nlohmann::json project = sim::SaveProject(attached.host);
+    EXPECT_TRUE(project.contains("moduleData"));
+    EXPECT_TRUE(project.contains("attributeUserData"));
+
+    scenovatest::attachedHost reopened;
+    sim::LoadProject(reopened.host, project);
+    prefstest::allTypesStore moduleBack(prefsInModuleData);
+    prefstest::allTypesStore materialBack(prefsInAttributeUserData, 1, "");
+    EXPECT_TRUE(loadPrefs(moduleBack));
+    EXPECT_TRUE(loadPrefs(materialBack));
+    EXPECT_EQ(allValues(moduleBack), allValues(inModule));
+    EXPECT_EQ(allValues(materialBack), allValues(onMaterial));
+}
+
+TEST_F(UserDataPlaces, UndoTakesStoredBlocksBack)
+{
+    prefstest::allTypesStore inModule(prefsInModuleData);
+    prefstest::allTypesStore onMaterial(prefsInAttributeUserData, 1, "");
+    ASSERT_TRUE(savePrefs(inModule));  // the defaults, before the step
+    ASSERT_TRUE(savePrefs(onMaterial));
+    prefstest::fillWithOtherValues(inModule);
+    prefstest::fillWithOtherValues(onMaterial);
+    attached.host.RunUndoStep(*attached.addOn, "store", [&] {
+        savePrefs(inModule);
+        savePrefs(onMaterial);
+        return GSErrCode(NoError);
+    });
+    ASSERT_TRUE(attached.host.Undo());
+    prefstest::allTypesStore moduleBack(prefsInModuleData);
+    prefstest::allTypesStore materialBack(prefsInAttributeUserData, 1, "");
+    prefstest::fillWithOtherValues(moduleBack);
+    prefstest::fillWithOtherValues(materialBack);
+    EXPECT_TRUE(loadPrefs(moduleBack));
+    EXPECT_TRUE(loadPrefs(materialBack));
+    EXPECT_EQ(allValues(moduleBack), allValues(prefstest::allTypesStore()));
+    EXPECT_EQ(allValues(materialBack), allValues(prefstest::allTypesStore()));
 }
 
 }  // namespace

@@ -14,7 +14,11 @@ inline const char* const colourNames[] = {"red", "green", "blue", nullptr};
 // An item of every type (count 2 for the numbers, 1 for the rest) on a dialog of its own.
 class allTypesStore final : public archiCad::prefsClass {
 public:
-    explicit allTypesStore(UInt8 storageMode = prefsInAddOnPreferences) { initPrefsStore(storageMode, 0, ""); }
+    explicit allTypesStore(UInt8 storageMode = prefsInAddOnPreferences, Int16 elementIndex = 0,
+                           const char* elementGuid = "")
+    {
+        initPrefsStore(storageMode, elementIndex, elementGuid);
+    }
 
     void declareItems() override
     {

@@ -1,6 +1,9 @@
 // Scenova loaded by the simulated host through dlopen, as the host application loads it.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "HostAPI/HostAPI.h"
 #include "QbTesting.hpp"
 
 namespace {
@@ -58,6 +61,24 @@ TEST_F(Scenova, RefusesAnyOtherHostApplication)
     std::string error;
     EXPECT_EQ(other.Load(qbtest::AddOnPath("Scenova"), &error), nullptr);
     EXPECT_NE(error.find("refused"), std::string::npos);
+}
+
+TEST(ScenovaIdentify, WritesNothingForAnotherHostAndTerminatedTextsForItsOwn)
+{
+    HostEnvirParams foreign;
+    std::memset(&foreign, 0x5A, sizeof foreign);
+    foreign.serverApplication = 2;
+    HostEnvirParams untouched = foreign;
+    EXPECT_EQ(AddOnIdentify(&foreign), 0);
+    EXPECT_EQ(std::memcmp(&foreign, &untouched, sizeof foreign), 0);
+    EXPECT_EQ(AddOnIdentify(nullptr), 0);
+
+    HostEnvirParams own;
+    std::memset(&own, 0x5A, sizeof own);
+    own.serverApplication = 1;
+    EXPECT_EQ(AddOnIdentify(&own), 1);
+    EXPECT_STREQ(own.addOnName, "Scenova - import 3D models to ArchiCAD");
+    EXPECT_STREQ(own.addOnDescription, "Scenova Add-On (v1.14)");
 }
 
 TEST_F(Scenova, RegistersFourFileTypesAndItsMenu)
