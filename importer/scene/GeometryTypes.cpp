@@ -3,45 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-void vector3D::add(const vector3D& other)
-{
-    x += other.x;
-    y += other.y;
-    z += other.z;
-}
-
-void vector3D::divide(double s)
-{
-    x /= s;
-    y /= s;
-    z /= s;
-}
-
-void vector3D::multiply(double s)
-{
-    x *= s;
-    y *= s;
-    z *= s;
-}
-
-double vector3D::length() const { return std::sqrt(x * x + y * y + z * z); }
-
-void vector3D::normalize()
-{
-    double len = length();
-    if (len != 0.0)
-        divide(len);
-}
-
-vector3D cross(const vector3D& a, const vector3D& b)
-{
-    return vector3D::make(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-}
-
-vector3D difference(const vector3D& a, const vector3D& b) { return vector3D::make(a.x - b.x, a.y - b.y, a.z - b.z); }
-
-double dot(const vector3D& a, const vector3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 double angle(const vector3D& a, const vector3D& b)
 {
     vector3D na = a;
@@ -68,13 +29,6 @@ double cross(const vector2D& a, const vector2D& b) { return a.x * b.y - a.y * b.
 vector2D perpendicular(const vector2D& a) { return vector2D{a.y, -a.x}; }
 vector2D difference(const vector2D& a, const vector2D& b) { return vector2D{a.x - b.x, a.y - b.y}; }
 bool equal(const vector2D& a, const vector2D& b) { return a.x == b.x && a.y == b.y; }
-
-vector3D multiply(const matrix3x3& m, const vector3D& v)
-{
-    return vector3D::make(m.m[0][0] * v.x + m.m[0][1] * v.y + m.m[0][2] * v.z,
-                          m.m[1][0] * v.x + m.m[1][1] * v.y + m.m[1][2] * v.z,
-                          m.m[2][0] * v.x + m.m[2][1] * v.y + m.m[2][2] * v.z);
-}
 
 void multiplyInPlace(matrix3x3& m, const matrix3x3& n)
 {
@@ -122,13 +76,6 @@ transform3D compose(const transform3D& a, const transform3D& b)
     multiplyInPlace(r.M, b.M);
     r.t = multiply(a.M, b.t);
     r.t.add(a.t);
-    return r;
-}
-
-vector3D apply(const transform3D& t, const vector3D& p)
-{
-    vector3D r = multiply(t.M, p);
-    r.add(t.t);
     return r;
 }
 

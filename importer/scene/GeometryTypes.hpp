@@ -1,6 +1,8 @@
 // Small double-precision value types of the conversion and the library-part writer, plus the
 // 32-bit pairs and triples that preference items hold.
 #pragma once
+#include <cmath>
+
 #include "GSRoot/GSTypes.hpp"
 
 class FbxNode;
@@ -19,11 +21,32 @@ struct vector3D {
     double& element(int i) { return i == 0 ? x : i == 1 ? y : z; }
     double element(int i) const { return i == 0 ? x : i == 1 ? y : z; }
 
-    void add(const vector3D& other);
-    void divide(double s);
-    void multiply(double s);
-    double length() const;
-    void normalize();
+    void add(const vector3D& other)
+    {
+        x += other.x;
+        y += other.y;
+        z += other.z;
+    }
+    void divide(double s)
+    {
+        x /= s;
+        y /= s;
+        z /= s;
+    }
+    void multiply(double s)
+    {
+        x *= s;
+        y *= s;
+        z *= s;
+    }
+    double length() const { return std::sqrt(x * x + y * y + z * z); }
+    // Divides by the length when it is not 0; a zero vector stays zero.
+    void normalize()
+    {
+        const double len = length();
+        if (len != 0.0)
+            divide(len);
+    }
 
     static vector3D make(double x, double y, double z)
     {
@@ -33,9 +56,12 @@ struct vector3D {
     }
 };
 
-vector3D cross(const vector3D& a, const vector3D& b);
-vector3D difference(const vector3D& a, const vector3D& b);
-double dot(const vector3D& a, const vector3D& b);
+inline vector3D cross(const vector3D& a, const vector3D& b)
+{
+    return vector3D::make(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+}
+inline vector3D difference(const vector3D& a, const vector3D& b) { return vector3D::make(a.x - b.x, a.y - b.y, a.z - b.z); }
+inline double dot(const vector3D& a, const vector3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 // Angle between two directions in radians, 0 ... pi; a zero vector counts as perpendicular.
 double angle(const vector3D& a, const vector3D& b);
 
@@ -63,7 +89,11 @@ struct matrix3x3 {
     double m[3][3];
 };
 
-vector3D multiply(const matrix3x3& m, const vector3D& v);
+inline vector3D multiply(const matrix3x3& m, const vector3D& v)
+{
+    return vector3D::make(m.m[0][0] * v.x + m.m[0][1] * v.y + m.m[0][2] * v.z, m.m[1][0] * v.x + m.m[1][1] * v.y + m.m[1][2] * v.z,
+                          m.m[2][0] * v.x + m.m[2][1] * v.y + m.m[2][2] * v.z);
+}
 // m := m x n
 void multiplyInPlace(matrix3x3& m, const matrix3x3& n);
 
@@ -80,7 +110,12 @@ void rotationBetween(matrix3x3& m, const vector3D& from, const vector3D& to, dou
 void copy(transform3D& target, const transform3D& source);
 // Applying the result equals applying b, then a.
 transform3D compose(const transform3D& a, const transform3D& b);
-vector3D apply(const transform3D& t, const vector3D& p);
+inline vector3D apply(const transform3D& t, const vector3D& p)
+{
+    vector3D r = multiply(t.M, p);
+    r.add(t.t);
+    return r;
+}
 
 // A 4x4 affine matrix of the scene platform, mapping row vectors (translation in row 3).
 transform3D transformFromFbxMatrix(const double f[4][4]);

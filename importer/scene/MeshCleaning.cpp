@@ -8,11 +8,11 @@ namespace {
 
 bool isFinite(const vector3D& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-bool hasNonFiniteCorner(FbxMesh* mesh, Int32 polygon, const std::vector<vector3D>& placedPoints)
+bool hasNonFiniteCorner(FbxMesh* mesh, Int32 polygon, const std::vector<UInt8>& finite)
 {
     for (int corner = 0; corner < mesh->GetPolygonSize(polygon); ++corner) {
         const int point = mesh->GetPolygonVertex(polygon, corner);
-        if (point < 0 || point >= int(placedPoints.size()) || !isFinite(placedPoints[point])) {
+        if (point < 0 || point >= int(finite.size()) || !finite[point]) {
             return true;
         }
     }
@@ -21,12 +21,18 @@ bool hasNonFiniteCorner(FbxMesh* mesh, Int32 polygon, const std::vector<vector3D
 
 }  // namespace
 
-Int32 cleanMesh(importSession& session, FbxMesh* mesh, const std::vector<vector3D>& placedPoints)
+Int32 cleanMesh(importSession& session, FbxMesh* mesh, const transform3D& placement)
 {
     mesh->RemoveBadPolygons();
     const Int32 originalCount = mesh->GetPolygonCount();
     reportMessage(session, msgInfo, "Orig. FBX polyCount: %d", originalCount);
     reportMessage(session, msgInfo, "Orig. FBX vertexCount: %d", mesh->GetControlPointsCount());
+    std::vector<UInt8> finite(size_t(mesh->GetControlPointsCount()));
+    bool allFinite = true;
+    for (Int32 point = 0; point < mesh->GetControlPointsCount(); ++point) {
+        finite[point] = isFinite(placedPoint(mesh, placement, point)) ? 1 : 0;
+        allFinite = allFinite && finite[point];
+    }
     Int32 nonFinite = 0;
     for (Int32 polygon = originalCount - 1; polygon >= 0; --polygon) {
         if (mesh->GetPolygonSize(polygon) < 3) {
@@ -35,7 +41,7 @@ Int32 cleanMesh(importSession& session, FbxMesh* mesh, const std::vector<vector3
         } else if (mesh->GetPolygonVertexIndex(polygon) == -1) {
             reportMessage(session, msgDebug, "(PRETEST) Invalid start vertex at polygon:%d", polygon);
             mesh->RemovePolygon(polygon);
-        } else if (hasNonFiniteCorner(mesh, polygon, placedPoints)) {
+        } else if (!allFinite && hasNonFiniteCorner(mesh, polygon, finite)) {
             ++nonFinite;
             mesh->RemovePolygon(polygon);
         }

@@ -24,14 +24,15 @@ struct meshConversionSettings {
 void convertMeshNode(importSession& session, const meshConversionSettings& settings, FbxNode* node, Int32 itemIndex,
                      const transform3D& placement);
 
+// A control point of the mesh at its place in the converted scene.
+vector3D placedPoint(const FbxMesh* mesh, const transform3D& placement, Int32 index);
 // Removes degenerate polygons, then (in falling order) those of fewer than three corners and those
 // with a corner whose placed position is not finite. Answers the polygon count before the latter.
-Int32 cleanMesh(importSession& session, FbxMesh* mesh, const std::vector<vector3D>& placedPoints);
+Int32 cleanMesh(importSession& session, FbxMesh* mesh, const transform3D& placement);
 // The control points that end some edge get new numbers in order and are written placed to the
 // record's vertices, widening the scene's bounds. Answers the new number per control point (-1:
 // dropped).
-std::vector<Int32> writeKeptVertices(importSession& session, FbxMesh* mesh, meshRecord& record,
-                                     const std::vector<vector3D>& placedPoints);
+std::vector<Int32> writeKeptVertices(importSession& session, FbxMesh* mesh, meshRecord& record, const transform3D& placement);
 // One record edge per mesh edge, with 1-based vertex numbers and the angle 180.
 void writeMeshEdges(FbxMesh* mesh, meshRecord& record, const std::vector<Int32>& keptNumber);
 

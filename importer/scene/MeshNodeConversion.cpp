@@ -15,16 +15,6 @@ void advanceProgress(importSession& session)
     HostSetProgressValue(session.progressCount);
 }
 
-std::vector<vector3D> placedControlPoints(const FbxMesh* mesh, const transform3D& placement)
-{
-    std::vector<vector3D> placed(size_t(mesh->GetControlPointsCount()));
-    const FbxVector4* points = mesh->GetControlPoints();
-    for (size_t index = 0; index < placed.size(); ++index) {
-        placed[index] = apply(placement, vector3D::make(points[index][0], points[index][1], points[index][2]));
-    }
-    return placed;
-}
-
 double determinant(const matrix3x3& a)
 {
     const auto& m = a.m;
@@ -36,9 +26,12 @@ double determinant(const matrix3x3& a)
 // later each get an edge of their own there.
 void markSharedEdges(const importSession& session, meshRecord& record, const meshTopology& topology, edgeUseList& uses)
 {
+    if (!topology.hasSharedEdges) {
+        return;
+    }
     for (Int32 polygon = 0; polygon < topology.polygonCount(); ++polygon) {
         for (Int32 side = topology.polygonStart[polygon]; side < topology.polygonStart[polygon + 1]; ++side) {
-            addPolygonEdge(session, record, topology.group[polygon], topology.sideEdge[side] + 1, topology.edgeSides, uses);
+            addPolygonEdge(session, record, topology.group[polygon], topology.sideEdge[side] + 1, topology.edgePolygons, uses);
         }
     }
 }
@@ -70,8 +63,7 @@ void convertMeshNode(importSession& session, const meshConversionSettings& setti
     meshRecord& record = appendMeshRecord(session.data, mesh, node);
     record.itemIndex = itemIndex;
 
-    const std::vector<vector3D> placedPoints = placedControlPoints(mesh, placement);
-    const Int32 originalCount = cleanMesh(session, mesh, placedPoints);
+    const Int32 originalCount = cleanMesh(session, mesh, placement);
     const Int32 polygons = mesh->GetPolygonCount();
     if (polygons == 0) {
         session.data.meshes.pop_back();
@@ -91,12 +83,11 @@ void convertMeshNode(importSession& session, const meshConversionSettings& setti
     mesh->BeginGetMeshEdgeIndexForPolygon();
     mesh->BeginGetMeshEdgeVertices();
 
-    const std::vector<Int32> keptNumber = writeKeptVertices(session, mesh, record, placedPoints);
+    const std::vector<Int32> keptNumber = writeKeptVertices(session, mesh, record, placement);
     writeMeshEdges(mesh, record, keptNumber);
     meshTopology topology;
     readMeshTopology(session, mesh, topology);
-    assignOrientationGroups(topology);
-    assignOrientationSigns(topology);
+    assignOrientation(topology);
     edgeUseList uses(edges);
     markSharedEdges(session, record, topology, uses);
 

@@ -89,6 +89,13 @@ void chainPolygon(meshRecord& record, std::vector<Int32>& entryOfMaterial, Int32
     entry.lastPolygon = polygon;
 }
 
+void appendPolygonHead(meshRecord& record, Int32 material, Int32 number, Int32 sides)
+{
+    record.polygons.push_back(material);
+    record.polygons.push_back(number);
+    record.polygons.push_back(sides);
+}
+
 // One polygon's sides in traversal order: signed edge references, corner vertices (1-based),
 // corner points and corner UVs (side t runs from corner t to corner t + 1).
 struct traversedPolygon {
@@ -134,11 +141,15 @@ void writeMeshPolygons(polygonPass& pass)
     const int* polygonVertices = pass.mesh->GetPolygonVertices();
     traversedPolygon polygon;
     Int32 number = 1;
+    // Without edges of three or more sides every reference is written as it is.
+    auto written = [&pass, &session, &record, &topology](Int32 polygon, Int32 ref) {
+        return topology.hasSharedEdges ? addPolygonEdge(session, record, topology.group[polygon], ref, topology.edgePolygons, pass.uses)
+                                       : ref;
+    };
 
     for (Int32 p = 0; p < polygons; ++p) {
         record.polygonStart.push_back(Int32(record.polygons.size()));
         record.uvStart.push_back(Int32(record.uvs.size()));
-        const Int32 group = topology.group[p];
         const Int32 sign = topology.sign[p] * pass.orientation;
         const Int32 begin = topology.polygonStart[p];
         const Int32 n = topology.polygonStart[p + 1] - begin;
@@ -148,7 +159,7 @@ void writeMeshPolygons(polygonPass& pass)
         polygon.clear();
         for (Int32 t = 0; t < n; ++t) {
             const Int32 side = sign > 0 ? t : n - 1 - t;
-            const Int32 start = sign > 0 ? side : (side + 1) % n;
+            const Int32 start = sign > 0 ? side : (side + 1 == n ? 0 : side + 1);
             polygon.sideRefs.push_back((topology.sideEdge[begin + side] + 1) * topology.sideDirection[begin + side] * sign);
             const Int32 vertex = pass.keptNumber[polygonVertices[begin + start]];
             polygon.cornerVertices.push_back(vertex + 1);
@@ -164,10 +175,12 @@ void writeMeshPolygons(polygonPass& pass)
 
         // The normal of the polygon as it is written, right-handed to the traversal.
         vector3D normal = polygonNormal(polygon.points);
-        if (normal.length() < smallestNormal) {
+        if (dot(normal, normal) < smallestNormal * smallestNormal) {
             normal.set(1, 0, 0);
         }
-        record.normals.insert(record.normals.end(), {normal.x, normal.y, normal.z});
+        record.normals.push_back(normal.x);
+        record.normals.push_back(normal.y);
+        record.normals.push_back(normal.z);
         if (pass.settings.checkPolygons) {
             const vector3D centroid = polygonCentroid(polygon.points);
             vector3D tip = normal;
@@ -179,11 +192,11 @@ void writeMeshPolygons(polygonPass& pass)
 
         const double extent = polygonExtentAlongNormal(polygon.points);
         if (isPolygonPlanar(polygon.points, planarToleranceAngle) && extent <= maximumNgonExtent) {
-            record.polygons.insert(record.polygons.end(), {material + 1, number, n});
+            appendPolygonHead(record, material + 1, number, n);
             for (Int32 j = 0; j < n; ++j) {
                 // The written sides start with the last one.
                 const Int32 q = j == 0 ? n - 1 : j - 1;
-                record.polygons.push_back(addPolygonEdge(session, record, group, polygon.sideRefs[q], topology.edgeSides, pass.uses));
+                record.polygons.push_back(written(p, polygon.sideRefs[q]));
                 if (withUvs) {
                     record.uvs.insert(record.uvs.end(), {polygon.uvs[2 * size_t(q)], polygon.uvs[2 * size_t(q) + 1]});
                 }
@@ -200,9 +213,9 @@ void writeMeshPolygons(polygonPass& pass)
                 findOrAddEdge(session, record, triples, t, t + 1, searchStart, polygon.sideRefs, polygon.cornerVertices, softInnerEdges),
                 findOrAddEdge(session, record, triples, t + 1, t + 2, searchStart, polygon.sideRefs, polygon.cornerVertices, softInnerEdges),
                 findOrAddEdge(session, record, triples, t + 2, t, searchStart, polygon.sideRefs, polygon.cornerVertices, softInnerEdges)};
-            record.polygons.insert(record.polygons.end(), {material + 1, number, 3});
+            appendPolygonHead(record, material + 1, number, 3);
             for (Int32 ref : refs) {
-                record.polygons.push_back(addPolygonEdge(session, record, group, ref, topology.edgeSides, pass.uses));
+                record.polygons.push_back(written(p, ref));
             }
             if (withUvs) {
                 for (size_t k = t; k < t + 3; ++k) {

@@ -3,19 +3,29 @@
 #include "FbxMesh.hpp"
 #include "shell/ReportLog.hpp"
 
-Int32 meshTopology::otherSideOnEdge(Int32 side) const
+Int32 meshTopology::directionOn(Int32 polygon, Int32 edge) const
 {
-    const Int32 edge = sideEdge[side];
-    if (edge < 0 || edgeSides.count(edge) != 2) {
+    for (Int32 side = polygonStart[polygon]; side < polygonStart[polygon + 1]; ++side) {
+        if (sideEdge[side] == edge) {
+            return sideDirection[side];
+        }
+    }
+    return 1;
+}
+
+Int32 meshTopology::otherPolygon(Int32 edge, Int32 polygon) const
+{
+    if (edge < 0 || edgePolygons.count(edge) != 2) {
         return -1;
     }
-    const Int32* sides = edgeSides.sides(edge);
-    return sides[0] == side ? sides[1] : sides[0];
+    const Int32* pair = edgePolygons.polygons(edge);
+    return pair[0] == polygon ? pair[1] : pair[0];
 }
 
 void readMeshTopology(const importSession& session, FbxMesh* mesh, meshTopology& topology)
 {
     const Int32 polygons = mesh->GetPolygonCount();
+    const Int32 edges = mesh->GetMeshEdgeCount();
     const int* vertices = mesh->GetPolygonVertices();
     topology.polygonStart.resize(size_t(polygons) + 1);
     for (Int32 polygon = 0; polygon < polygons; ++polygon) {
@@ -25,46 +35,66 @@ void readMeshTopology(const importSession& session, FbxMesh* mesh, meshTopology&
     const size_t corners = size_t(topology.cornerCount());
     topology.sideEdge.resize(corners);
     topology.sideDirection.resize(corners);
-    topology.sidePolygon.resize(corners);
     for (Int32 polygon = 0; polygon < polygons; ++polygon) {
         for (Int32 side = topology.polygonStart[polygon]; side < topology.polygonStart[polygon + 1]; ++side) {
             const Int32 edge = mesh->GetMeshEdgeIndexForPolygon(polygon, side - topology.polygonStart[polygon]);
-            int first = 0, second = 0;
-            mesh->GetMeshEdgeVertices(edge, first, second);
             if (edge < 0) {
                 reportMessage(session, msgError, "INTERNAL ERROR: wrong edgeId");
             }
+            int first = 0, second = 0;
+            mesh->GetMeshEdgeVertices(edge, first, second);
             topology.sideEdge[side] = edge;
             topology.sideDirection[side] = Int8(edge < 0 ? 1 : directionOnEdge(session, vertices[side], first, second));
-            topology.sidePolygon[side] = polygon;
         }
     }
-    topology.edgeSides.build(topology.sideEdge, mesh->GetMeshEdgeCount());
-}
+    topology.edgePolygons.build(topology.polygonStart, topology.sideEdge, edges);
 
-void assignOrientationGroups(meshTopology& t)
-{
-    const Int32 polygons = t.polygonCount();
-    t.group.assign(size_t(polygons), 0);
-    std::vector<Int32> stack;
-    Int32 groups = 0;
-    for (Int32 start = 0; start < polygons; ++start) {
-        if (t.group[start] != 0) {
+    // Whether some edge has three or more sides, and whether every edge of two is run oppositely.
+    topology.hasSharedEdges = false;
+    topology.runsOpposite = true;
+    std::vector<Int8> firstDirection(size_t(edges), 0);
+    for (size_t side = 0; side < corners; ++side) {
+        const Int32 edge = topology.sideEdge[side];
+        if (edge < 0) {
             continue;
         }
-        t.group[start] = ++groups;
+        const Int32 count = topology.edgePolygons.count(edge);
+        topology.hasSharedEdges = topology.hasSharedEdges || count >= 3;
+        if (count != 2) {
+            continue;
+        }
+        if (firstDirection[edge] == 0) {
+            firstDirection[edge] = topology.sideDirection[side];
+        } else if (firstDirection[edge] == topology.sideDirection[side]) {
+            topology.runsOpposite = false;
+        }
+    }
+}
+
+namespace {
+
+// Visits the polygons patch by patch: each unvisited polygon starts a patch, and a neighbour
+// across an edge of two sides is handed to `reach` (polygon, neighbour, edge), which answers
+// whether to visit it.
+template <typename StartPatch, typename Reach>
+void walkPatches(const meshTopology& t, std::vector<UInt8>& visited, StartPatch startPatch, Reach reach)
+{
+    std::vector<Int32> stack;
+    for (Int32 start = 0; start < t.polygonCount(); ++start) {
+        if (visited[start]) {
+            continue;
+        }
+        visited[start] = 1;
+        startPatch(start);
         stack.push_back(start);
         while (!stack.empty()) {
             const Int32 polygon = stack.back();
             stack.pop_back();
             for (Int32 side = t.polygonStart[polygon]; side < t.polygonStart[polygon + 1]; ++side) {
-                const Int32 other = t.otherSideOnEdge(side);
-                if (other < 0) {
-                    continue;
-                }
-                const Int32 neighbour = t.sidePolygon[other];
-                if (t.group[neighbour] == 0 && t.sideDirection[side] != t.sideDirection[other]) {
-                    t.group[neighbour] = t.group[polygon];
+                const Int32 edge = t.sideEdge[side];
+                const Int32 neighbour = t.otherPolygon(edge, polygon);
+                if (neighbour >= 0 && !visited[neighbour] && reach(polygon, neighbour, edge)) {
+                    visited[neighbour] = 1;
                     stack.push_back(neighbour);
                 }
             }
@@ -72,33 +102,44 @@ void assignOrientationGroups(meshTopology& t)
     }
 }
 
+}  // namespace
+
+void assignOrientationGroups(meshTopology& t)
+{
+    t.group.assign(size_t(t.polygonCount()), 0);
+    std::vector<UInt8> visited(size_t(t.polygonCount()), 0);
+    Int32 groups = 0;
+    walkPatches(
+        t, visited, [&](Int32 start) { t.group[start] = ++groups; },
+        [&](Int32 polygon, Int32 neighbour, Int32 edge) {
+            if (t.directionOn(polygon, edge) == t.directionOn(neighbour, edge)) {
+                return false;
+            }
+            t.group[neighbour] = t.group[polygon];
+            return true;
+        });
+}
+
 void assignOrientationSigns(meshTopology& t)
 {
-    const Int32 polygons = t.polygonCount();
-    t.sign.assign(size_t(polygons), 0);
-    std::vector<Int32> stack;
-    for (Int32 start = 0; start < polygons; ++start) {
-        if (t.sign[start] != 0) {
-            continue;
-        }
-        t.sign[start] = 1;
-        stack.push_back(start);
-        while (!stack.empty()) {
-            const Int32 polygon = stack.back();
-            stack.pop_back();
-            for (Int32 side = t.polygonStart[polygon]; side < t.polygonStart[polygon + 1]; ++side) {
-                const Int32 other = t.otherSideOnEdge(side);
-                if (other < 0) {
-                    continue;
-                }
-                const Int32 neighbour = t.sidePolygon[other];
-                if (t.sign[neighbour] != 0) {
-                    continue;
-                }
-                const bool flip = t.group[neighbour] != t.group[polygon] && t.sideDirection[side] == t.sideDirection[other];
-                t.sign[neighbour] = Int8(flip ? -t.sign[polygon] : t.sign[polygon]);
-                stack.push_back(neighbour);
-            }
-        }
+    t.sign.assign(size_t(t.polygonCount()), 0);
+    std::vector<UInt8> visited(size_t(t.polygonCount()), 0);
+    walkPatches(
+        t, visited, [&](Int32 start) { t.sign[start] = 1; },
+        [&](Int32 polygon, Int32 neighbour, Int32 edge) {
+            const bool flip = t.group[neighbour] != t.group[polygon] && t.directionOn(polygon, edge) == t.directionOn(neighbour, edge);
+            t.sign[neighbour] = Int8(flip ? -t.sign[polygon] : t.sign[polygon]);
+            return true;
+        });
+}
+
+void assignOrientation(meshTopology& t)
+{
+    if (!t.hasSharedEdges && t.runsOpposite) {
+        t.group.clear();
+        t.sign.assign(size_t(t.polygonCount()), 1);
+        return;
     }
+    assignOrientationGroups(t);
+    assignOrientationSigns(t);
 }

@@ -27,8 +27,13 @@ void widenBounds(sceneData& data, const vector3D& p)
 
 }  // namespace
 
-std::vector<Int32> writeKeptVertices(importSession& session, FbxMesh* mesh, meshRecord& record,
-                                     const std::vector<vector3D>& placedPoints)
+vector3D placedPoint(const FbxMesh* mesh, const transform3D& placement, Int32 index)
+{
+    const FbxVector4& p = mesh->GetControlPoints()[index];
+    return apply(placement, vector3D::make(p[0], p[1], p[2]));
+}
+
+std::vector<Int32> writeKeptVertices(importSession& session, FbxMesh* mesh, meshRecord& record, const transform3D& placement)
 {
     const Int32 pointCount = mesh->GetControlPointsCount();
     std::vector<Int32> keptNumber(size_t(pointCount), -1);
@@ -44,7 +49,7 @@ std::vector<Int32> writeKeptVertices(importSession& session, FbxMesh* mesh, mesh
             continue;
         }
         keptNumber[point] = kept++;
-        const vector3D& p = placedPoints[point];
+        const vector3D p = placedPoint(mesh, placement, point);
         record.vertices.insert(record.vertices.end(), {p.x, p.y, p.z});
         widenBounds(session.data, p);
     }

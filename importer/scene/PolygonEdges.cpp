@@ -3,7 +3,7 @@
 #include "FbxMesh.hpp"
 #include "shell/ReportLog.hpp"
 
-void edgeSideLists::build(const std::vector<Int32>& sideEdges, Int32 edgeCount)
+void edgePolygonLists::build(const std::vector<Int32>& polygonStart, const std::vector<Int32>& sideEdges, Int32 edgeCount)
 {
     starts.assign(size_t(edgeCount) + 1, 0);
     for (Int32 edge : sideEdges) {
@@ -14,12 +14,14 @@ void edgeSideLists::build(const std::vector<Int32>& sideEdges, Int32 edgeCount)
     for (Int32 edge = 0; edge < edgeCount; ++edge) {
         starts[edge + 1] += starts[edge];
     }
-    sideList.assign(size_t(starts[edgeCount]), 0);
+    polygonList.assign(size_t(starts[edgeCount]), 0);
     std::vector<Int32> fill(starts.begin(), starts.end() - 1);
-    for (size_t side = 0; side < sideEdges.size(); ++side) {
-        const Int32 edge = sideEdges[side];
-        if (edge >= 0 && edge < edgeCount) {
-            sideList[fill[edge]++] = Int32(side);
+    for (size_t polygon = 0; polygon + 1 < polygonStart.size(); ++polygon) {
+        for (Int32 side = polygonStart[polygon]; side < polygonStart[polygon + 1]; ++side) {
+            const Int32 edge = sideEdges[side];
+            if (edge >= 0 && edge < edgeCount) {
+                polygonList[fill[edge]++] = Int32(polygon);
+            }
         }
     }
 }
@@ -52,12 +54,12 @@ Int32 directionOnEdge(const importSession& session, Int32 vertex, Int32 first, I
     return -1;
 }
 
-Int32 addPolygonEdge(const importSession& session, meshRecord& record, Int32 group, Int32 r, const edgeSideLists& edgeSides,
+Int32 addPolygonEdge(const importSession& session, meshRecord& record, Int32 group, Int32 r, const edgePolygonLists& edgePolygons,
                      edgeUseList& uses)
 {
     const Int32 magnitude = r < 0 ? -r : r;
     const Int32 edge = magnitude - 1;
-    if (edge < 0 || edge >= edgeSides.edgeCount() || edgeSides.count(edge) < 3) {
+    if (edge < 0 || edge >= edgePolygons.edgeCount() || edgePolygons.count(edge) < 3) {
         return r;
     }
     Int32 target = edge;

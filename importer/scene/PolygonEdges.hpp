@@ -6,18 +6,19 @@
 
 #include "scene/ImportSession.hpp"
 
-// For each mesh edge, the polygon sides that run it (sides numbered by their corner's position
-// in the mesh's polygon-vertex array), in (polygon, side) order.
-class edgeSideLists {
+// For each mesh edge, the polygons whose sides run it: one entry per side, in (polygon, side)
+// order.
+class edgePolygonLists {
 public:
-    void build(const std::vector<Int32>& sideEdges, Int32 edgeCount);
+    // polygonStart: each polygon's first side and one more; sideEdges: the mesh edge of each side.
+    void build(const std::vector<Int32>& polygonStart, const std::vector<Int32>& sideEdges, Int32 edgeCount);
     Int32 edgeCount() const { return Int32(starts.size()) - 1; }
     Int32 count(Int32 edge) const { return starts[edge + 1] - starts[edge]; }
-    const Int32* sides(Int32 edge) const { return sideList.data() + starts[edge]; }
+    const Int32* polygons(Int32 edge) const { return polygonList.data() + starts[edge]; }
 
 private:
     std::vector<Int32> starts{0};
-    std::vector<Int32> sideList;
+    std::vector<Int32> polygonList;
 };
 
 // Which mesh edges of three or more sides have been handed out already, and to whom.
@@ -43,7 +44,7 @@ Int32 edgeDirectionInPolygon(const importSession& session, FbxMesh* mesh, Int32 
 
 // The reference to write for a side with the signed 1-based edge r: r itself, unless the edge is
 // used by three or more sides and was handed out before; then a new copy of the edge (angle 180).
-Int32 addPolygonEdge(const importSession& session, meshRecord& record, Int32 group, Int32 r, const edgeSideLists& edgeSides,
+Int32 addPolygonEdge(const importSession& session, meshRecord& record, Int32 group, Int32 r, const edgePolygonLists& edgePolygons,
                      edgeUseList& uses);
 
 // The signed 1-based edge between the corners triples[i] and triples[j] of a split polygon: the

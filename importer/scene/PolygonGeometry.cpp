@@ -50,10 +50,10 @@ vector3D polygonNormal(const std::vector<vector3D>& p)
     }
     vector3D previous = difference(p[0], p[n - 1]);
     for (size_t i = 1; i <= n; ++i) {
-        const vector3D side = difference(p[i % n], p[i - 1]);
+        const vector3D side = difference(p[i == n ? 0 : i], p[i - 1]);
         const vector3D w = cross(previous, side);
         // A side collinear with the previous one is passed over and the previous side stays.
-        if (w.length() != 0.0) {
+        if (dot(w, w) != 0.0) {
             sum.add(w);
             previous = side;
         }

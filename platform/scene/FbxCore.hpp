@@ -63,7 +63,8 @@ public:
         return dynamic_cast<const T*>(this) != nullptr;
     }
 
-    FbxProperty FindProperty(const char* propertyName);
+    // The named property; invalid when the object has none of that name.
+    FbxProperty FindProperty(const char* propertyName) const;
     // Adds the property with that value, or sets it when the object has it already.
     FbxProperty AddProperty(const char* propertyName, double value);
     FbxProperty AddProperty(const char* propertyName, const FbxDouble3& value);

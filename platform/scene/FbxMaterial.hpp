@@ -80,12 +80,12 @@ public:
     template <class T>
     int GetSrcObjectCount() const
     {
-        return const_cast<FbxLayeredTexture*>(this)->FindProperty(layersProperty).GetSrcObjectCount<T>();
+        return FindProperty(layersProperty).GetSrcObjectCount<T>();
     }
     template <class T>
     T* GetSrcObject(int index) const
     {
-        return const_cast<FbxLayeredTexture*>(this)->FindProperty(layersProperty).GetSrcObject<T>(index);
+        return FindProperty(layersProperty).GetSrcObject<T>(index);
     }
 
 private:

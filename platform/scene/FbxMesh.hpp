@@ -86,10 +86,23 @@ public:
     void ReservePolygons(int polygons, int corners);
 
     int GetPolygonCount() const { return int(starts.size()) - 1 - pendingRemovals; }
-    int GetPolygonSize(int polygon) const;
+    // -1 for an index out of range.
+    int GetPolygonSize(int polygon) const
+    {
+        readyFor(polygon);
+        return isPolygon(polygon) ? starts[polygon + 1] - starts[polygon] : -1;
+    }
     // The polygon's start in the polygon-vertex array; -1 for an index out of range.
-    int GetPolygonVertexIndex(int polygon) const;
-    int GetPolygonVertex(int polygon, int corner) const;
+    int GetPolygonVertexIndex(int polygon) const
+    {
+        readyFor(polygon);
+        return isPolygon(polygon) ? starts[polygon] : -1;
+    }
+    int GetPolygonVertex(int polygon, int corner) const
+    {
+        readyFor(polygon);
+        return isCorner(polygon, corner) ? polygonVertices[starts[polygon] + corner] : -1;
+    }
     const int* GetPolygonVertices() const;
     int GetPolygonVertexCount() const;
 
@@ -104,12 +117,22 @@ public:
     int GetMeshEdgeCount() const { return int(edgeEnds.size() / 2); }
     void BeginGetMeshEdgeVertices() {}
     void EndGetMeshEdgeVertices() {}
-    void GetMeshEdgeVertices(int edge, int& start, int& end) const;
+    // -1 for both ends of an edge that does not exist.
+    void GetMeshEdgeVertices(int edge, int& start, int& end) const
+    {
+        const bool known = edge >= 0 && edge < GetMeshEdgeCount();
+        start = known ? edgeEnds[2 * size_t(edge)] : -1;
+        end = known ? edgeEnds[2 * size_t(edge) + 1] : -1;
+    }
     void BeginGetMeshEdgeIndexForPolygon() {}
     void EndGetMeshEdgeIndexForPolygon() {}
     // The edge of side `side` of the polygon (from its corner `side` to the next); -1 when the
     // edge array is not built.
-    int GetMeshEdgeIndexForPolygon(int polygon, int side) const;
+    int GetMeshEdgeIndexForPolygon(int polygon, int side) const
+    {
+        readyFor(polygon);
+        return !sideEdges.empty() && isCorner(polygon, side) ? sideEdges[starts[polygon] + side] : -1;
+    }
 
     FbxLayerElementMaterial* GetElementMaterial();
     FbxLayerElementMaterial* CreateElementMaterial();
@@ -133,6 +156,11 @@ private:
     }
     void flushRemovals() const;
     void dropEdges() const;
+    bool isPolygon(int polygon) const { return polygon >= 0 && polygon < GetPolygonCount(); }
+    bool isCorner(int polygon, int corner) const
+    {
+        return isPolygon(polygon) && corner >= 0 && corner < starts[polygon + 1] - starts[polygon];
+    }
 
     // Polygon p holds the corners [starts[p], starts[p + 1]) of polygonVertices.
     mutable std::vector<int> starts{0};

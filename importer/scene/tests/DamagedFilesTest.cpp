@@ -2,8 +2,6 @@
 // through the import command in this process, and through the deliverable as the host loads it.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
 #include "shell/ImportCommand.hpp"
@@ -14,16 +12,6 @@ namespace {
 using namespace scenetest;
 
 const char* readErrorText = "Can not read the file. Maybe it is corrupted or the format is not recognizable for the importer.";
-
-std::string noise(size_t count)
-{
-    std::mt19937 generator(7);
-    std::string bytes(count, '\0');
-    for (char& byte : bytes) {
-        byte = char(generator() & 0xFF);
-    }
-    return bytes;
-}
 
 struct DamagedCase {
     const char* name;
@@ -39,10 +27,10 @@ std::vector<DamagedCase> damagedCases()
     const std::string threeDs = fixtures::threeDs(cube);
     return {{"EmptyFbx", "empty.fbx", ""},
             {"EmptyObj", "empty.obj", ""},
-            {"NoiseFbx", "noise.fbx", noise(3000)},
-            {"NoiseObj", "noise.obj", noise(3000)},
-            {"NoiseDae", "noise.dae", noise(3000)},
-            {"Noise3ds", "noise.3ds", noise(3000)},
+            {"NoiseFbx", "noise.fbx", fixtures::noise(3000)},
+            {"NoiseObj", "noise.obj", fixtures::noise(3000)},
+            {"NoiseDae", "noise.dae", fixtures::noise(3000)},
+            {"Noise3ds", "noise.3ds", fixtures::noise(3000)},
             {"TruncatedFbx", "cut.fbx", fbx.substr(0, fbx.size() / 2)},
             {"TruncatedDae", "cut.dae", dae.substr(0, dae.size() / 2)},
             {"Truncated3ds", "cut.3ds", threeDs.substr(0, threeDs.size() / 2)},
@@ -74,7 +62,7 @@ TEST(DamagedFilesInTheDeliverable, AreRefusedWithTheAlert)
     std::string error;
     ASSERT_NE(host.Load(qbtest::AddOnPath("Scenova"), &error), nullptr) << error;
     for (const char* name : {"noise.fbx", "noise.obj", "noise.dae", "noise.3ds"}) {
-        const auto file = fixtures::write(folder.Path(), name, noise(5000));
+        const auto file = fixtures::write(folder.Path(), name, fixtures::noise(5000));
         host.RunFileTypeCommand(utf8ToLocation(file.string().c_str()));
     }
     ASSERT_EQ(host.Alerts().size(), 4u);

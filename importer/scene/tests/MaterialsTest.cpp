@@ -46,7 +46,6 @@ struct convertedMaterials {
         EXPECT_TRUE(run.read("materials.fbx"));
         run.newReportLines();
         run.convert();
-        expectSceneInvariants(run.session.data);
     }
     memoryScene scene;
     sessionRun run;
@@ -200,7 +199,6 @@ TEST(Materials, AnObjMaterialLibraryGivesMaterialsAndATexture)
     fixtures::write(run.attached.temp.Path(), "quads.mtl", fixtures::mtl(scene));
     ASSERT_TRUE(run.read(fixtures::write(run.attached.temp.Path(), "quads.obj", fixtures::obj(scene, "quads.mtl"))));
     run.convert();
-    expectSceneInvariants(run.session.data);
     const sceneData& data = run.session.data;
     ASSERT_EQ(data.materials.size(), 2u);
     ASSERT_EQ(data.textures.size(), 1u);

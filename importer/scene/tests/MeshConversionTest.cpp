@@ -27,7 +27,6 @@ TEST(MeshConversion, ACubeInObjFbxAndDaeGivesTheSameRecord)
         run.session.prefs->set(prefKey::objImportUnits, Int32(prefValue::unitCm));
         ASSERT_TRUE(run.read(fixtures::write(run.attached.temp.Path(), file, content)));
         run.convert();
-        expectSceneInvariants(run.session.data);
         ASSERT_EQ(run.session.data.meshes.size(), 1u) << file;
         records.push_back(run.session.data.meshes[0]);
     }
@@ -83,7 +82,6 @@ TEST(MeshConversion, WritesItsStatisticsToTheReport)
                             "Scenova - DEBUG: No UV for object!!! FBX UV mode is: 0",
                             "Scenova - Info: ADDED DEFAULT material"};
     EXPECT_EQ(Lines(lines.begin() + 2, lines.end()), expected);
-    expectSceneInvariants(run.session.data);
 }
 
 TEST(MeshConversion, AMeshOfLinesOnlyIsSkippedAndAdvancesTheProgressByTwo)
@@ -100,7 +98,6 @@ TEST(MeshConversion, AMeshOfLinesOnlyIsSkippedAndAdvancesTheProgressByTwo)
     const Lines report = run.allReportLines();
     EXPECT_EQ(countOf(report, "Scenova - Warning: Mesh export skipped, no valid polygons were found!"), 1);
     EXPECT_TRUE(contains(report, "Scenova - DEBUG: (PRETEST) polygon with less than 3 sides:1"));
-    expectSceneInvariants(run.session.data);
 }
 
 TEST(MeshConversion, InstancesGetRecordsOfTheirOwnAndTheirNodesMaterialsFirst)
@@ -124,7 +121,6 @@ TEST(MeshConversion, InstancesGetRecordsOfTheirOwnAndTheirNodesMaterialsFirst)
     sessionRun run;
     ASSERT_TRUE(run.read("instances.fbx"));
     run.convert();
-    expectSceneInvariants(run.session.data);
     const auto& meshes = run.session.data.meshes;
     ASSERT_EQ(meshes.size(), 3u);
     EXPECT_EQ(meshes[0].fbxMesh, meshes[1].fbxMesh);
@@ -147,7 +143,6 @@ TEST(MeshConversion, AMirroredPlacementKeepsTheFacesOutward)
     sessionRun run;
     ASSERT_TRUE(run.read("mirror.fbx"));
     run.convert();
-    expectSceneInvariants(run.session.data);
     const meshRecord& record = run.session.data.meshes.at(0);
     for (const outputPolygon& polygon : outputPolygons(record)) {
         const size_t p = size_t(polygon.number) - 1;
@@ -172,7 +167,6 @@ TEST(MeshConversion, PolygonsWithPointsThatAreNotNumbersAreDroppedWithAWarning)
     sessionRun run;
     ASSERT_TRUE(run.read("spiky.fbx"));
     run.convert();
-    expectSceneInvariants(run.session.data);
     const meshRecord& record = run.session.data.meshes.at(0);
     EXPECT_EQ(outputPolygons(record).size(), 6u);
     EXPECT_EQ(record.vertices.size(), 24u);
@@ -197,7 +191,6 @@ TEST(MeshConversion, UvsFollowTheWrittenCornersAndPolygonChecksAreRecorded)
     run.session.prefs->set(prefKey::objImportUnits, Int32(prefValue::unitM));
     ASSERT_TRUE(run.read(fixtures::write(run.attached.temp.Path(), "quad.obj", fixtures::obj(scene))));
     run.convert();
-    expectSceneInvariants(run.session.data);
     const meshRecord& record = run.session.data.meshes.at(0);
     ASSERT_EQ(record.uvs.size(), 8u);
     // The written sides start with the last one; each UV is that of the side's first corner.

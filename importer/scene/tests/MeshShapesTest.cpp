@@ -20,7 +20,6 @@ const meshRecord& convertOne(sessionRun& run, const meshShape& shape, Int32 plan
     run.session.prefs->set(prefKey::planarEdgesAre, planarEdgesAre);
     EXPECT_TRUE(run.read("shape.fbx"));
     run.convert();
-    expectSceneInvariants(run.session.data);
     if (run.session.data.meshes.empty()) {
         static const meshRecord none;
         ADD_FAILURE() << "no mesh record";

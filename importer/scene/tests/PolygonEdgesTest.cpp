@@ -20,8 +20,8 @@ TEST(PolygonEdges, SidesOnEdgesOfTwoPolygonsKeepTheirEdge)
 {
     sessionRun run;
     meshRecord record = recordWithEdges({1, 2, 180, 2, 3, 180});
-    edgeSideLists sides;
-    sides.build({0, 1, 1}, 2);  // edge 0 has one side, edge 1 two
+    edgePolygonLists sides;
+    sides.build({0, 3}, {0, 1, 1}, 2);  // edge 0 has one side, edge 1 two
     edgeUseList uses(2);
     EXPECT_EQ(addPolygonEdge(run.session, record, 1, -2, sides, uses), -2);
     EXPECT_EQ(addPolygonEdge(run.session, record, 1, 1, sides, uses), 1);
@@ -34,8 +34,8 @@ TEST(PolygonEdges, OnAnEdgeOfThreeSidesOnlyTheFirstUseKeepsIt)
 {
     sessionRun run;
     meshRecord record = recordWithEdges({4, 5, 180});
-    edgeSideLists sides;
-    sides.build({0, 0, 0}, 1);
+    edgePolygonLists sides;
+    sides.build({0, 1, 2, 3}, {0, 0, 0}, 1);
     edgeUseList uses(1);
     EXPECT_EQ(addPolygonEdge(run.session, record, 1, 1, sides, uses), 1);
     EXPECT_EQ(addPolygonEdge(run.session, record, 2, -1, sides, uses), -2);

@@ -197,7 +197,6 @@ TEST_P(ImportUnits, TakeTheFileUnitOrTheUsersChoiceAndScaleOnce)
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(bounds[axis + 3] - bounds[axis], c.convertedSize, 1e-6 * c.convertedSize) << c.name << " axis " << axis;
     }
-    expectSceneInvariants(run.session.data);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ImportUnits,

@@ -1,5 +1,7 @@
 #include "SceneTesting.hpp"
 
+#include "SceneFixtures.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +34,7 @@ void sessionRun::convert()
     transform3D none;
     identity(none);
     convertMeshes(session, session.fbxScene->GetRootNode(), none);
+    expectSceneInvariants(session.data);
 }
 
 std::vector<std::string> sessionRun::newReportLines()
@@ -80,12 +83,13 @@ FbxNode* addMeshNode(FbxScene& scene, const char* name, const meshShape& shape, 
 
 meshShape cubeShape(double size)
 {
-    meshShape cube;
-    for (const FbxVector4& corner : std::vector<FbxVector4>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}}) {
-        cube.points.emplace_back(corner[0] * size, corner[1] * size, corner[2] * size);
+    const fixtures::Mesh cube = fixtures::cube(size);
+    meshShape shape;
+    for (const auto& p : cube.points) {
+        shape.points.emplace_back(p[0], p[1], p[2]);
     }
-    cube.polygons = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
-    return cube;
+    shape.polygons = cube.polygons;
+    return shape;
 }
 
 std::vector<outputPolygon> outputPolygons(const meshRecord& record)

@@ -21,7 +21,8 @@ public:
 
     // loadScene, then the items and the box as the import command does.
     bool read(const std::filesystem::path& file);
-    // Units to metres, then every chosen item converted without scaling.
+    // Units to metres, then every chosen item converted without scaling; the converted model is
+    // checked against the invariants.
     void convert();
     // The report lines written since the last call (or since the start).
     std::vector<std::string> newReportLines();
@@ -55,7 +56,7 @@ struct meshShape {
 // A node carrying a new mesh of that shape, below the parent (null: the root).
 FbxNode* addMeshNode(FbxScene& scene, const char* name, const meshShape& shape, FbxNode* parent = nullptr);
 
-// The unit cube as the fixtures number it, faces wound outward.
+// The fixtures' cube, faces wound outward.
 meshShape cubeShape(double size = 1.0);
 
 // Checks every record of the model against the rules of the scene model.

@@ -74,9 +74,24 @@ FbxMesh* joinAssimpMeshes(const std::vector<const aiMesh*>& meshes, const std::v
     std::vector<int> corners;
     for (const aiMesh* part : meshes) {
         controlPointOf.resize(part->mNumVertices);
-        for (unsigned vertex = 0; vertex < part->mNumVertices; ++vertex) {
+        // Keys are made a few points ahead so that their table slots arrive in time.
+        constexpr unsigned lookAhead = 16;
+        PositionWelder::Key keys[lookAhead];
+        auto keyOf = [part](unsigned vertex) {
             const aiVector3D& p = part->mVertices[vertex];
-            const PositionWelder::Result welded = welder.weld(p.x, p.y, p.z);
+            return PositionWelder::Key(p.x, p.y, p.z);
+        };
+        for (unsigned vertex = 0; vertex < lookAhead && vertex < part->mNumVertices; ++vertex) {
+            keys[vertex] = keyOf(vertex);
+            welder.prefetch(keys[vertex]);
+        }
+        for (unsigned vertex = 0; vertex < part->mNumVertices; ++vertex) {
+            const PositionWelder::Result welded = welder.weld(keys[vertex % lookAhead]);
+            if (vertex + lookAhead < part->mNumVertices) {
+                keys[vertex % lookAhead] = keyOf(vertex + lookAhead);
+                welder.prefetch(keys[vertex % lookAhead]);
+            }
+            const aiVector3D& p = part->mVertices[vertex];
             if (welded.isNew) {
                 mesh->AddControlPoint(FbxVector4(p.x, p.y, p.z));
             }

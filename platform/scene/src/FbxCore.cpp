@@ -10,9 +10,9 @@ FbxObject::FbxObject(FbxManager& owner, const char* objectName)
 
 FbxObject::~FbxObject() = default;
 
-FbxProperty FbxObject::FindProperty(const char* propertyName)
+FbxProperty FbxObject::FindProperty(const char* propertyName) const
 {
-    for (auto& record : properties) {
+    for (const auto& record : properties) {
         if (record->name == propertyName) {
             return FbxProperty(record.get());
         }
@@ -99,8 +99,10 @@ const FbxIOSettings::Switch* FbxIOSettings::find(const char* path) const
 
 FbxIOSettings::Switch& FbxIOSettings::findOrAdd(const char* path)
 {
-    if (const Switch* entry = find(path)) {
-        return const_cast<Switch&>(*entry);
+    for (Switch& entry : switches) {
+        if (entry.path == path) {
+            return entry;
+        }
     }
     switches.push_back(Switch{path, std::string(), false});
     return switches.back();

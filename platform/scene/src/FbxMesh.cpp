@@ -59,33 +59,6 @@ void FbxMesh::AppendPolygon(const int* controlPoints, int count)
     starts.push_back(int(polygonVertices.size()));
 }
 
-int FbxMesh::GetPolygonSize(int polygon) const
-{
-    readyFor(polygon);
-    if (polygon < 0 || polygon >= GetPolygonCount()) {
-        return -1;
-    }
-    return starts[polygon + 1] - starts[polygon];
-}
-
-int FbxMesh::GetPolygonVertexIndex(int polygon) const
-{
-    readyFor(polygon);
-    if (polygon < 0 || polygon >= GetPolygonCount()) {
-        return -1;
-    }
-    return starts[polygon];
-}
-
-int FbxMesh::GetPolygonVertex(int polygon, int corner) const
-{
-    readyFor(polygon);
-    if (polygon < 0 || polygon >= GetPolygonCount() || corner < 0 || corner >= starts[polygon + 1] - starts[polygon]) {
-        return -1;
-    }
-    return polygonVertices[starts[polygon] + corner];
-}
-
 const int* FbxMesh::GetPolygonVertices() const
 {
     flushRemovals();
@@ -101,12 +74,11 @@ int FbxMesh::GetPolygonVertexCount() const
 void FbxMesh::RemovePolygon(int polygon)
 {
     readyFor(polygon);
-    const int count = GetPolygonCount();
-    if (polygon < 0 || polygon >= count) {
+    if (!isPolygon(polygon)) {
         return;
     }
     if (pendingRemovals == 0) {
-        removed.assign(count, 0);
+        removed.assign(GetPolygonCount(), 0);
     }
     // No removal is pending at or below this index, so it is also the stored index.
     removed[polygon] = 1;
@@ -200,26 +172,6 @@ void FbxMesh::dropEdges() const
     sideEdges.clear();
 }
 
-void FbxMesh::GetMeshEdgeVertices(int edge, int& start, int& end) const
-{
-    if (edge < 0 || edge >= GetMeshEdgeCount()) {
-        start = end = -1;
-        return;
-    }
-    start = edgeEnds[2 * edge];
-    end = edgeEnds[2 * edge + 1];
-}
-
-int FbxMesh::GetMeshEdgeIndexForPolygon(int polygon, int side) const
-{
-    readyFor(polygon);
-    if (sideEdges.empty() || polygon < 0 || polygon >= GetPolygonCount() || side < 0 ||
-        side >= starts[polygon + 1] - starts[polygon]) {
-        return -1;
-    }
-    return sideEdges[starts[polygon] + side];
-}
-
 FbxLayerElementMaterial* FbxMesh::GetElementMaterial()
 {
     flushRemovals();
@@ -251,8 +203,7 @@ FbxLayerElementUV* FbxMesh::CreateElementUV(const char*)
 int FbxMesh::GetTextureUVIndex(int polygon, int corner)
 {
     readyFor(polygon);
-    if (!uvElement || polygon < 0 || polygon >= GetPolygonCount() || corner < 0 ||
-        corner >= starts[polygon + 1] - starts[polygon]) {
+    if (!uvElement || !isCorner(polygon, corner)) {
         return -1;
     }
     int position = -1;

@@ -16,7 +16,17 @@ public:
         int index;
         bool isNew;
     };
-    Result weld(float x, float y, float z);
+    Result weld(float x, float y, float z) { return weld(Key(x, y, z)); }
+
+    // A point's key, for welding it a little later: its slot can be fetched ahead of time.
+    struct Key {
+        Key() = default;
+        Key(float x, float y, float z);
+        std::uint32_t x = 0, y = 0, z = 0;
+        std::uint64_t hash = 0;
+    };
+    void prefetch(const Key& key) const { __builtin_prefetch(&slots[key.hash & mask]); }
+    Result weld(const Key& key);
     int size() const { return count; }
 
 private:
@@ -24,7 +34,7 @@ private:
         std::uint32_t x, y, z;
         int index;  // -1: empty
     };
-    static std::uint64_t hash(std::uint32_t x, std::uint32_t y, std::uint32_t z);
+    static std::uint64_t hashOf(std::uint32_t x, std::uint32_t y, std::uint32_t z);
     void grow();
 
     std::vector<Slot> slots;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "SceneFixtures.hpp"
 #include "ScenePlatform.hpp"
 
 struct TestScene {
@@ -48,8 +49,12 @@ inline std::vector<int> cornersOf(FbxMesh* mesh, int polygon)
     return corners;
 }
 
-// Eight corners of the unit cube, as the fixtures number them.
+// The eight corners of the fixtures' unit cube.
 inline std::vector<FbxVector4> cubePoints()
 {
-    return {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    std::vector<FbxVector4> points;
+    for (const auto& p : fixtures::cube().points) {
+        points.emplace_back(p[0], p[1], p[2]);
+    }
+    return points;
 }

@@ -2,23 +2,11 @@
 // crash it.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "QbTesting.hpp"
 #include "ReaderTesting.hpp"
 #include "SceneFixtures.hpp"
 
 namespace {
-
-std::string randomBytes(size_t count)
-{
-    std::mt19937 generator(20240611);
-    std::string bytes(count, '\0');
-    for (char& byte : bytes) {
-        byte = char(generator() & 0xFF);
-    }
-    return bytes;
-}
 
 std::string truncated(const std::string& content, double share) { return content.substr(0, size_t(double(content.size()) * share)); }
 
@@ -52,10 +40,10 @@ std::vector<DamagedCase> damagedCases()
         {"EmptyFbx", "empty.fbx", "", FbxStatus::eInvalidFile},
         {"EmptyDae", "empty.dae", "", FbxStatus::eInvalidFile},
         {"Empty3ds", "empty.3ds", "", FbxStatus::eInvalidFile},
-        {"RandomObj", "noise.obj", randomBytes(4000), FbxStatus::eInvalidFile},
-        {"RandomFbx", "noise.fbx", randomBytes(4000), FbxStatus::eInvalidFile},
-        {"RandomDae", "noise.dae", randomBytes(4000), FbxStatus::eInvalidFile},
-        {"Random3ds", "noise.3ds", randomBytes(4000), FbxStatus::eInvalidFile},
+        {"RandomObj", "noise.obj", fixtures::noise(4000), FbxStatus::eInvalidFile},
+        {"RandomFbx", "noise.fbx", fixtures::noise(4000), FbxStatus::eInvalidFile},
+        {"RandomDae", "noise.dae", fixtures::noise(4000), FbxStatus::eInvalidFile},
+        {"Random3ds", "noise.3ds", fixtures::noise(4000), FbxStatus::eInvalidFile},
         {"TruncatedFbx", "cut.fbx", truncated(fixtures::fbxAscii(cube), 0.6), FbxStatus::eInvalidFile},
         {"TruncatedDae", "cut.dae", truncated(fixtures::dae(cube), 0.6), FbxStatus::eInvalidFile},
         {"Truncated3ds", "cut.3ds", truncated(fixtures::threeDs(cube), 0.6), FbxStatus::eInvalidFile},

@@ -1,0 +1,13 @@
+// Runs one measurement in a fresh process, so that its peak memory is its own.
+#pragma once
+#include <string>
+#include <vector>
+
+struct childMeasurement {
+    bool ok = false;
+    double seconds = 0.0;  // as the child timed its work
+    long peakKilobytes = 0;  // the child's peak resident memory
+};
+
+// Runs this program again with the arguments; the child prints the seconds of its work on stdout.
+childMeasurement measureInChild(const std::vector<std::string>& arguments);
