@@ -1,8 +1,16 @@
-// Writing the converted scene as a new library part of the host.
+// Writing the converted scene as a new library part of the host: the target folder among the
+// active libraries, the part's name (settled with the user when a part of that name exists),
+// its sections in order, saving, and the defaults of its material parameters.
 #pragma once
 
 class importSession;
+struct libPartRecord;
 
-// Writes the session's scene model as a library part. False when nothing was written (the
-// writer has told the user why, or the user cancelled).
-bool writeLibraryPart(importSession& session);
+// Writes the session's scene model as a library part into the record (which the import owns; the
+// writer clears it, the host completes it). True when the part was written and saved. False when
+// nothing was written: the user has been told why, or the write ended without a message (no
+// meshes, the user cancelled, a library folder that could not be made).
+bool writeLibraryPart(importSession& session, libPartRecord& record);
+
+// The last word of a successful import: the part is ready to be placed.
+void showImportSuccess();

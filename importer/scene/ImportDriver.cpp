@@ -1,8 +1,10 @@
 #include "scene/ImportDriver.hpp"
 
 #include "HostAPI/HostAPI.h"
+#include "HostAPI/LibParts.h"
 #include "ScenePlatform.hpp"
 #include "libpart/LibraryPartWriter.hpp"
+#include "libpart/ObjectToolDefault.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/MeshConversion.hpp"
 #include "scene/SceneReading.hpp"
@@ -36,6 +38,13 @@ void importScene(importSession& session)
     if (session.fbxScene) {
         convertMeshes(session, session.fbxScene->GetRootNode(), scaleTransform);
     }
-    writeLibraryPart(session);
+    libPartRecord partRecord;  // the import's library part, filled by the writer and the host
+    if (!writeLibraryPart(session, partRecord)) {
+        HostCloseProgressWindow();  // the writer has told the user, or the user cancelled
+        return;
+    }
+    setObjectToolDefault(partRecord);
+    selectObjectTool();
     HostCloseProgressWindow();
+    showImportSuccess();
 }

@@ -1,5 +1,6 @@
 // Scenova's resources: its identity, menu strings, menu prompts and import file-type names.
 #include "HostAPI/Resources.h"
+#include "NameConflictDialog.hpp"
 
 const HostResourceModule& AddOnResources()
 {
@@ -12,7 +13,7 @@ const HostResourceModule& AddOnResources()
              {"Scenova - Autodesk FBX", "Scenova - Alias OBJ", "Scenova - 3D Studio 3DS", "Scenova - Collada DAE",
               "Scenova - AutoCad DXF"}},
         },
-        {},
+        {libPartExistsDialogResource()},
     };
     return module;
 }

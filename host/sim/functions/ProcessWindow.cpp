@@ -61,6 +61,7 @@ GSErrCode Close(AddOn& addOn, void*, void*, void*)
     ProcessWindow& window = host.Progress();
     window.open = false;
     window.events.push_back({"close", {}, 0});
+    host.Log().lines.push_back("[process] closed");
     host.ShowProgress();
     return NoError;
 }

@@ -76,7 +76,8 @@ TEST(ReadableFiles, ReachTheDialog)
     scenovatest::attachedHost attached;
     const auto file = fixtures::write(attached.temp.Path(), "cube.fbx", fixtures::fbxAscii(fixtures::singleModel(fixtures::cube())));
     runImportCommand(utf8ToLocation(file.string().c_str()), standardImportSteps());
-    EXPECT_TRUE(attached.host.Alerts().empty());
+    for (const sim::AlertRecord& alert : attached.host.Alerts())
+        EXPECT_EQ(alert.title, "Scenova");  // no read error; the import ends with its success
 }
 
 }  // namespace

@@ -1,0 +1,191 @@
+#include "LibraryPartWriter.hpp"
+
+#include <optional>
+#include <string>
+
+#include "DG/DG.h"
+#include "GdlScript.hpp"
+#include "HostAPI/LibParts.h"
+#include "IO/File.hpp"
+#include "LibraryFolder.hpp"
+#include "LibraryPartExistsDialog.hpp"
+#include "MeshGeometry.hpp"
+#include "ParameterDefaults.hpp"
+#include "ParameterSection.hpp"
+#include "PartRecord.hpp"
+#include "PartSearch.hpp"
+#include "Placement.hpp"
+#include "SafeNames.hpp"
+#include "Script2D.hpp"
+#include "Script3DHead.hpp"
+#include "TextSections.hpp"
+#include "TextureFiles.hpp"
+#include "WriterSettings.hpp"
+#include "prefs/ImporterPrefs.hpp"
+#include "scene/ImportSession.hpp"
+#include "shell/TextConversion.hpp"
+
+namespace {
+
+constexpr const char* defaultPartName = "myModel";
+
+std::string textOf(const plugin::prefsClass& store, Int16 key)
+{
+    const char16_t* text = store.getString(key);
+    return text != nullptr ? uniStringToUtf8(GS::UniString(text)) : std::string();
+}
+
+void showError(const char* text) { DGAlert(-1, "Scenova - ERROR", text, "", "OK", "", ""); }
+
+// The name as the writer uses it: libObjectName, or "myModel" when empty; cut to the longest
+// part name and made a plain name.
+std::string currentPartName(const importSession& session)
+{
+    std::string name = textOf(*session.libPrefs, prefKey::libObjectName);
+    return safeFileName(cutToPartNameLength(name.empty() ? defaultPartName : name));
+}
+
+// The part's name, settled with the user while a part of that name exists; none when the user
+// cancels the import.
+std::optional<std::string> settlePartName(importSession& session, bool& overwrite)
+{
+    overwrite = false;
+    std::string name = currentPartName(session);
+    while (libraryPartExists(name, false)) {
+        const libPartExistsChoice choice = askLibraryPartExists(session);
+        if (choice == libPartCancelImport)
+            return std::nullopt;
+        name = currentPartName(session);
+        if (choice == libPartOverwrite) {
+            overwrite = true;
+            break;
+        }
+    }
+    return name;
+}
+
+bool customFolderUsable(const std::string& path)
+{
+    IO::Folder folder(utf8ToLocation(path.c_str()), IO::Folder::Fail);
+    return folder.GetStatus() == NoError && folder.IsWriteable();
+}
+
+std::string materialPrefix(const importSession& session, const std::string& partName)
+{
+    std::string prefix;
+    switch (session.prefs->getInt(prefKey::matPrefixType)) {
+        case prefValue::matPrefixModelName: prefix = partName; break;
+        case prefValue::matPrefixCustom: prefix = textOf(*session.prefs, prefKey::matPrefixCustom); break;
+        default: break;
+    }
+    return prefix.empty() ? prefix : prefix + "_";
+}
+
+void readSectionSettings(const importSession& session, writerSettings& settings)
+{
+    const plugin::prefsClass& prefs = *session.prefs;
+    settings.libAddMeshParams = prefs.getInt(prefKey::libAddMeshParams) != 0;
+    settings.libAddMatParams = prefs.getInt(prefKey::libAddMatParams) != 0;
+    settings.matCreateAC = prefs.getInt(prefKey::matCreateAC) != 0;
+    settings.materialPrefix = materialPrefix(session, settings.partName);
+    settings.smoothingAngle = prefs.getInt(prefKey::enableSmoothing) == 1 ? prefs.getInt(prefKey::smoothingAngle) : 0;
+}
+
+GSErrCode write3DScript(importSession& session, sceneData& data, const writerSettings& settings)
+{
+    gdlScript script;
+    write3DScriptHead(script, session, data, settings, copyTextureFile);
+    writePlacement(script, session, data);
+    writeMeshGeometry(script, session, data, settings);
+    return writeTextSection(HostSect_3DScript, script.text());
+}
+
+GSErrCode write2DScriptSection(importSession& session)
+{
+    gdlScript script;
+    write2DScript(session, script);
+    return writeTextSection(HostSect_2DScript, script.text());
+}
+
+// The sections in their order; the first failure ends them.
+GSErrCode writeSections(importSession& session, sceneData& data, const libPartRecord& record,
+                        writerSettings& settings)
+{
+    for (auto& mesh : data.meshes)
+        mesh.normals.clear();
+    GSErrCode result = writeParameterSection(session, data, record, settings);
+    if (result == NoError)
+        result = writeCommentAndMasterScript(data);
+    if (result == NoError)
+        result = write3DScript(session, data, settings);
+    if (result == NoError)
+        result = write2DScriptSection(session);
+    if (result == NoError)
+        result = writeBinary2DSection();
+    if (result == NoError)
+        result = writeValuesScript();
+    return result;
+}
+
+// Creates the part, writes its sections and saves it. A part whose creation or any section
+// failed is not saved.
+GSErrCode createAndSave(importSession& session, libPartRecord& record, writerSettings& settings)
+{
+    record.location = &settings.targetFolder;
+    HostSetOverwriteLibPart(settings.overwrite);
+    GSErrCode result = HostCreateLibPart(&record);
+    HostSetOverwriteLibPart(false);
+    readSectionSettings(session, settings);
+    if (result == NoError)
+        result = writeSections(session, session.data, record, settings);
+    if (result == NoError)
+        result = HostSaveLibPart(&record);
+    record.location = nullptr;  // the location is the writer's and ends with the write
+    return result;
+}
+
+}  // namespace
+
+bool writeLibraryPart(importSession& session, libPartRecord& record)
+{
+    if (session.data.meshes.empty())
+        return false;
+    const bool embedded = session.prefs->getInt(prefKey::libUseEmbedded) != 0;
+    const std::string folderText = embedded ? safeFileName(textOf(*session.prefs, prefKey::libFolder))
+                                            : textOf(*session.prefs, prefKey::libCustomFolder);
+    if (!embedded && !customFolderUsable(folderText)) {
+        showError("The custom import folder does not exists or not writeable. Operation will be cancelled!");
+        return false;
+    }
+
+    prepareObjectRecord(record);
+    writerSettings settings;
+    const std::optional<std::string> name = settlePartName(session, settings.overwrite);
+    if (!name)
+        return false;
+    settings.partName = *name;
+    setDocumentName(record, settings.partName);
+    if (session.prefs->getInt(prefKey::libPutInSubFolder) == 1)
+        settings.subFolderName = settings.partName;
+
+    const GSErrCode folderResult = addLibraryFolder(settings.targetFolder, embedded, folderText, settings.subFolderName);
+    if (folderResult == APIERR_NOLIB) {
+        showError("There is no active library to put the new Library object into. Operation will be cancelled!");
+        return false;
+    }
+    if (folderResult != NoError)
+        return false;
+
+    if (createAndSave(session, record, settings) != NoError) {
+        showError("Importer was not able to create the new Library object");
+        return false;
+    }
+    setMaterialParameterDefaults(record.index, session.data, settings);
+    return true;
+}
+
+void showImportSuccess()
+{
+    DGAlert(-3, "Scenova", "Import was SUCCESSFUL, the new Library part is READY to be used!",
+            "You can start to place new library instances on the current Floor or inside the 3D Window.", "OK", "", "");
+}

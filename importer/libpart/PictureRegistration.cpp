@@ -1,0 +1,66 @@
+#include "PictureRegistration.hpp"
+
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "HostAPI/LibParts.h"
+#include "IO/File.hpp"
+#include "shell/FileHelpers.hpp"
+#include "shell/PathText.hpp"
+#include "shell/ReportLog.hpp"
+#include "shell/StringHelpers.hpp"
+#include "shell/TextConversion.hpp"
+
+namespace {
+
+// Both locations name one file (also through another spelling of the path or a link).
+bool sameFile(const IO::Location& first, const IO::Location& second)
+{
+    if (first == second)
+        return true;
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::path(first.ToUtf8Path()),
+                                       std::filesystem::path(second.ToUtf8Path()), error) &&
+           !error;
+}
+
+}  // namespace
+
+bool isImageFileName(const std::string& fileName)
+{
+    std::string extension = pathExtension(fileName);
+    if (extension.empty())
+        return false;
+    toLowerCase(extension);
+    std::istringstream list(imageFileExtensions);
+    for (std::string known; std::getline(list, known, ';');)
+        if (known == extension)
+            return true;
+    return false;
+}
+
+bool registerFileAsLibraryPart(const IO::Location& folder, const std::string& sourcePath,
+                               const std::string& targetName, IO::Location& copiedLocation)
+{
+    IO::Location source = utf8ToLocation(sourcePath.c_str());
+    if (!IO::File(source).IsReadable() || !isImageFileName(pathFileName(sourcePath)) || !isImageFileName(targetName))
+        return false;
+    IO::Location copy = folder;
+    if (copy.AppendToLocal(IO::Name(utf8ToUniString(targetName.c_str()))) != NoError)
+        return false;
+    if (!sameFile(source, copy) && !copyFileBlocks(source, copy))
+        return false;
+
+    libPartRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.typeId = HostLibPart_Picture;
+    record.location = &copy;
+    const GSErrCode result = ACAPI_LibPart_Register(&record);
+    if (result != NoError) {
+        reportLine("Error in ACAPI_LibPart_Register: %d", result);
+        return false;
+    }
+    copiedLocation = copy;
+    return true;
+}

@@ -1,0 +1,163 @@
+#include "TextureFiles.hpp"
+
+#include <cwctype>
+
+#include "DG/DG.h"
+#include "IO/File.hpp"
+#include "PictureRegistration.hpp"
+#include "SafeNames.hpp"
+#include "scene/ImportSession.hpp"
+#include "shell/PathText.hpp"
+#include "shell/ReportLog.hpp"
+#include "shell/TextConversion.hpp"
+
+namespace {
+
+enum replacementAnswer : short { answerYes = 1, answerNoToAll = 3 };
+
+bool fileExists(const std::string& path) { return IO::File(utf8ToLocation(path.c_str())).IsReadable(); }
+
+bool sameTextIgnoringCase(const std::string& first, const std::string& second)
+{
+    const std::u16string a = utf8ToUniString(first.c_str()).Utf16();
+    const std::u16string b = utf8ToUniString(second.c_str()).Utf16();
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::towlower(wint_t(a[i])) != std::towlower(wint_t(b[i])))
+            return false;
+    return true;
+}
+
+short askForReplacement(const std::string& path)
+{
+    const std::string message = "Texture file can not be found:\n\"" + path + "\"\n \nDo you want to find a replacement file?";
+    return DGAlert(-3, "Scenova - WARNING", utf8ToUniString(message.c_str()), "", "Yes", "No", "No to All");
+}
+
+// The name with "_" + number before its extension.
+std::string numberedName(const std::string& name, Int32 number)
+{
+    const std::string extension = pathExtension(name);
+    const std::string stem = extension.empty() ? name : name.substr(0, name.size() - extension.size() - 1);
+    return stem + "_" + std::to_string(number) + (extension.empty() ? "" : "." + extension);
+}
+
+// An earlier texture of the list was copied under that name from another file.
+bool takenByOtherFile(const std::vector<textureRecord>& textures, Int32 textureIndex, const std::string& name)
+{
+    const textureRecord& texture = textures[size_t(textureIndex)];
+    for (Int32 j = 0; j < textureIndex; ++j) {
+        const textureRecord& earlier = textures[size_t(j)];
+        if (earlier.libraryLocation.IsEmpty() || earlier.sourcePath == texture.sourcePath)
+            continue;
+        if (sameTextIgnoringCase(pathFileName(earlier.libraryLocation.ToUtf8Path()), name))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void copyTextureFile(importSession& session, const IO::Location& targetFolder, Int32 textureIndex)
+{
+    std::vector<textureRecord>& textures = session.data.textures;
+    if (textureIndex < 0 || size_t(textureIndex) >= textures.size())
+        return;
+    textureRecord& texture = textures[size_t(textureIndex)];
+    if (resolveTextureFile(session, pathDirectory(session.scenePath), texture) &&
+        !registerFileAsLibraryPart(targetFolder, texture.sourcePath, textureTargetName(session, textureIndex),
+                                   texture.libraryLocation))
+        reportMessage(session, msgWarning, "TEXTURE - can not load file: %s (maybe wrong image format for ArchiCad?)",
+                      texture.sourcePath.c_str());
+    texture.gdlName = "text_" + std::to_string(textureIndex);
+}
+
+bool resolveTextureFile(importSession& session, const std::string& sceneFolder, textureRecord& texture)
+{
+    if (fileExists(texture.sourcePath))
+        return true;
+    const std::string besideScene = sceneFolder + "\\" + texture.sourcePath;
+    if (fileExists(besideScene)) {
+        texture.sourcePath = besideScene;
+        return true;
+    }
+    if (session.noToAll)
+        return false;
+    const std::string remembered = applyTextureFolder(session, texture.sourcePath);
+    if (!remembered.empty()) {
+        texture.sourcePath = remembered;
+        return true;
+    }
+    switch (askForReplacement(texture.sourcePath)) {
+        case answerYes: {
+            const IO::Location chosen = browseReplacementTexture(texture.sourcePath);
+            if (chosen.IsEmpty() || !IO::File(chosen).IsReadable())
+                return false;
+            const std::string newPath = uniStringToUtf8(locationToPath(chosen));
+            rememberTextureFolder(session, texture.sourcePath, newPath);
+            texture.sourcePath = newPath;
+            return true;
+        }
+        case answerNoToAll:
+            session.noToAll = 1;
+            return false;
+        default:
+            return true;  // "No": the copy fails and is reported
+    }
+}
+
+std::string applyTextureFolder(const importSession& session, const std::string& path)
+{
+    for (size_t e = 0; e < session.textureFolderFrom.size() && e < session.textureFolderTo.size(); ++e) {
+        const std::string& prefix = session.textureFolderFrom[e];
+        if (prefix.size() >= path.size() || path.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::string rest = path.substr(prefix.size());
+        for (char& c : rest)
+            if (c == '/')
+                c = '\\';
+        const std::string candidate = session.textureFolderTo[e] + rest;
+        return fileExists(candidate) ? candidate : std::string();
+    }
+    return std::string();
+}
+
+IO::Location browseReplacementTexture(const std::string& path)
+{
+    const std::string fileName = pathFileName(path);
+    const DGTypePopupItem imageFiles{"Image files", imageFileExtensions, FourCC("IMG ")};
+    const IO::Location start = utf8ToLocation(fileName.c_str());
+    IO::Location chosen;
+    if (DGGetOpenFile(&chosen, 1, &imageFiles, &start, utf8ToUniString(("Replacement for: " + fileName).c_str()), 1))
+        return chosen;
+    return IO::Location();
+}
+
+void rememberTextureFolder(importSession& session, std::string oldPath, std::string newPath)
+{
+    std::string a = pathFileName(oldPath);
+    std::string b = pathFileName(newPath);
+    bool matched = false;
+    while (!a.empty() && !b.empty() && sameTextIgnoringCase(a, b)) {
+        oldPath = pathDirectory(oldPath);
+        newPath = pathDirectory(newPath);
+        a = pathFileName(oldPath);
+        b = pathFileName(newPath);
+        matched = true;
+    }
+    if (matched && !oldPath.empty() && !newPath.empty()) {
+        session.textureFolderFrom.push_back(oldPath);
+        session.textureFolderTo.push_back(newPath);
+    }
+}
+
+std::string textureTargetName(const importSession& session, Int32 textureIndex)
+{
+    const std::vector<textureRecord>& textures = session.data.textures;
+    const std::string own = safeFileName(pathFileName(textures[size_t(textureIndex)].sourcePath));
+    std::string name = own;
+    for (Int32 number = 1; takenByOtherFile(textures, textureIndex, name); ++number)
+        name = numberedName(own, number);
+    return name;
+}

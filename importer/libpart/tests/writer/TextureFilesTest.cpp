@@ -1,0 +1,289 @@
+// Texture files: where they are found, the questions asked for missing ones, the folders learnt
+// from replacements, and the copies registered in the part's folder.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "PictureRegistration.hpp"
+#include "TextureFiles.hpp"
+#include "WriterTesting.hpp"
+#include "shell/TextConversion.hpp"
+
+namespace {
+
+using namespace writertest;
+using Names = std::vector<std::string>;
+
+constexpr const char* warningPrefix = "Scenova - Warning: TEXTURE - can not load file: ";
+
+sim::Action alertAnswer(int button) { return {{"do", "alert"}, {"button", button}}; }
+sim::Action pickFile(const fs::path& file) { return {{"do", "openFile"}, {"path", file.string()}}; }
+
+// A run whose textures are copied into a folder of the embedded library.
+struct textureRun : writerRun {
+    textureRun()
+    {
+        buildModel(1, 1);
+        fs::create_directories(target());
+    }
+    fs::path temp() { return attached.temp.Path(); }
+    fs::path target() { return embeddedLibrary() / "Part"; }
+    fs::path image(const fs::path& file) { return qbtest::WriteFile(file, pngImage()); }
+
+    void copy(const std::vector<std::string>& sources)
+    {
+        session.data.textures.clear();
+        for (const std::string& source : sources)
+            session.data.textures.push_back(textureRecord{source, "", IO::Location()});
+        host().CallAddOn(*attached.addOn, "textures", [&] {
+            for (size_t k = 0; k < sources.size(); ++k)
+                copyTextureFile(session, utf8ToLocation(target().string().c_str()), Int32(k));
+            return NoError;
+        });
+    }
+    std::vector<std::string> warnings()
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : reportLines())
+            if (line.rfind(warningPrefix, 0) == 0)
+                lines.push_back(line.substr(std::string(warningPrefix).size()));
+        return lines;
+    }
+    int questions()
+    {
+        const Names titles = alertTitles();
+        return int(std::count(titles.begin(), titles.end(), "Scenova - WARNING"));
+    }
+    std::string copiedName(size_t k)
+    {
+        const IO::Location& copy = session.data.textures[k].libraryLocation;
+        return copy.IsEmpty() ? std::string() : fs::path(copy.ToUtf8Path()).filename().string();
+    }
+};
+
+struct resolutionCase {
+    const char* name;
+    const char* stored;            // the path as the scene names it; "~" stands for the test's folder
+    std::vector<const char*> files;  // images that exist, below the test's folder
+    std::vector<sim::Action> answers;
+    bool copied;
+    const char* pathAfter;  // the texture's sourcePath afterwards; "~" stands for the test's folder
+    int questions;
+    int warnings;
+};
+
+std::string expand(const std::string& text, const fs::path& folder)
+{
+    return text.rfind("~", 0) == 0 ? folder.string() + text.substr(1) : text;
+}
+
+TEST(TextureFiles, EachWayOfFindingATexture)
+{
+    const resolutionCase cases[] = {
+        {"direct", "~/maps/wood.png", {"maps/wood.png"}, {}, true, "~/maps/wood.png", 0, 0},
+        {"relative to the scene", "tex/wood.png", {"scenes/tex/wood.png"}, {}, true, "~/scenes\\tex/wood.png", 0, 0},
+        {"remembered folder", "~/old/tex/wood.png", {"new/tex/wood.png"}, {}, true, "~/new\\tex\\wood.png", 0, 0},
+        {"\"No\"", "~/missing/wood.png", {}, {alertAnswer(2)}, false, "~/missing/wood.png", 1, 1},
+        {"\"No to All\"", "~/missing/wood.png", {}, {alertAnswer(3)}, false, "~/missing/wood.png", 1, 0},
+        {"cancelled file dialog", "~/missing/wood.png", {}, {alertAnswer(1)}, false, "~/missing/wood.png", 1, 0},
+        {"picked replacement", "~/missing/wood.png", {"other/wood.png"}, {alertAnswer(1), pickFile("~/other/wood.png")}, true,
+         "~/other/wood.png", 1, 0},
+    };
+    for (const resolutionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        textureRun run;
+        for (const char* file : c.files)
+            run.image(run.temp() / file);
+        if (std::string(c.name) == "remembered folder") {
+            run.session.textureFolderFrom.push_back((run.temp() / "old").string());
+            run.session.textureFolderTo.push_back((run.temp() / "new").string());
+        }
+        for (sim::Action answer : c.answers) {
+            if (answer.contains("path"))
+                answer["path"] = expand(answer["path"], run.temp());
+            run.host().User().Push(answer);
+        }
+        run.copy({expand(c.stored, run.temp())});
+        const textureRecord& texture = run.session.data.textures[0];
+        EXPECT_EQ(texture.gdlName, "text_0");
+        EXPECT_EQ(texture.sourcePath, expand(c.pathAfter, run.temp()));
+        EXPECT_EQ(run.copiedName(0), c.copied ? "wood.png" : "");
+        EXPECT_EQ(fs::exists(run.target() / "wood.png"), c.copied);
+        EXPECT_EQ(run.questions(), c.questions);
+        EXPECT_EQ(int(run.warnings().size()), c.warnings);
+        if (c.copied) {
+            ASSERT_NE(run.host().Get<sim::Libraries>().PartAt(sim::NormalPath(run.target() / "wood.png")), nullptr);
+        }
+        EXPECT_TRUE(run.host().User().Faults().empty());
+    }
+}
+
+TEST(TextureFiles, TheQuestionAndTheFileDialog)
+{
+    textureRun run;
+    run.host().User().Push(alertAnswer(1));
+    const std::string stored = "C:\\old\\tex\\wood.png";
+    run.copy({stored});
+    ASSERT_EQ(run.host().Alerts().size(), 1u);
+    const sim::AlertRecord& alert = run.host().Alerts()[0];
+    EXPECT_EQ(alert.kind, -3);
+    EXPECT_EQ(alert.largeText, "Texture file can not be found:\n\"" + stored + "\"\n \nDo you want to find a replacement file?");
+    EXPECT_EQ(alert.smallText, "");
+    EXPECT_EQ(alert.buttons, (Names{"Yes", "No", "No to All"}));
+    ASSERT_EQ(run.host().Choosers().size(), 1u);
+    const sim::ChooserRecord& chooser = run.host().Choosers()[0];
+    EXPECT_EQ(chooser.title, "Replacement for: wood.png");
+    EXPECT_EQ(chooser.filters,
+              Names{"Image files|bmp;dib;rle;jpg;jpeg;jpe;jfif;gif;tif;tiff;png;ico;sgi;psd;pct;pict;pntg;tga;jp2;qtif;lwi|IMG "});
+}
+
+TEST(TextureFiles, NoToAllSkipsEveryLaterMissingTextureButNotTheFoundOnes)
+{
+    textureRun run;
+    run.image(run.temp() / "maps" / "found.png");
+    run.host().User().Push(alertAnswer(3));
+    run.copy({"~/missing/a.png", "~/missing/b.png", (run.temp() / "maps" / "found.png").string()});
+    EXPECT_EQ(run.questions(), 1);
+    EXPECT_EQ(run.session.noToAll, 1);
+    EXPECT_TRUE(run.warnings().empty());
+    EXPECT_EQ(run.copiedName(2), "found.png");
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(run.session.data.textures[k].gdlName, "text_" + std::to_string(k));
+}
+
+TEST(TextureFiles, NoAsksAgainForTheNextMissingTexture)
+{
+    textureRun run;
+    run.host().User().Push(alertAnswer(2));
+    run.host().User().Push(alertAnswer(2));
+    run.copy({"/nowhere/a.png", "/nowhere/b.png"});
+    EXPECT_EQ(run.questions(), 2);
+    EXPECT_EQ(run.warnings(), (Names{"/nowhere/a.png (maybe wrong image format for ArchiCad?)",
+                                     "/nowhere/b.png (maybe wrong image format for ArchiCad?)"}));
+}
+
+TEST(TextureFiles, AReplacementTeachesWhereTheOtherTexturesOfItsFolderAre)
+{
+    textureRun run;
+    run.image(run.temp() / "new" / "tex" / "wood.png");
+    run.image(run.temp() / "new" / "tex" / "stone.png");
+    run.host().User().Push(alertAnswer(1));
+    run.host().User().Push(pickFile(run.temp() / "new" / "tex" / "wood.png"));
+    run.host().User().Push(alertAnswer(3));
+    run.copy({"C:\\old\\tex\\wood.png", "C:\\old\\tex\\stone.png", "C:\\old\\tex\\brick.png"});
+    EXPECT_EQ(run.session.textureFolderFrom, Names{"C:\\old"});
+    EXPECT_EQ(run.session.textureFolderTo, Names{(run.temp() / "new").string()});
+    EXPECT_EQ(run.copiedName(0), "wood.png");
+    EXPECT_EQ(run.copiedName(1), "stone.png");  // found without a question
+    EXPECT_EQ(run.session.data.textures[1].sourcePath, (run.temp() / "new").string() + "\\tex\\stone.png");
+    EXPECT_EQ(run.copiedName(2), "");  // not there either: asked about
+    EXPECT_EQ(run.questions(), 2);
+}
+
+struct rememberCase {
+    const char* oldPath;
+    const char* newPath;
+    Names from;
+    Names to;
+};
+
+TEST(TextureFiles, TheCommonTailOfAReplacementIsDroppedAndTheHeadsRemembered)
+{
+    const rememberCase cases[] = {
+        {"C:\\old\\tex\\wood.jpg", "D:\\new\\tex\\wood.jpg", {"C:\\old"}, {"D:\\new"}},
+        {"C:\\old\\TEX\\Wood.JPG", "D:/new/tex/wood.jpg", {"C:\\old"}, {"D:/new"}},
+        {"C:\\old\\wood.jpg", "D:\\new\\oak.jpg", {}, {}},
+        {"wood.jpg", "D:\\new\\wood.jpg", {}, {}},
+        {"C:\\tex\\wood.jpg", "tex\\wood.jpg", {}, {}},
+    };
+    for (const rememberCase& c : cases) {
+        SCOPED_TRACE(c.oldPath);
+        importSession session;
+        rememberTextureFolder(session, c.oldPath, c.newPath);
+        EXPECT_EQ(session.textureFolderFrom, c.from);
+        EXPECT_EQ(session.textureFolderTo, c.to);
+    }
+}
+
+TEST(TextureFiles, OnlyTheFirstMatchingRememberedFolderIsTried)
+{
+    textureRun run;
+    run.image(run.temp() / "second" / "tex" / "wood.png");
+    run.session.textureFolderFrom = {"C:\\old", "C:\\old"};
+    run.session.textureFolderTo = {(run.temp() / "first").string(), (run.temp() / "second").string()};
+    EXPECT_EQ(applyTextureFolder(run.session, "C:\\old/tex/wood.png"), "");
+    run.image(run.temp() / "first" / "tex" / "wood.png");
+    EXPECT_EQ(applyTextureFolder(run.session, "C:\\old/tex/wood.png"), (run.temp() / "first").string() + "\\tex\\wood.png");
+    EXPECT_EQ(applyTextureFolder(run.session, "C:\\old"), "");  // the prefix must be shorter than the path
+    EXPECT_EQ(applyTextureFolder(run.session, "D:\\old\\tex\\wood.png"), "");
+}
+
+TEST(TextureFiles, SameNamedTexturesFromTwoFoldersGetTwoFilesAndTheirOwnDefinitions)
+{
+    writerRun run;
+    run.buildModel(1, 3);
+    const fs::path first = qbtest::WriteFile(run.attached.temp.Path() / "a" / "wood.png", pngImage());
+    const fs::path second = qbtest::WriteFile(run.attached.temp.Path() / "b" / "WOOD.png", pngImage() + "b");
+    run.addTexture(first.string(), 0);
+    run.addTexture(second.string(), 1);
+    run.addTexture(first.string(), 2);  // the first file once more
+    run.setName("Part");
+    ASSERT_TRUE(run.write());
+    const fs::path folder = run.embeddedLibrary() / "Scenova" / "Part";
+    EXPECT_EQ(readFile(folder / "wood.png"), pngImage());
+    EXPECT_EQ(readFile(folder / "WOOD_1.png"), pngImage() + "b");
+    const std::string script = run.part("Part")->FindSection(HostSect_3DScript)->data;
+    EXPECT_NE(script.find("DEFINE TEXTURE \"text_0\" \"wood.png\",1,1,1,0\n"), std::string::npos);
+    EXPECT_NE(script.find("DEFINE TEXTURE \"text_1\" \"WOOD_1.png\",1,1,1,0\n"), std::string::npos);
+    EXPECT_NE(script.find("DEFINE TEXTURE \"text_2\" \"wood.png\",1,1,1,0\n"), std::string::npos);
+    EXPECT_NE(script.find("IND(TEXTURE, \"text_1\")"), std::string::npos);
+}
+
+TEST(TextureFiles, OnlyImageFilesAreCopiedAndRegistered)
+{
+    textureRun run;
+    const fs::path secret = qbtest::WriteFile(run.temp() / "outside" / "passwords.txt", "secret");
+    const fs::path fakeImage = qbtest::WriteFile(run.temp() / "outside" / "secret", "no extension");
+    run.copy({secret.string(), fakeImage.string()});
+    EXPECT_EQ(filesBelow(run.target()), Names{});
+    EXPECT_EQ(run.warnings().size(), 2u);
+    EXPECT_EQ(run.host().CallCount("ACAPI_LibPart_Register"), 0);
+    for (const char* name : {"a.PNG", "b.jpeg", "c.tga", "d.lwi"})
+        EXPECT_TRUE(isImageFileName(name)) << name;
+    for (const char* name : {"a.txt", "png", "a.png.exe", "a."})
+        EXPECT_FALSE(isImageFileName(name)) << name;
+}
+
+TEST(TextureFiles, ATextureAlreadyInThePartsFolderIsRegisteredWithoutCopying)
+{
+    textureRun run;
+    const fs::path inPlace = run.image(run.target() / "wood.png");
+    run.copy({(run.target() / "." / "wood.png").string()});
+    EXPECT_EQ(readFile(inPlace), pngImage());
+    EXPECT_EQ(run.copiedName(0), "wood.png");
+    EXPECT_TRUE(run.warnings().empty());
+    EXPECT_EQ(run.host().CallCount("ACAPI_LibPart_Register"), 1);
+}
+
+TEST(TextureFiles, ACopyTheHostRefusesIsReportedAndTheWriteGoesOn)
+{
+    writerRun run;
+    run.buildModel(1, 1);
+    const fs::path image = qbtest::WriteFile(run.attached.temp.Path() / "maps" / "wood.png", pngImage());
+    run.addTexture(image.string(), 0);
+    run.setName("Part");
+    run.host().FailNext("ACAPI_LibPart_Register", APIERR_BADPARS);
+    ASSERT_TRUE(run.write());
+    const Names lines = run.reportLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Error in ACAPI_LibPart_Register: " + std::to_string(APIERR_BADPARS)),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        std::string(warningPrefix) + image.string() + " (maybe wrong image format for ArchiCad?)"),
+              lines.end());
+    EXPECT_TRUE(run.session.data.textures[0].libraryLocation.IsEmpty());
+    // Not copied into the library: the definition names the scene's file.
+    EXPECT_NE(run.part("Part")->FindSection(HostSect_3DScript)->data.find("DEFINE TEXTURE \"text_0\" \"wood.png\""),
+              std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Every host call of the write that can fail: a failure of the part's creation, of any section or
+// of the save ends the write with the error alert and leaves the library as it was; failures of
+// the calls whose results the write does not need change nothing of the part.
+#include <gtest/gtest.h>
+
+#include "WriterTesting.hpp"
+#include "prefs/ImporterPrefs.hpp"
+
+namespace {
+
+using namespace writertest;
+using Names = std::vector<std::string>;
+
+constexpr const char* notCreated = "Importer was not able to create the new Library object";
+
+struct failingCall {
+    const char* function;
+    int times;
+    Names alerts;
+};
+
+TEST(WriterHostFailures, AFailedCreationSectionOrSaveFailsTheWriteAndSavesNothing)
+{
+    const failingCall cases[] = {
+        {"HostCreateLibPart", 1, {"Scenova - ERROR"}},
+        {"HostBuildParamSection", 2, {"Scenova - INFO", "Scenova - ERROR"}},
+        {"HostSetLibPartDetails", 2, {"Scenova - INFO", "Scenova - ERROR"}},
+        {"HostAddLibPartSection", 2, {"Scenova - INFO", "Scenova - ERROR"}},
+        {"HostNewLibPartSection", 1, {"Scenova - ERROR"}},
+        {"HostWriteLibPartSection", 1, {"Scenova - ERROR"}},
+        {"HostEndLibPartSection", 1, {"Scenova - ERROR"}},
+        {"HostBeginLibPartDrawing", 1, {"Scenova - ERROR"}},
+        {"HostEndLibPartDrawing", 1, {"Scenova - ERROR"}},
+        {"HostSaveLibPart", 1, {"Scenova - ERROR"}},
+        {"HostEnvironmentRequest:SLIB", 1, {"Scenova - ERROR"}},  // the custom folder did not become a library
+    };
+    for (const failingCall& c : cases) {
+        SCOPED_TRACE(c.function);
+        writerRun run;
+        run.buildModel(2, 2);
+        run.setName("Chair");
+        const fs::path custom = run.attached.temp.Path() / "custom";
+        if (std::string(c.function) == "HostEnvironmentRequest:SLIB") {
+            fs::create_directories(custom);
+            run.setPref(prefKey::libUseEmbedded, 0);
+            run.setPref(prefKey::libCustomFolder, custom.string());
+        }
+        run.host().FailNext(c.function, APIERR_GENERAL, c.times);
+        EXPECT_FALSE(run.write());
+        EXPECT_EQ(run.alertTitles(), c.alerts);
+        EXPECT_EQ(run.host().Alerts().back().largeText, notCreated);
+        EXPECT_EQ(run.host().Alerts().back().kind, -1);
+        EXPECT_EQ(run.part("Chair"), nullptr);
+        EXPECT_FALSE(fs::exists(run.embeddedLibrary() / "Scenova" / "Chair" / "Chair"));
+        EXPECT_FALSE(fs::exists(custom / "Chair" / "Chair"));
+        if (std::string(c.function) != "HostSaveLibPart") {
+            EXPECT_EQ(run.host().CallCount("HostSaveLibPart"), 0);
+        }
+    }
+}
+
+TEST(WriterHostFailures, AFailedOverwriteLeavesTheOldPartAsItWas)
+{
+    writerRun run;
+    run.buildModel(1, 1);
+    run.setName("Chair");
+    ASSERT_TRUE(run.write());
+    const fs::path folder = run.embeddedLibrary() / "Scenova" / "Chair" / "Chair";
+    const std::string oldScript = readFile(folder / "scripts" / "3d.gdl");
+    const Int32 oldIndex = run.part("Chair")->index;
+
+    run.buildModel(2, 1);
+    for (const char* function : {"HostWriteLibPartSection", "HostSaveLibPart"}) {
+        SCOPED_TRACE(function);
+        run.host().User().Push({{"do", "ok"}, {"dialog", 3505}});  // overwrite
+        run.host().FailNext(function, APIERR_GENERAL);
+        EXPECT_FALSE(run.write());
+        EXPECT_EQ(readFile(folder / "scripts" / "3d.gdl"), oldScript);
+        ASSERT_NE(run.part("Chair"), nullptr);
+        EXPECT_EQ(run.part("Chair")->index, oldIndex);
+        EXPECT_EQ(run.part("Chair")->parameters.Find("_vis2"), nullptr);
+    }
+}
+
+TEST(WriterHostFailures, CallsWhoseResultsTheWriteDoesNotNeed)
+{
+    const char* const functions[] = {"HostEnvironmentRequest:OWLP", "HostGetLibPartParams", "HostPrepareLibPartRecord",
+                                     "HostUpdateLibPartSection", "HostCreateAttribute", "HostModifyAttribute"};
+    for (const char* function : functions) {
+        SCOPED_TRACE(function);
+        writerRun run;
+        run.buildModel(1, 2);
+        run.setName("Chair");
+        run.setPref(prefKey::matCreateAC, 1);
+        run.host().FailNext(function, APIERR_GENERAL);
+        EXPECT_TRUE(run.write());
+        EXPECT_NE(run.part("Chair"), nullptr);
+        EXPECT_TRUE(run.host().Alerts().empty());
+    }
+}
+
+TEST(WriterHostFailures, ASearchThatFailsCountsAsNoSuchPart)
+{
+    writerRun run;
+    run.buildModel(1, 1);
+    run.setName("Chair");
+    run.host().FailNext("ACAPI_LibPart_Search", APIERR_GENERAL);
+    ASSERT_TRUE(run.write());
+    EXPECT_NE(run.part("Chair"), nullptr);
+}
+
+}  // namespace

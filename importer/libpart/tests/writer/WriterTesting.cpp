@@ -1,0 +1,153 @@
+#include "WriterTesting.hpp"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include <zlib.h>
+
+#include "GSRoot/Utf.hpp"
+#include "MeshFixtures.hpp"
+#include "libpart/LibraryPartWriter.hpp"
+#include "prefs/ImporterPrefs.hpp"
+
+namespace writertest {
+
+writerRun::writerRun() { session.scenePath = (attached.temp.Path() / "scenes" / "model.fbx").string(); }
+
+void writerRun::buildModel(int meshCount, int materialCount)
+{
+    for (int m = 0; m < materialCount; ++m)
+        session.data.materials.push_back(materialDefaults());
+    for (int i = 0; i < meshCount; ++i) {
+        gdltest::meshFixture fixture;
+        fixture.name = "Mesh" + std::to_string(i + 1);
+        fixture.vertices = {{0, 0, 0}, {1.0 + i, 0, 0}, {0, 1, 0.5}};
+        gdltest::fixtureFace face;
+        face.corners = {0, 1, 2};
+        face.material = materialCount > 0 ? i % materialCount + 1 : 1;
+        fixture.faces = {face};
+        meshRecord record = gdltest::buildMeshRecord(fixture);
+        record.itemIndex = i;
+        session.data.meshes.push_back(std::move(record));
+        sceneItem item;
+        item.visible = i % 2 == 0 ? 1 : 0;
+        session.sceneItems.push_back(item);
+    }
+    const double bounds[6] = {0, 0, 0, double(std::max(meshCount, 1)), 1, 0.5};
+    std::copy(std::begin(bounds), std::end(bounds), session.data.bounds);
+    session.data.boundsValid = 1;
+}
+
+void writerRun::addTexture(const std::string& sourcePath, int material)
+{
+    textureRecord texture;
+    texture.sourcePath = sourcePath;
+    session.data.textures.push_back(texture);
+    session.data.materials.at(size_t(material)).textureIndex = Int32(session.data.textures.size() - 1);
+}
+
+void writerRun::setPref(Int16 key, Int32 value) { session.prefs->set(key, value); }
+void writerRun::setPref(Int16 key, const std::string& value) { session.prefs->set(key, GS::UniString(value.c_str())); }
+void writerRun::setName(const std::string& name) { session.libPrefs->set(prefKey::libObjectName, GS::UniString(name.c_str())); }
+
+bool writerRun::write()
+{
+    bool written = false;
+    host().CallAddOn(*attached.addOn, "write", [&] {
+        written = writeLibraryPart(session, record);
+        return NoError;
+    });
+    return written;
+}
+
+fs::path writerRun::embeddedLibrary() { return host().Get<sim::Libraries>().EmbeddedLibrary(); }
+
+const sim::library::LibraryPart* writerRun::part(const std::string& name)
+{
+    return host().Get<sim::Libraries>().PartByName(name);
+}
+
+std::vector<std::string> writerRun::parameterNames(const std::string& partName)
+{
+    std::vector<std::string> names;
+    if (const auto* saved = part(partName))
+        for (const libPartParameter& p : saved->parameters.list)
+            if (sim::library::ParameterName(p) != "ZZYZX")
+                names.push_back(sim::library::ParameterName(p));
+    return names;
+}
+
+const libPartParameter* writerRun::parameter(const std::string& partName, const std::string& name)
+{
+    const auto* saved = part(partName);
+    return saved != nullptr ? saved->parameters.Find(name) : nullptr;
+}
+
+std::vector<std::string> writerRun::alertTitles()
+{
+    std::vector<std::string> titles;
+    for (const sim::AlertRecord& alert : host().Alerts())
+        titles.push_back(alert.title);
+    return titles;
+}
+
+std::string readFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> filesBelow(const fs::path& folder)
+{
+    std::vector<std::string> files;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error))
+        if (it->is_regular_file())
+            files.push_back(fs::relative(it->path(), folder).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+namespace {
+
+void appendBigEndian(std::string& out, uLong value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(char((value >> shift) & 0xFF));
+}
+
+void appendChunk(std::string& out, const char* type, const std::string& data)
+{
+    appendBigEndian(out, uLong(data.size()));
+    std::string body = std::string(type, 4) + data;
+    out += body;
+    appendBigEndian(out, crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size())));
+}
+
+}  // namespace
+
+std::string pngImage()
+{
+    std::string header;
+    appendBigEndian(header, 2);  // width
+    appendBigEndian(header, 2);  // height
+    header += std::string{8, 2, 0, 0, 0};  // 8-bit RGB
+    const std::string rows = std::string{0, char(200), 0, 0, 0, 0, char(200)} + std::string{0, 0, 0, char(200), char(90), char(90), char(90)};
+    std::array<Bytef, 64> packed{};
+    uLongf packedSize = packed.size();
+    compress(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(rows.data()), uLong(rows.size()));
+    std::string png = "\x89PNG\r\n\x1a\n";
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", std::string(reinterpret_cast<const char*>(packed.data()), packedSize));
+    appendChunk(png, "IEND", "");
+    return png;
+}
+
+std::string utf8Of(const char16_t* field) { return GS::Utf16ToUtf8Lenient(field); }
+
+}  // namespace writertest

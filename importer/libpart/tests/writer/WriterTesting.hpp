@@ -1,0 +1,57 @@
+// A simulated host with Scenova attached and an import session whose scene model is built by
+// hand, for driving the library-part writer directly, and the readers of what it left behind.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "HostAPI/LibParts.h"
+#include "ScenovaTestHost.hpp"
+#include "library/Libraries.hpp"
+#include "scene/ImportSession.hpp"
+
+namespace writertest {
+
+namespace fs = std::filesystem;
+
+class writerRun {
+public:
+    writerRun();
+
+    // A model of meshCount one-triangle meshes (one scene item each, every second one hidden) and
+    // materialCount materials; mesh i uses material i % materialCount + 1 when there is one.
+    void buildModel(int meshCount, int materialCount);
+    // A texture entry with that source path, used by material `material` (0-based).
+    void addTexture(const std::string& sourcePath, int material);
+
+    void setPref(Int16 key, Int32 value);
+    void setPref(Int16 key, const std::string& value);
+    void setName(const std::string& name);
+
+    // writeLibraryPart into `record`, run as Scenova's code (as in a command of the add-on).
+    bool write();
+
+    fs::path embeddedLibrary();
+    const sim::library::LibraryPart* part(const std::string& name);
+    // Parameter names of the saved part in order, without the host's own ZZYZX.
+    std::vector<std::string> parameterNames(const std::string& partName);
+    const libPartParameter* parameter(const std::string& partName, const std::string& name);
+    std::vector<std::string> alertTitles();
+    std::vector<std::string> reportLines() { return attached.reportLines(); }
+    sim::Host& host() { return attached.host; }
+
+    scenovatest::attachedHost attached;
+    importSession session;
+    libPartRecord record{};
+};
+
+// The text of a file, empty when it cannot be read.
+std::string readFile(const fs::path& file);
+// Every regular file below the folder, as paths relative to it, sorted.
+std::vector<std::string> filesBelow(const fs::path& folder);
+// A small valid PNG image (2 x 2 pixels).
+std::string pngImage();
+// A UTF-16 field as UTF-8.
+std::string utf8Of(const char16_t* field);
+
+}  // namespace writertest
