@@ -4,7 +4,8 @@
 
 namespace {
 
-bool usable(double value) { return std::isfinite(value) && value != 0.0; }
+// Sizes, extents, factors, scales and ratios are finite and greater than 0.
+bool usable(double value) { return std::isfinite(value) && value > 0.0; }
 
 std::optional<double> ratioOf(double numerator, double denominator)
 {

@@ -14,5 +14,5 @@ std::optional<double> ratioFromScale(double current, double typed);
 // unit factor and the row's scale `current`: extent × unitFactor × current / typed.
 std::optional<double> ratioFromSize(double extent, double unitFactor, double current, double typed);
 // The scales divided by the ratio: all three rows, or only `row` (0 to 2). Nothing when a scale
-// would not be a finite number other than 0.
+// would not be a finite number above 0.
 std::optional<sceneScales> dividedScales(const sceneScales& scales, int row, double ratio, bool allAxes);

@@ -31,8 +31,10 @@ TabPageSceneImport::TabPageSceneImport(const DG::TabControl& control, importSess
         return;
     Attach(static_cast<DG::PanelObserver&>(*this));
     holder->dialogId = GetId();
-    for (int row = 0; row < 3; ++row)
+    for (int row = 0; row < 3; ++row) {
         sizeEdits[row] = std::make_unique<DG::TextEdit>(*this, sizeItems[row]);
+        scaleCopies[size_t(row)] = session.libPrefs->getDouble(scaleKeys[row]);
+    }
     buildPrefsItemObjects(*session.libPrefs, holder, *this, libPrefsObjects);
     buildPrefsItemObjects(*session.prefs, holder, *this, prefsObjects);
     AttachToAllItems(*this);
@@ -130,8 +132,9 @@ void TabPageSceneImport::changeRowScale(int row, bool fromSize)
     if (ratio)
         scales = dividedScales(scaleCopies, row, *ratio, allAxes);
     if (!scales) {
-        // The row keeps its scale; the page shows it again.
-        libPrefs.set(scaleKeys[row], current);
+        // The scales stay; a typed scale gives way to the row's own, which the page shows again.
+        if (!fromSize)
+            libPrefs.set(scaleKeys[row], current);
         return;
     }
     scaleCopies = *scales;

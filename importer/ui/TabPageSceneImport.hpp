@@ -48,7 +48,8 @@ private:
     std::unique_ptr<DG::TextEdit> sizeEdits[3];
     prefsItemObjectList libPrefsObjects;
     prefsItemObjectList prefsObjects;
-    sceneScales scaleCopies = {1.0, 1.0, 1.0};  // the scales last written by the page
+    // The scales last written by the page; it starts from the session's (1.0 for a new import).
+    sceneScales scaleCopies = {1.0, 1.0, 1.0};
 };
 
 }  // namespace ui
