@@ -300,18 +300,29 @@ GSErrCode Host::RunUndoStep(AddOn& addOn, const std::string& name, const std::fu
         if (auto state = area->Snapshot())
             snapshot.emplace(type, std::move(state));
     ++undoDepth;
+    openStepSnapshot = &snapshot;
     GSErrCode result = APIERR_GENERAL;
     try {
         result = command();
     } catch (...) {
         --undoDepth;
+        openStepSnapshot = nullptr;
         throw;
     }
     --undoDepth;
+    openStepSnapshot = nullptr;
     undoSteps.push_back({name, result, addOn.name});
     undoSnapshots.push_back(std::move(snapshot));
     transcript.lines.push_back("[undo step] " + name + (result == NoError ? "" : " (" + std::to_string(result) + ")"));
     return result;
+}
+
+void Host::AreaCreated(std::type_index type, const HostArea& area)
+{
+    if (openStepSnapshot == nullptr)
+        return;
+    if (auto state = area.Snapshot())
+        openStepSnapshot->emplace(type, std::move(state));
 }
 
 void Host::FailNext(const std::string& function, GSErrCode err, int count)

@@ -118,7 +118,10 @@ public:
     {
         auto found = areas.find(typeid(Area));
         if (found == areas.end())
+        {
             found = areas.emplace(typeid(Area), std::make_unique<Area>(*this)).first;
+            AreaCreated(typeid(Area), *found->second);
+        }
         return static_cast<Area&>(*found->second);
     }
 
@@ -146,6 +149,9 @@ private:
     std::map<std::string, int> callCounts;
     std::map<std::type_index, std::unique_ptr<HostArea>> areas;
     std::map<std::string, DriverAction> drivers;
+    // An area made inside an undo step keeps its fresh state for that step's undo.
+    void AreaCreated(std::type_index type, const HostArea& area);
+
     AddOn* Start(const std::filesystem::path& file, void* library, SetImportedFuncAddrsProc setImported,
                  GetExportedFuncAddrsProc getExported, std::string* error);
 
@@ -153,6 +159,7 @@ private:
     std::unique_ptr<HostShell::Backend> shellBackend;
     AddOn* active = nullptr;
     int undoDepth = 0;
+    std::map<std::type_index, std::shared_ptr<const void>>* openStepSnapshot = nullptr;
 };
 
 // The host that is running (one at a time in a process).

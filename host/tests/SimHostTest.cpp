@@ -161,6 +161,32 @@ TEST_F(SimHost, InjectedFaultAnswersInsteadOfTheFunction)
     EXPECT_EQ(host->CallCount("ACAPI_SetPreferences"), 1);
 }
 
+// A host area whose state is one number, to see what undo restores.
+struct CounterArea : sim::HostArea {
+    explicit CounterArea(sim::Host&) {}
+    int value = 0;
+    std::shared_ptr<const void> Snapshot() const override { return std::make_shared<int>(value); }
+    void Restore(const std::shared_ptr<const void>& state) override { value = *static_cast<const int*>(state.get()); }
+};
+
+TEST_F(SimHost, UndoRestoresAnAreaFirstMadeInsideTheStep)
+{
+    sim::AddOn& addOn = Load();
+    host->RunUndoStep(addOn, "first touch", [&] {
+        host->Get<CounterArea>().value = 5;
+        return GSErrCode(NoError);
+    });
+    host->RunUndoStep(addOn, "second", [&] {
+        host->Get<CounterArea>().value = 9;
+        return GSErrCode(NoError);
+    });
+    ASSERT_TRUE(host->Undo());
+    EXPECT_EQ(host->Get<CounterArea>().value, 5);
+    ASSERT_TRUE(host->Undo());
+    EXPECT_EQ(host->Get<CounterArea>().value, 0);
+    EXPECT_FALSE(host->Undo());
+}
+
 // ---- hostsim ---------------------------------------------------------------------------------
 
 struct CommandResult {

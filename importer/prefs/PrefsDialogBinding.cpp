@@ -177,9 +177,9 @@ void addObjectsOf(const prefsItem& item, const DG::Panel& panel, prefsItemObject
         case prefsDouble:
         case prefsUniString: addObject<DG::TextEdit>(objects, panel, number, prefsItemObject::textEdit); break;
         case prefsFloatTriple:
-        case prefsVector3D:  // a colour swatch is a user item
+        case prefsVector3D:
             if (item.dialogKind == dialogKindColor)
-                addObject<DG::UserItem>(objects, panel, number, prefsItemObject::userItem);
+                addObject<DG::TextEdit>(objects, panel, number, prefsItemObject::textEdit);
             break;
         default: break;
     }

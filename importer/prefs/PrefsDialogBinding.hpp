@@ -13,7 +13,7 @@ class Panel;
 
 // One dialog item object made for a bound preference item.
 struct prefsItemObject {
-    enum kind { button, checkBox, radioButton, popUp, editSpin, dateControl, textEdit, userItem };
+    enum kind { button, checkBox, radioButton, popUp, editSpin, dateControl, textEdit };
     std::unique_ptr<DG::Item> object;
     kind objectKind;
 };

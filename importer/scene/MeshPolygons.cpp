@@ -25,7 +25,8 @@ public:
                       slotCount);
         reportMessage(pass.session, msgInfo, "MATERIAL count: %d", pass.node->GetMaterialCount());
         for (int index = 0; index < pass.node->GetMaterialCount(); ++index) {
-            reportMessage(pass.session, msgInfo, "  MATERIAL Name: %s", pass.node->GetMaterial(index)->GetName());
+            const FbxSurfaceMaterial* material = pass.node->GetMaterial(index);
+            reportMessage(pass.session, msgInfo, "  MATERIAL Name: %s", material ? material->GetName() : "");
         }
         nodes.push_back(pass.node);
         FbxNode* firstCarrier = pass.mesh->GetNode(0);
@@ -46,7 +47,7 @@ public:
 private:
     Int32 materialOf(int slot)
     {
-        if (slot == lastSlot) {
+        if (hasLast && slot == lastSlot) {
             return lastIndex;
         }
         auto known = indexOfSlot.find(slot);
@@ -57,6 +58,7 @@ private:
             }
             known = indexOfSlot.emplace(slot, materialIndexFor(pass.session.data, pass.session, material)).first;
         }
+        hasLast = true;
         lastSlot = slot;
         lastIndex = known->second;
         return lastIndex;
@@ -67,8 +69,9 @@ private:
     Int32 slotCount = 0;
     std::vector<FbxNode*> nodes;
     std::unordered_map<int, Int32> indexOfSlot;
-    int lastSlot = -2;  // no slot is -2; -1 stands for "no slot"
-    Int32 lastIndex = -1;
+    bool hasLast = false;  // the slot looked up last, and its material index
+    int lastSlot = 0;
+    Int32 lastIndex = 0;
 };
 
 // Appends the polygon to the chain of polygons of its material.
@@ -113,49 +116,53 @@ struct traversedPolygon {
     }
 };
 
-}  // namespace
-
-void writeMeshPolygons(polygonPass& pass)
-{
-    importSession& session = pass.session;
-    meshRecord& record = pass.record;
-    const meshTopology& topology = pass.topology;
-    const Int32 polygons = topology.polygonCount();
-
-    materialSlots slots(pass);
-    const FbxLayerElementUV* uvElement = pass.mesh->GetElementUV();
-    const bool withUvs = uvElement && uvElement->GetMappingMode() == FbxLayerElement::eByPolygonVertex;
-    if (withUvs) {
-        reportMessage(session, msgInfo, "We have UV: on diffuse channel (byPolygonVertex)");
-    } else {
-        reportMessage(session, msgDebug, "No UV for object!!! FBX UV mode is: %d", uvElement ? int(uvElement->GetMappingMode()) : 0);
+// Writes the polygons of one mesh, one after the other.
+class polygonWriter {
+public:
+    explicit polygonWriter(polygonPass& pass)
+        : pass(pass), record(pass.record), topology(pass.topology), slots(pass),
+          uvElement(pass.mesh->GetElementUV()), polygonVertices(pass.mesh->GetPolygonVertices())
+    {
+        withUvs = uvElement && uvElement->GetMappingMode() == FbxLayerElement::eByPolygonVertex;
+        if (withUvs) {
+            reportMessage(pass.session, msgInfo, "We have UV: on diffuse channel (byPolygonVertex)");
+        } else {
+            reportMessage(pass.session, msgDebug, "No UV for object!!! FBX UV mode is: %d",
+                          uvElement ? int(uvElement->GetMappingMode()) : 0);
+        }
+        const size_t polygons = size_t(topology.polygonCount());
+        record.polygons.reserve(6 * polygons);
+        record.uvs.reserve(2 * record.vertices.size() / 3);
+        record.normals.resize(3 * polygons);
+        record.polygonStart.resize(polygons);
+        record.uvStart.resize(polygons);
+        record.nextInMaterial.assign(polygons, -1);
     }
 
-    record.polygons.reserve(6 * size_t(polygons));
-    record.uvs.reserve(2 * record.vertices.size() / 3);
-    record.normals.reserve(3 * size_t(polygons));
-    record.polygonStart.reserve(size_t(polygons));
-    record.uvStart.reserve(size_t(polygons));
-    record.nextInMaterial.assign(size_t(polygons), -1);
-    std::vector<Int32> entryOfMaterial;
-    const int* polygonVertices = pass.mesh->GetPolygonVertices();
-    traversedPolygon polygon;
-    Int32 number = 1;
-    // Without edges of three or more sides every reference is written as it is.
-    auto written = [&pass, &session, &record, &topology](Int32 polygon, Int32 ref) {
-        return topology.hasSharedEdges ? addPolygonEdge(session, record, topology.group[polygon], ref, topology.edgePolygons, pass.uses)
-                                       : ref;
-    };
-
-    for (Int32 p = 0; p < polygons; ++p) {
-        record.polygonStart.push_back(Int32(record.polygons.size()));
-        record.uvStart.push_back(Int32(record.uvs.size()));
+    void write(Int32 p)
+    {
+        record.polygonStart[p] = Int32(record.polygons.size());
+        record.uvStart[p] = Int32(record.uvs.size());
         const Int32 sign = topology.sign[p] * pass.orientation;
-        const Int32 begin = topology.polygonStart[p];
-        const Int32 n = topology.polygonStart[p + 1] - begin;
         const Int32 material = slots.indexFor(p);
         chainPolygon(record, entryOfMaterial, material, p);
+        traverse(p, sign);
+        appendNormal(p, sign);
+        const double extent = polygonExtentAlongNormal(polygon.points);
+        if (isPolygonPlanar(polygon.points, planarToleranceAngle) && extent <= maximumNgonExtent) {
+            writeNgon(p, material);
+            ++number;
+        } else {
+            writeTriangles(p, material, !(extent < flatInnerEdgeExtent && !pass.settings.planarEdgesSoft));
+        }
+    }
 
+private:
+    // Collects the polygon's sides in the order of its sign: backwards for -1.
+    void traverse(Int32 p, Int32 sign)
+    {
+        const Int32 begin = topology.polygonStart[p];
+        const Int32 n = topology.polygonStart[p + 1] - begin;
         polygon.clear();
         for (Int32 t = 0; t < n; ++t) {
             const Int32 side = sign > 0 ? t : n - 1 - t;
@@ -163,65 +170,106 @@ void writeMeshPolygons(polygonPass& pass)
             polygon.sideRefs.push_back((topology.sideEdge[begin + side] + 1) * topology.sideDirection[begin + side] * sign);
             const Int32 vertex = pass.keptNumber[polygonVertices[begin + start]];
             polygon.cornerVertices.push_back(vertex + 1);
-            polygon.points.push_back(vector3D::make(record.vertices[3 * size_t(vertex)], record.vertices[3 * size_t(vertex) + 1],
-                                                    record.vertices[3 * size_t(vertex) + 2]));
+            const double* point = record.vertices.data() + 3 * size_t(vertex);
+            polygon.points.push_back(vector3D::make(point[0], point[1], point[2]));
             if (withUvs) {
                 const int index = pass.mesh->GetTextureUVIndex(p, start);
                 const bool known = index >= 0 && size_t(index) < uvElement->GetDirectArray().size();
                 const FbxVector2 uv = known ? uvElement->GetDirectArray()[index] : FbxVector2(0.0, 0.0);
-                polygon.uvs.insert(polygon.uvs.end(), {uv[0], uv[1]});
+                polygon.uvs.push_back(uv[0]);
+                polygon.uvs.push_back(uv[1]);
             }
         }
+    }
 
-        // The normal of the polygon as it is written, right-handed to the traversal.
+    // The normal of the polygon as it is written, right-handed to the traversal.
+    void appendNormal(Int32 p, Int32 sign)
+    {
         vector3D normal = polygonNormal(polygon.points);
         if (dot(normal, normal) < smallestNormal * smallestNormal) {
             normal.set(1, 0, 0);
         }
-        record.normals.push_back(normal.x);
-        record.normals.push_back(normal.y);
-        record.normals.push_back(normal.z);
+        double* stored = record.normals.data() + 3 * size_t(p);
+        stored[0] = normal.x;
+        stored[1] = normal.y;
+        stored[2] = normal.z;
         if (pass.settings.checkPolygons) {
             const vector3D centroid = polygonCentroid(polygon.points);
             vector3D tip = normal;
             tip.multiply(pass.settings.normalScale * 0.1);
             tip.add(centroid);
+            const double n = double(polygon.sideRefs.size());
             record.debugNormals.insert(record.debugNormals.end(),
-                                       {double(p + 1), double(n), double(sign), centroid.x, centroid.y, centroid.z, tip.x, tip.y, tip.z});
+                                       {double(p + 1), n, double(sign), centroid.x, centroid.y, centroid.z, tip.x, tip.y, tip.z});
         }
+    }
 
-        const double extent = polygonExtentAlongNormal(polygon.points);
-        if (isPolygonPlanar(polygon.points, planarToleranceAngle) && extent <= maximumNgonExtent) {
-            appendPolygonHead(record, material + 1, number, n);
-            for (Int32 j = 0; j < n; ++j) {
-                // The written sides start with the last one.
-                const Int32 q = j == 0 ? n - 1 : j - 1;
-                record.polygons.push_back(written(p, polygon.sideRefs[q]));
-                if (withUvs) {
-                    record.uvs.insert(record.uvs.end(), {polygon.uvs[2 * size_t(q)], polygon.uvs[2 * size_t(q) + 1]});
-                }
-            }
-            ++number;
-            continue;
+    // The polygon as it stands; the written sides start with the last one.
+    void writeNgon(Int32 p, Int32 material)
+    {
+        const size_t n = polygon.sideRefs.size();
+        appendPolygonHead(record, material + 1, number, Int32(n));
+        for (size_t j = 0; j < n; ++j) {
+            const size_t q = j == 0 ? n - 1 : j - 1;
+            record.polygons.push_back(written(p, polygon.sideRefs[q]));
+            appendUv(q);
         }
+    }
 
-        const bool softInnerEdges = !(extent < flatInnerEdgeExtent && !pass.settings.planarEdgesSoft);
+    // The polygon split into triangles, which carry the number of the next n-gon.
+    void writeTriangles(Int32 p, Int32 material, bool softInnerEdges)
+    {
         const std::vector<unsigned> triples = triangulatePolygon(polygon.points);
         const size_t searchStart = record.edges.size();
+        auto edge = [&](size_t i, size_t j) {
+            return findOrAddEdge(pass.session, record, triples, i, j, searchStart, polygon.sideRefs, polygon.cornerVertices,
+                                 softInnerEdges);
+        };
         for (size_t t = 0; t + 2 < triples.size(); t += 3) {
-            const Int32 refs[3] = {
-                findOrAddEdge(session, record, triples, t, t + 1, searchStart, polygon.sideRefs, polygon.cornerVertices, softInnerEdges),
-                findOrAddEdge(session, record, triples, t + 1, t + 2, searchStart, polygon.sideRefs, polygon.cornerVertices, softInnerEdges),
-                findOrAddEdge(session, record, triples, t + 2, t, searchStart, polygon.sideRefs, polygon.cornerVertices, softInnerEdges)};
+            const Int32 refs[3] = {edge(t, t + 1), edge(t + 1, t + 2), edge(t + 2, t)};
             appendPolygonHead(record, material + 1, number, 3);
             for (Int32 ref : refs) {
                 record.polygons.push_back(written(p, ref));
             }
-            if (withUvs) {
-                for (size_t k = t; k < t + 3; ++k) {
-                    record.uvs.insert(record.uvs.end(), {polygon.uvs[2 * size_t(triples[k])], polygon.uvs[2 * size_t(triples[k]) + 1]});
-                }
+            for (size_t k = t; k < t + 3; ++k) {
+                appendUv(triples[k]);
             }
         }
+    }
+
+    void appendUv(size_t corner)
+    {
+        if (withUvs) {
+            record.uvs.push_back(polygon.uvs[2 * corner]);
+            record.uvs.push_back(polygon.uvs[2 * corner + 1]);
+        }
+    }
+
+    // Without edges of three or more sides every reference is written as it is.
+    Int32 written(Int32 p, Int32 ref)
+    {
+        return topology.hasSharedEdges ? addPolygonEdge(pass.session, record, topology.group[p], ref, topology.edgePolygons, pass.uses)
+                                       : ref;
+    }
+
+    polygonPass& pass;
+    meshRecord& record;
+    const meshTopology& topology;
+    materialSlots slots;
+    const FbxLayerElementUV* uvElement;
+    const int* polygonVertices;
+    bool withUvs = false;
+    std::vector<Int32> entryOfMaterial;
+    traversedPolygon polygon;
+    Int32 number = 1;
+};
+
+}  // namespace
+
+void writeMeshPolygons(polygonPass& pass)
+{
+    polygonWriter writer(pass);
+    for (Int32 p = 0; p < pass.topology.polygonCount(); ++p) {
+        writer.write(p);
     }
 }

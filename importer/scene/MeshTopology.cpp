@@ -44,7 +44,8 @@ void readMeshTopology(const importSession& session, FbxMesh* mesh, meshTopology&
             int first = 0, second = 0;
             mesh->GetMeshEdgeVertices(edge, first, second);
             topology.sideEdge[side] = edge;
-            topology.sideDirection[side] = Int8(edge < 0 ? 1 : directionOnEdge(session, vertices[side], first, second));
+            const int vertex = vertices[side];
+            topology.sideDirection[side] = Int8(edge < 0 || vertex == first ? 1 : directionOnEdge(session, vertex, first, second));
         }
     }
     topology.edgePolygons.build(topology.polygonStart, topology.sideEdge, edges);

@@ -5,22 +5,23 @@
 
 void edgePolygonLists::build(const std::vector<Int32>& polygonStart, const std::vector<Int32>& sideEdges, Int32 edgeCount)
 {
+    // Counted per edge, summed to each edge's end, then filled backwards so that each edge's
+    // range keeps (polygon, side) order and its end moves back to its start.
     starts.assign(size_t(edgeCount) + 1, 0);
     for (Int32 edge : sideEdges) {
         if (edge >= 0 && edge < edgeCount) {
-            ++starts[edge + 1];
+            ++starts[edge];
         }
     }
-    for (Int32 edge = 0; edge < edgeCount; ++edge) {
-        starts[edge + 1] += starts[edge];
+    for (Int32 edge = 1; edge <= edgeCount; ++edge) {
+        starts[edge] += starts[edge - 1];
     }
     polygonList.assign(size_t(starts[edgeCount]), 0);
-    std::vector<Int32> fill(starts.begin(), starts.end() - 1);
-    for (size_t polygon = 0; polygon + 1 < polygonStart.size(); ++polygon) {
-        for (Int32 side = polygonStart[polygon]; side < polygonStart[polygon + 1]; ++side) {
+    for (size_t polygon = polygonStart.empty() ? 0 : polygonStart.size() - 1; polygon-- > 0;) {
+        for (Int32 side = polygonStart[polygon + 1] - 1; side >= polygonStart[polygon]; --side) {
             const Int32 edge = sideEdges[side];
             if (edge >= 0 && edge < edgeCount) {
-                polygonList[fill[edge]++] = Int32(polygon);
+                polygonList[--starts[edge]] = Int32(polygon);
             }
         }
     }

@@ -206,8 +206,8 @@ TEST_F(PrefsDialogBinding, ItemObjectsFitTheirItemsInDeclarationOrder)
         {Check, K::checkBox},    {Choice, K::popUp},       {Angle, K::textEdit},     {Scale, K::textEdit},
         {Folder, K::textEdit},   {10, K::radioButton},     {11, K::radioButton},     {12, K::radioButton},
         {13, K::radioButton},    {DateA, K::dateControl},  {DateB, K::dateControl},  {Small, K::textEdit},
-        {SmallSpin, K::editSpin}, {Colour, K::userItem},   {Browse, K::button},      {Shown, K::textEdit},
-        {Date, K::dateControl},  {Ratio, K::textEdit},     {Tint, K::userItem},      {Slot, K::popUp},
+        {SmallSpin, K::editSpin}, {Colour, K::textEdit},   {Browse, K::button},      {Shown, K::textEdit},
+        {Date, K::dateControl},  {Ratio, K::textEdit},     {Tint, K::textEdit},      {Slot, K::popUp},
         {PerSlot, K::textEdit},
     };
     EXPECT_EQ(made, expected);

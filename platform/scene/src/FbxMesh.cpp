@@ -53,8 +53,12 @@ void FbxMesh::EndPolygon()
 
 void FbxMesh::AppendPolygon(const int* controlPoints, int count)
 {
-    flushRemovals();
-    dropEdges();
+    if (pendingRemovals > 0) {
+        flushRemovals();
+    }
+    if (!sideEdges.empty()) {
+        dropEdges();
+    }
     polygonVertices.insert(polygonVertices.end(), controlPoints, controlPoints + count);
     starts.push_back(int(polygonVertices.size()));
 }
