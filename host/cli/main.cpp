@@ -1,7 +1,11 @@
 // hostsim: runs a deliverable in the simulated host with a script of user actions.
 //
 //   hostsim run ADDON [--project FILE] [--script FILE] [--out FILE] [common options]
-//   hostsim import SCENE [--library DIR] [--script FILE] [common options]
+//   hostsim import SCENE [--library DIR] [--script FILE] [--unanswered ok|cancel] [common options]
+//
+// The import answers its dialog with OK on the stored settings unless the script says otherwise:
+// `--unanswered ok` (the default of import) closes a roll-down dialog that the script leaves
+// without an answer with OK; `--unanswered cancel` (the default of run) with Cancel.
 //
 // Common options: --addons DIR (where the deliverables are), --prefs DIR (the preference folder),
 // --data DIR (the host's special folders).
@@ -28,7 +32,7 @@ int Usage(const std::string& message)
 {
     std::cerr << "hostsim: " << message << "\n"
               << "usage: hostsim run ADDON [--project FILE] [--script FILE] [--out FILE]\n"
-              << "       hostsim import SCENE [--library DIR] [--script FILE]\n"
+              << "       hostsim import SCENE [--library DIR] [--script FILE] [--unanswered ok|cancel]\n"
               << "options: --addons DIR  --prefs DIR  --data DIR\n";
     return 2;
 }
@@ -48,7 +52,7 @@ bool Parse(int argc, char** argv, CommandLine& line, std::string& error)
     line.command = argv[1];
     line.subject = argv[2];
     static const std::vector<std::string> known = {"--project", "--script", "--out",  "--library",
-                                                   "--addons",  "--prefs",  "--data"};
+                                                   "--addons",  "--prefs",  "--data", "--unanswered"};
     for (int i = 3; i < argc; ++i) {
         std::string option = argv[i];
         if (std::find(known.begin(), known.end(), option) == known.end()) {
@@ -93,6 +97,11 @@ int main(int argc, char** argv)
 
     sim::HostOptions options;
     options.drawProgress = true;
+    const std::string unanswered =
+        line.options.count("--unanswered") ? line.options["--unanswered"] : (line.command == "import" ? "ok" : "cancel");
+    if (unanswered != "ok" && unanswered != "cancel")
+        return Usage("--unanswered takes ok or cancel");
+    options.acceptUnansweredRollDowns = unanswered == "ok";
     if (line.options.count("--prefs"))
         options.preferencesFolder = line.options["--prefs"];
     if (line.options.count("--data"))

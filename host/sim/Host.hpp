@@ -31,6 +31,9 @@ struct HostOptions {
     double sleepScale = 1.0;
     // Draw the process window on the terminal (only when standard output is one).
     bool drawProgress = false;
+    // A roll-down dialog (the UD library's) that the script leaves without an answer closes with
+    // OK instead of Cancel: the user accepts what it shows. Other dialogs still close with Cancel.
+    bool acceptUnansweredRollDowns = false;
 };
 
 // A part of the host's state added by an area of the simulator (the element database, the

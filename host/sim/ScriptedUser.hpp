@@ -42,6 +42,7 @@ public:
     // Kinds of action that drive the host (start a command) rather than answer a request. A request
     // that meets one of them is cancelled without a fault: the user went on to the next command.
     void SetDriverKinds(std::function<bool(const std::string&)> isDriverKind) { isDriver = std::move(isDriverKind); }
+    bool IsDriverKind(const std::string& kind) const { return isDriver && isDriver(kind); }
 
 private:
     std::deque<Action> queue;

@@ -1,6 +1,19 @@
-// Scenova's resources: its identity, menu strings, menu prompts and import file-type names.
+// Scenova's resources: its identity, menu strings, menu prompts, import file-type names and dialogs.
 #include "HostAPI/Resources.h"
+#include "ImportDialogs.hpp"
 #include "NameConflictDialog.hpp"
+
+namespace {
+
+// The import dialog's pages and the Library Part Exists dialog.
+std::vector<HostResDialog> scenovaDialogs()
+{
+    std::vector<HostResDialog> dialogs = importDialogResources();
+    dialogs.push_back(libPartExistsDialogResource());
+    return dialogs;
+}
+
+}  // namespace
 
 const HostResourceModule& AddOnResources()
 {
@@ -13,7 +26,7 @@ const HostResourceModule& AddOnResources()
              {"Scenova - Autodesk FBX", "Scenova - Alias OBJ", "Scenova - 3D Studio 3DS", "Scenova - Collada DAE",
               "Scenova - AutoCad DXF"}},
         },
-        {libPartExistsDialogResource()},
+        scenovaDialogs(),
     };
     return module;
 }

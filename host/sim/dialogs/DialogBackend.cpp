@@ -27,7 +27,9 @@
 //   {"do": "paletteMessage", "message": "hideBegin", "palette": 32505}   "close", "hideBegin",
 //                                                         "hideEnd"; without "palette": every palette
 // A modal dialog takes the actions addressed to it (or its tab pages) in order; it closes with
-// Cancel when the script's next action is not for it. An action on a hidden or disabled item, or
+// Cancel when the script's next action is not for it. With the host option
+// acceptUnansweredRollDowns, a roll-down dialog that the script does not address (no more
+// actions, a command next, or an action for a dialog not open yet) closes with OK instead. An action on a hidden or disabled item, or
 // one the item does not take, is refused and recorded as a script fault.
 #include "../AddOn.hpp"
 #include "../Backends.hpp"
@@ -119,6 +121,8 @@ public:
             if (next != nullptr && IsDialogGesture(ScriptedUser::KindOf(*next)))
                 target = ResolveGestureTarget(*next);
             if (next == nullptr || target.dialId == 0 || DG::RootDialogOf(target.dialId) != dialId) {
+                if (AcceptsUnanswered(*dialog, next, target) && DG::User::Accept(dialId).empty())
+                    continue;
                 // Not for this dialog: the user leaves it (a fault unless the user went on to a command).
                 host.User().Take("dialog answer", "dialog " + DialogName(*dialog));
                 return;
@@ -140,6 +144,20 @@ public:
     }
 
 private:
+    // The user leaves the dialog with OK: the option asks for it, the dialog is a roll-down (a
+    // modal dialog that the host's libraries describe themselves) and the script does not address
+    // it: it has no more actions, goes on to a command, or acts on a dialog that is not open yet.
+    bool AcceptsUnanswered(const DG::DialogState& dialog, const Action* next, const GestureTarget& target) const
+    {
+        if (!host.Options().acceptUnansweredRollDowns || dialog.kind != HostDialogKind::Modal ||
+            dialog.runByCallback || DG::DialogModule(dialog.id) != nullptr)
+            return false;
+        if (next == nullptr)
+            return true;
+        const std::string kind = ScriptedUser::KindOf(*next);
+        return host.User().IsDriverKind(kind) || (IsDialogGesture(kind) && target.dialId == 0);
+    }
+
     // A palette action between commands, run as the palette's add-on.
     static void ActOnPalette(Host& host, const Action& action)
     {

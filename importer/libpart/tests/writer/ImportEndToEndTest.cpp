@@ -15,6 +15,13 @@ using Names = std::vector<std::string>;
 
 const fs::path examples = SCENOVA_EXAMPLES;
 
+// The import dialog, left unanswered, closes with OK on the stored settings.
+sim::HostOptions acceptingImportDialog(sim::HostOptions options)
+{
+    options.acceptUnansweredRollDowns = true;
+    return options;
+}
+
 struct deliverableRun {
     deliverableRun()
     {
@@ -42,7 +49,7 @@ struct deliverableRun {
 
     qbtest::TempFolder temp;
     fs::path library = temp.Path() / "library";
-    sim::Host host{qbtest::QuietOptions(temp.Path())};
+    sim::Host host{acceptingImportDialog(qbtest::QuietOptions(temp.Path()))};
     sim::AddOn* addOn = nullptr;
 };
 

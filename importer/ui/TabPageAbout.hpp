@@ -1,0 +1,28 @@
+// The About page of the import dialog: what the importer is, and a button that opens its online
+// documentation.
+#pragma once
+#include "DG/DG.h"
+#include "scene/ImportSession.hpp"
+#include "ui/ItemStates.hpp"
+
+namespace ui {
+
+// The address of the online documentation.
+extern const char* const documentationAddress;
+
+class TabPageAbout : public DG::TabPage, public ui_simplifyClass, public DG::PanelObserver, public DG::ButtonItemObserver {
+public:
+    TabPageAbout(const DG::TabControl& control, importSession& session,
+                 const HostResourceModule& resources = AddOnResources());
+    ~TabPageAbout() override;
+
+    void ButtonClicked(const DG::ButtonClickEvent& ev) override;
+
+private:
+    void aboutButtonClicked(short item);
+
+    importSession& session;
+    std::unique_ptr<DG::Button> documentationButton;
+};
+
+}  // namespace ui
