@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh default >/dev/null
+# Only what the demo runs: the command-line host and the Scenova deliverable it loads.
+cmake --preset default >/dev/null
+cmake --build --preset default --target hostsim Scenova >/dev/null
 out="${DEMO_OUT:-$PWD/out/demo}"
 mkdir -p "$out"
 build/default/host/hostsim import examples/scenes/cube.obj --library "$out/library" \

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, skipping what is already there.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libassimp-dev nlohmann-json3-dev)
+# The compilers and CMake with the Ninja generator of the presets; GoogleTest for the tests; the Open
+# Asset Import Library for scene reading; nlohmann-json for the simulated host's scripts and projects;
+# zlib for the writer tests' archive checks.
+packages=(build-essential cmake ninja-build libgtest-dev libassimp-dev nlohmann-json3-dev zlib1g-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
