@@ -47,8 +47,8 @@ TEST_P(CreateLook, PolylineAndTextTakeThePreferencesAndTheTextShowsTheLength)
 {
     const LookCase& c = GetParam();
     const GS::Guid route = CreateRoute({{{0, 0}, {10, 0}}, 5.0, json::array(), c.settings});
-    ExpectNoScriptFaults();
-    EXPECT_TRUE(Report().empty()) << Report().front();
+    ExpectScriptDone();
+    EXPECT_TRUE(ReportTexts().empty()) << ReportTexts().front();
 
     const HostPolyLineRecord& line = Element(route).record.polyLine;
     EXPECT_EQ(line.pen, c.pen);
@@ -120,7 +120,7 @@ TEST_P(CreateLook, PolylineAndTextTakeThePreferencesAndTheTextShowsTheLength)
     EXPECT_EQ(paragraph.eols, std::vector<Int32>{4});
 
     EXPECT_EQ(UndoNames(), std::vector<std::string>{"Quillbrook: Egresspath"});
-    EXPECT_EQ(Inputs(), (std::vector<std::string>{"point: Click for the first point of the egresspath line...",
+    EXPECT_EQ(InputPrompts(), (std::vector<std::string>{"point: Click for the first point of the egresspath line...",
                                                   "polygon: Click for the next egresspath points..."}));
 }
 
@@ -168,7 +168,7 @@ TEST_P(CreateShape, MeasuresTheRouteAndPlacesTheTextAtTheLastVertex)
 {
     const ShapeCase& c = GetParam();
     const GS::Guid route = CreateRoute(c.input);
-    ExpectNoScriptFaults();
+    ExpectScriptDone();
     const GS::Guid text = OnlyText();
     EXPECT_EQ(TextOf(text), c.text);
     EXPECT_EQ(Element(text).record.text.loc.x, c.x);
@@ -208,8 +208,8 @@ class CreateCancelled : public EgresspathTest, public testing::WithParamInterfac
 TEST_P(CreateCancelled, TellsTheInputWasInterruptedAndCreatesNothing)
 {
     RunScript(GetParam().script);
-    EXPECT_EQ(Alerts(), std::vector<std::string>{"Input was interrupted!"});
-    EXPECT_EQ(Report().size(), 1u);
+    EXPECT_EQ(ReportAlerts(), std::vector<std::string>{"Input was interrupted!"});
+    EXPECT_EQ(ReportTexts().size(), 1u);
     EXPECT_TRUE(State().elements.empty());
     EXPECT_EQ(UndoNames(), std::vector<std::string>{"Quillbrook: Egresspath"});
 }
@@ -220,10 +220,10 @@ INSTANTIATE_TEST_SUITE_P(Cancels, CreateCancelled, testing::ValuesIn(Cancels),
 TEST_F(EgresspathTest, CancelInTheSettingsDialogAsksForNothing)
 {
     Run({{{"do", "menu"}, {"item", 1}}, {{"do", "cancel"}, {"dialog", 32540}}});
-    ExpectNoScriptFaults();
-    EXPECT_TRUE(Inputs().empty());
+    ExpectScriptDone();
+    EXPECT_TRUE(InputPrompts().empty());
     EXPECT_TRUE(State().elements.empty());
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 // A failing host call during the creation: the creation alert; what was made before stays.
@@ -266,8 +266,8 @@ TEST_P(CreateFailing, ShowsTheCreationAlertAndKeepsWhatWasMade)
     EXPECT_EQ(ElementsOf(HostPolyLineID).size(), c.polylines);
     EXPECT_EQ(ElementsOf(HostTextID).size(), c.texts);
     EXPECT_EQ(State().links.size(), c.links);
-    EXPECT_EQ(Report(), c.report);
-    EXPECT_EQ(Alerts(), std::vector<std::string>{"An error occured during the egresspath creating process!"});
+    EXPECT_EQ(ReportTexts(), c.report);
+    EXPECT_EQ(ReportAlerts(), std::vector<std::string>{"An error occured during the egresspath creating process!"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, CreateFailing, testing::ValuesIn(Failures),
@@ -277,8 +277,8 @@ TEST_F(EgresspathTest, ATextWhoseWidthTheHostCannotTellGetsWidthZero)
 {
     host->FailNext("HostUtilityRequest:GTLL", APIERR_BADINDEX);
     CreateRoute({{{0, 0}, {10, 0}}, 5.0});
-    ExpectNoScriptFaults();
-    EXPECT_TRUE(Report().empty());
+    ExpectScriptDone();
+    EXPECT_TRUE(ReportTexts().empty());
     EXPECT_EQ(TextOf(OnlyText()), "15.00");
     EXPECT_EQ(Element(OnlyText()).record.text.width, 0.0);
 }

@@ -9,7 +9,11 @@ namespace egresstest {
 
 namespace {
 
-json SmallProject()
+json Point(const std::vector<double>& p) { return json::array({p.at(0), p.at(1)}); }
+
+}  // namespace
+
+json EgresspathTest::InitialProject() const
 {
     return {
         {"fonts",
@@ -25,18 +29,11 @@ json SmallProject()
     };
 }
 
-json Point(const std::vector<double>& p) { return json::array({p.at(0), p.at(1)}); }
-
-}  // namespace
-
 std::string GuidText(const GS::Guid& guid) { return guid.ToString(); }
 
 json Click(double x, double y, const GS::Guid* element)
 {
-    json click = {{"do", "click"}, {"point", {x, y}}};
-    if (element != nullptr)
-        click["element"] = GuidText(*element);
-    return click;
+    return element != nullptr ? ClickElement(GuidText(*element), x, y) : qbtest::Click(x, y);
 }
 
 json EditCoords(const GS::Guid& polyline, const std::vector<std::vector<double>>& coords, const json& arcs)
@@ -50,33 +47,14 @@ json EditCoords(const GS::Guid& polyline, const std::vector<std::vector<double>>
     return {{"do", "editElement"}, {"element", GuidText(polyline)}, {"memo", memo}};
 }
 
-void EgresspathTest::SetUp()
-{
-    host = std::make_unique<sim::Host>(qbtest::QuietOptions(temp.Path()));
-    sim::LoadProject(*host, SmallProject());
-    std::string error;
-    addOn = host->Load(qbtest::AddOnPath("Egresspath"), &error);
-    ASSERT_NE(addOn, nullptr) << error;
-}
-
-void EgresspathTest::TearDown() { host.reset(); }
-
-void EgresspathTest::Run(const std::vector<json>& actions) { RunScript(json(actions)); }
-
-void EgresspathTest::RunScript(const json& script)
-{
-    host->User().PushScript(script);
-    host->RunScript();
-}
-
 json EgresspathTest::CreateScript(const RouteInput& input)
 {
     json script = json::array();
-    script.push_back({{"do", "menu"}, {"item", 1}});
+    script.push_back(Menu(1));
     for (const auto& action : input.settings)
         script.push_back(action);
-    script.push_back({{"do", "setItem"}, {"dialog", 32540}, {"item", 34}, {"value", input.connectedLength}});
-    script.push_back({{"do", "ok"}, {"dialog", 32540}});
+    script.push_back(SetItem(32540, 34, input.connectedLength));
+    script.push_back(Ok(32540));
     script.push_back(Click(input.points.at(0).at(0), input.points.at(0).at(1)));
     json polygon = {{"do", "polygon"}, {"points", json::array()}};
     for (size_t i = 1; i < input.points.size(); ++i)
@@ -153,51 +131,12 @@ GS::Guid EgresspathTest::OnlyText()
 
 std::optional<std::vector<char>> EgresspathTest::StoredPrefs()
 {
-    std::optional<sim::StoredPreferences> stored = host->Preferences().Read(addOn->StorageKey());
+    std::optional<sim::StoredPreferences> stored = StoredPreferences();
     if (!stored)
         return std::nullopt;
     EXPECT_EQ(stored->version, 6400);
     EXPECT_EQ(stored->platformSign, 0x5757);
     return stored->data;
-}
-
-void EgresspathTest::StorePrefs(const std::vector<char>& block, Int32 version)
-{
-    sim::StoredPreferences stored;
-    stored.version = version;
-    stored.data = block;
-    host->Preferences().Write(addOn->StorageKey(), stored);
-}
-
-std::vector<std::string> EgresspathTest::Alerts() const
-{
-    std::vector<std::string> alerts;
-    for (const sim::ReportLine& line : host->Report().lines)
-        if (line.withAlert)
-            alerts.push_back(line.text);
-    return alerts;
-}
-
-std::vector<std::string> EgresspathTest::UndoNames() const
-{
-    std::vector<std::string> names;
-    for (const sim::UndoStep& step : host->UndoSteps())
-        names.push_back(step.name);
-    return names;
-}
-
-std::vector<std::string> EgresspathTest::Inputs()
-{
-    std::vector<std::string> prompts;
-    for (const sim::project::InputRecord& input : sim::project::Project(*host).Inputs())
-        prompts.push_back(input.kind + ": " + input.prompt);
-    return prompts;
-}
-
-void EgresspathTest::ExpectNoScriptFaults()
-{
-    EXPECT_TRUE(host->User().Faults().empty()) << host->User().Faults().front();
-    EXPECT_TRUE(host->User().IsEmpty()) << "actions left: " << host->User().Peek()->dump();
 }
 
 }  // namespace egresstest

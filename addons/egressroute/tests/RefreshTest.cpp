@@ -52,9 +52,9 @@ TEST_P(RefreshAfterEdit, UpdatesTheRouteDataAndTheLinkedTextInPlace)
     const GS::Guid text = OnlyText();
     json edit = c.edit;
     edit["element"] = GuidText(route);
-    Run(json::array({edit}));
-    ExpectNoScriptFaults();
-    EXPECT_TRUE(Report().empty()) << Report().front();
+    RunScript(json::array({edit}));
+    ExpectScriptDone();
+    EXPECT_TRUE(ReportTexts().empty()) << ReportTexts().front();
 
     EXPECT_EQ(OnlyText(), text);
     EXPECT_EQ(TextOf(text), c.text);
@@ -97,10 +97,10 @@ TEST_F(EgresspathTest, DeletingARouteLeavesItsTextAlone)
     const GS::Guid route = CreateRoute(StartRoute);
     const GS::Guid text = OnlyText();
     Run({{{"do", "deleteElement"}, {"element", GuidText(route)}}});
-    ExpectNoScriptFaults();
+    ExpectScriptDone();
     EXPECT_TRUE(ElementsOf(HostPolyLineID).empty());
     EXPECT_EQ(TextOf(text), "15.00");
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 TEST_F(EgresspathTest, PolylinesThatAreNoRoutesAreNotObserved)
@@ -110,10 +110,10 @@ TEST_F(EgresspathTest, PolylinesThatAreNoRoutesAreNotObserved)
           {"memo", {{"coords", {{0, 0}, {10, 0}}}}}}});
     const GS::Guid ordinary = ElementsOf(HostPolyLineID).at(0);
     Run({EditCoords(ordinary, {{0, 0}, {3, 4}}), {{"do", "moveElement"}, {"element", GuidText(ordinary)}, {"by", {1, 1}}}});
-    ExpectNoScriptFaults();
+    ExpectScriptDone();
     EXPECT_TRUE(ElementsOf(HostTextID).empty());
     EXPECT_EQ(UserData(ordinary), nullptr);
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 TEST_F(EgresspathTest, OnlyTheRoutesOwnRouteIsRefreshed)
@@ -136,7 +136,7 @@ TEST_F(EgresspathTest, AHeightFollowsItsSectionAndIsDroppedWhenTheSectionIsSplit
          Click(15, 0, &route),
          {{"do", "setItem"}, {"dialog", 32545}, {"item", 5}, {"value", 3.0}},
          {{"do", "ok"}, {"dialog", 32545}}});
-    ExpectNoScriptFaults();
+    ExpectScriptDone();
     const GS::Guid text = OnlyText();
     EXPECT_EQ(TextOf(text), "20.44");  // 10 + sqrt(109)
 
@@ -165,7 +165,7 @@ TEST_F(EgresspathTest, TheTextKeepsTheUsersOwnLook)
           {"element", GuidText(text)},
           {"fields", {{"pen", 9}, {"font", 2}, {"size", 5.0}, {"layer", 3}, {"faceBits", 1}}}}});
     Run({EditCoords(route, {{0, 0}, {3, 4}})});
-    ExpectNoScriptFaults();
+    ExpectScriptDone();
     const HostTextRecord& record = Element(text).record.text;
     EXPECT_EQ(TextOf(text), "10.00");
     EXPECT_EQ(record.pen, 9);
@@ -204,7 +204,7 @@ TEST_F(EgresspathTest, ATextMadeAnewAfterTheUserDeletedItIsLinkedAgain)
 
     // Later edits update that text; no further texts appear.
     Run({EditCoords(route, {{0, 0}, {6, 8}}), EditCoords(route, {{0, 0}, {6, -8}})});
-    ExpectNoScriptFaults();
+    ExpectScriptDone();
     EXPECT_EQ(OnlyText(), remade);
     EXPECT_EQ(TextOf(remade), "15.00");
     EXPECT_EQ(Element(remade).record.text.anchor, 1);

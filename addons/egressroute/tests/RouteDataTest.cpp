@@ -1,11 +1,9 @@
 // The route data record and the measuring of a route on their own: Egresspath's code attached in
 // this process to a simulated host.
-#include <gtest/gtest.h>
-
 #include <cstring>
 
+#include "AddOnHarness.hpp"
 #include "HostAPI/Elements.h"
-#include "QbTesting.hpp"
 #include "ZR_ArrowChoice.hpp"
 #include "ZR_Egresspath.hpp"
 #include "ZR_UserDataEP.hpp"
@@ -17,36 +15,13 @@ GSErrCode GetExportedFuncAddrs(HostExportedFuncs* funcs);
 
 namespace {
 
-class InProcess : public testing::Test {
+// Egresspath's code attached in this process instead of its deliverable loaded.
+class InProcess : public qbtest::AddOnTest {
 protected:
-    qbtest::TempFolder temp;
-    std::unique_ptr<sim::Host> host;
-    GS::MemoryLedger::Counts ledgerAtStart;
-
-    void SetUp() override
+    InProcess() : AddOnTest("Egresspath") {}
+    sim::AddOn* LoadAddOn(std::string* error) override
     {
-        ledgerAtStart = GS::MemoryLedger::Current();
-        host = std::make_unique<sim::Host>(qbtest::QuietOptions(temp.Path()));
-        std::string error;
-        ASSERT_NE(host->Attach(temp / "Egresspath.so", SetImportedFuncAddrs, GetExportedFuncAddrs, &error), nullptr)
-            << error;
-    }
-
-    void TearDown() override
-    {
-        host.reset();
-        const GS::MemoryLedger::Counts now = GS::MemoryLedger::Current();
-        EXPECT_EQ(now.liveHandles, ledgerAtStart.liveHandles) << "handles leaked";
-        EXPECT_EQ(now.badFrees, 0) << "something was freed twice";
-    }
-
-    std::vector<std::string> Alerts() const
-    {
-        std::vector<std::string> alerts;
-        for (const sim::ReportLine& line : host->Report().lines)
-            if (line.withAlert)
-                alerts.push_back(line.text);
-        return alerts;
+        return host->Attach(*temp / "Egresspath.so", SetImportedFuncAddrs, GetExportedFuncAddrs, error);
     }
 };
 
@@ -103,7 +78,7 @@ TEST_F(InProcess, NoDataOrTooLittleDataIsAnEmptyRecord)
     none.SetEntry(0, 0, 1.0, 0);
     EXPECT_EQ(none.Data(), nullptr);
     none.ConvertPlatform();
-    EXPECT_TRUE(Alerts().empty());
+    EXPECT_TRUE(ReportAlerts().empty());
 
     ZR_UserDataEP shortData;
     ASSERT_EQ(shortData.AllocateHandle(8), NoError);
@@ -130,7 +105,7 @@ TEST_F(InProcess, DataOfTheOtherByteOrderIsConverted)
     EXPECT_EQ(data.Record().platformSign, 0x5757);
     data.ConvertPlatform();  // once converted, never again
     EXPECT_EQ(data.GetEntry(1).vertIdA, 0x01020304u);
-    EXPECT_TRUE(Alerts().empty());
+    EXPECT_TRUE(ReportAlerts().empty());
 }
 
 TEST_F(InProcess, DataOfAnotherVersionIsNotConverted)
@@ -140,7 +115,7 @@ TEST_F(InProcess, DataOfAnotherVersionIsNotConverted)
     data.Record().dataVersion = 2;
     data.Record().platformSign = 0x4D4D;
     data.ConvertPlatform();
-    EXPECT_EQ(Alerts(), std::vector<std::string>{"Not handled new version!"});
+    EXPECT_EQ(ReportAlerts(), std::vector<std::string>{"Not handled new version!"});
     EXPECT_EQ(data.GetEntry(0).value, 5.0);
 }
 

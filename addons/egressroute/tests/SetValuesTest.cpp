@@ -7,11 +7,8 @@ namespace {
 
 const RouteInput StartRoute{{{0, 0}, {10, 0}}, 5.0};
 
-json Menu(int item) { return {{"do", "menu"}, {"item", item}}; }
-json Ok(short dialog) { return {{"do", "ok"}, {"dialog", dialog}}; }
-json Cancel(short dialog) { return {{"do", "cancel"}, {"dialog", dialog}}; }
-json Value(double value) { return {{"do", "setItem"}, {"dialog", 32545}, {"item", 5}, {"value", value}}; }
-json TickInfo() { return {{"do", "clickItem"}, {"dialog", 32547}, {"item", 4}}; }
+json Value(double value) { return SetItem(32545, 5, value); }
+json TickInfo() { return ClickItem(32547, 4); }
 
 // One use of a set command on the route (0,0)-(10,0) with start length 5.
 struct SetCase {
@@ -51,8 +48,8 @@ TEST_P(SetValue, StoresTheValueAndShowsTheNewLength)
     const GS::Guid text = OnlyText();
     host->UndoSteps().clear();
     Run({Menu(c.item), Ok(32547), Click(c.clickX, c.clickY, &route), Value(c.value), Ok(32545)});
-    ExpectNoScriptFaults();
-    EXPECT_TRUE(Report().empty()) << Report().front();
+    ExpectScriptDone();
+    EXPECT_TRUE(ReportTexts().empty()) << ReportTexts().front();
     EXPECT_EQ(RouteData(route), c.data);
     EXPECT_EQ(OnlyText(), text);
     EXPECT_EQ(TextOf(text), c.text);
@@ -74,7 +71,7 @@ TEST_P(SetValue, TheInputDialogStartsFromTheStoredValueAndItsCancelChangesNothin
     const SetCase& c = GetParam();
     const GS::Guid route = CreateRoute(StartRoute);
     Run({Menu(c.item), Ok(32547), Click(c.clickX, c.clickY, &route), Cancel(32545)});
-    ExpectNoScriptFaults();
+    ExpectScriptDone();
     const DG::DialogState* input = host->Get<sim::DialogRecords>().LastClosed(32545);
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->FindItem(5)->value, c.shownValue);
@@ -117,8 +114,8 @@ TEST_P(SetRefused, ShowsThePicksAlertAndWritesNothing)
     Run({{{"do", "placeElement"}, {"type", "polyline"}, {"memo", {{"coords", {{0, 0}, {10, 0}}}}}}});
     const GS::Guid ordinary = ElementsOf(HostPolyLineID).at(0);
     Run({Menu(c.item), Ok(32547), c.ordinaryPolyline ? Click(5, 0, &ordinary) : Click(50, 50)});
-    ExpectNoScriptFaults();
-    EXPECT_EQ(Alerts(), std::vector<std::string>{c.alert});
+    ExpectScriptDone();
+    EXPECT_EQ(ReportAlerts(), std::vector<std::string>{c.alert});
     EXPECT_EQ(UserData(ordinary), nullptr);
     EXPECT_TRUE(ElementsOf(HostTextID).empty());
     EXPECT_TRUE(State().links.empty());
@@ -132,8 +129,8 @@ TEST_F(EgresspathTest, EscapeAtThePickShowsThePicksAlert)
 {
     Run({Menu(2), Ok(32547), {{"do", "click"}, {"escape", true}}});
     Run({Menu(3), Ok(32547), {{"do", "click"}, {"escape", true}}});
-    ExpectNoScriptFaults();
-    EXPECT_EQ(Alerts(), (std::vector<std::string>{"Select a polyline to set connected EP length!",
+    ExpectScriptDone();
+    EXPECT_EQ(ReportAlerts(), (std::vector<std::string>{"Select a polyline to set connected EP length!",
                                                   "Select a polyline to set EP section height!"}));
 }
 
@@ -141,8 +138,8 @@ TEST_F(EgresspathTest, AClickBesideEverySectionEndsTheHeightCommandSilently)
 {
     const GS::Guid route = CreateRoute(StartRoute);
     Run({Menu(3), Ok(32547), Click(5, 2, &route)});
-    ExpectNoScriptFaults();
-    EXPECT_TRUE(Report().empty());
+    ExpectScriptDone();
+    EXPECT_TRUE(ReportTexts().empty());
     EXPECT_EQ(host->Get<sim::DialogRecords>().LastClosed(32545), nullptr);
     EXPECT_EQ(TextOf(OnlyText()), "15.00");
 }
@@ -194,7 +191,7 @@ TEST_P(InfoDialog, ShowsItsMessageUntilTheBoxIsTickedOnce)
 
     // OK without the box: the pick follows, the flag stays clear.
     Run({Menu(c.item), Ok(32547), Click(5, 0, &route), Cancel(32545)});
-    ExpectNoScriptFaults();
+    ExpectScriptDone();
     const DG::DialogState* info = host->Get<sim::DialogRecords>().LastClosed(32547);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->title.ToUtf8(), "Info...");
@@ -203,21 +200,21 @@ TEST_P(InfoDialog, ShowsItsMessageUntilTheBoxIsTickedOnce)
     EXPECT_EQ(info->FindItem(3)->text.ToUtf8(), c.message);
     EXPECT_EQ(info->FindItem(4)->text.ToUtf8(), "Do not show this message again.");
     EXPECT_EQ(info->FindItem(4)->value, 0.0);
-    EXPECT_EQ(PrefsField<Int16>(*StoredPrefs(), c.flagOffset), 0);
+    EXPECT_EQ(ValueAt<Int16>(*StoredPrefs(), c.flagOffset), 0);
 
     // Ticked and OK: stored, and the pick follows at once from now on.
     Run({Menu(c.item), TickInfo(), Ok(32547), Click(5, 0, &route), Cancel(32545)});
-    ExpectNoScriptFaults();
-    EXPECT_EQ(PrefsField<Int16>(*StoredPrefs(), c.flagOffset), 1);
-    EXPECT_EQ(PrefsField<Int16>(*StoredPrefs(), c.otherFlagOffset), 0);
+    ExpectScriptDone();
+    EXPECT_EQ(ValueAt<Int16>(*StoredPrefs(), c.flagOffset), 1);
+    EXPECT_EQ(ValueAt<Int16>(*StoredPrefs(), c.otherFlagOffset), 0);
     EXPECT_EQ(InfoShownCount(), 2);
     Run({Menu(c.item), Click(5, 0, &route), Cancel(32545)});
-    ExpectNoScriptFaults();
+    ExpectScriptDone();
     EXPECT_EQ(InfoShownCount(), 2);
 
     // The other command's info is still shown.
     Run({Menu(c.item == 2 ? 3 : 2), Ok(32547), Click(5, 0, &route), Cancel(32545)});
-    ExpectNoScriptFaults();
+    ExpectScriptDone();
     EXPECT_EQ(InfoShownCount(), 3);
 }
 
@@ -225,16 +222,16 @@ TEST_P(InfoDialog, CancelEndsTheCommandButATickedBoxIsStoredAllTheSame)
 {
     const InfoCase& c = GetParam();
     Run({Menu(c.item), Cancel(32547)});
-    ExpectNoScriptFaults();
-    EXPECT_TRUE(Inputs().empty());
-    EXPECT_EQ(PrefsField<Int16>(*StoredPrefs(), c.flagOffset), 0);
+    ExpectScriptDone();
+    EXPECT_TRUE(InputPrompts().empty());
+    EXPECT_EQ(ValueAt<Int16>(*StoredPrefs(), c.flagOffset), 0);
     EXPECT_EQ(UndoNames(), std::vector<std::string>{"Quillbrook: Egresspath"});
 
     Run({Menu(c.item), TickInfo(), Cancel(32547)});
-    ExpectNoScriptFaults();
-    EXPECT_TRUE(Inputs().empty());
-    EXPECT_EQ(PrefsField<Int16>(*StoredPrefs(), c.flagOffset), 1);
-    EXPECT_TRUE(Alerts().empty());
+    ExpectScriptDone();
+    EXPECT_TRUE(InputPrompts().empty());
+    EXPECT_EQ(ValueAt<Int16>(*StoredPrefs(), c.flagOffset), 1);
+    EXPECT_TRUE(ReportAlerts().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Infos, InfoDialog, testing::ValuesIn(Infos),
@@ -244,7 +241,7 @@ TEST_F(EgresspathTest, AMenuItemOutsideTheThreeOpensAnEmptyStep)
 {
     EXPECT_EQ(host->RunMenuCommand(*addOn, 32500, 4), NoError);
     EXPECT_EQ(UndoNames(), std::vector<std::string>{"Quillbrook: Egresspath"});
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 }  // namespace

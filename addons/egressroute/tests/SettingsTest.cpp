@@ -5,10 +5,6 @@
 namespace egresstest {
 namespace {
 
-json Menu1() { return {{"do", "menu"}, {"item", 1}}; }
-json Set(short item, json value) { return {{"do", "setItem"}, {"dialog", 32540}, {"item", item}, {"value", value}}; }
-json Ok() { return {{"do", "ok"}, {"dialog", 32540}}; }
-json Cancel() { return {{"do", "cancel"}, {"dialog", 32540}}; }
 
 class Settings : public EgresspathTest {
 protected:
@@ -24,23 +20,23 @@ protected:
     // Opens the dialog, does the actions and leaves it with Cancel.
     void Look(const std::vector<json>& actions = {})
     {
-        json script = json::array({Menu1()});
+        json script = json::array({Menu(1)});
         for (const auto& action : actions)
             script.push_back(action);
-        script.push_back(Cancel());
+        script.push_back(Cancel(SettingsDialog));
         RunScript(script);
-        ExpectNoScriptFaults();
+        ExpectScriptDone();
     }
     // Opens the dialog, does the actions, OK, and leaves the input.
     void Confirm(const std::vector<json>& actions)
     {
-        json script = json::array({Menu1()});
+        json script = json::array({Menu(1)});
         for (const auto& action : actions)
             script.push_back(action);
-        script.push_back(Ok());
+        script.push_back(Ok(SettingsDialog));
         script.push_back({{"do", "click"}, {"escape", true}});
         RunScript(script);
-        ExpectNoScriptFaults();
+        ExpectScriptDone();
     }
 };
 
@@ -83,49 +79,48 @@ TEST_F(Settings, TheFirstRunShowsTheDefaultsAndStoresThem)
     ASSERT_TRUE(block.has_value());
     ASSERT_EQ(block->size(), 72u);
     std::vector<char> expected(72, 0);
-    SetPrefsField<Int32>(expected, 0, 6400);
-    SetPrefsField<double>(expected, 8, 3.0);
-    SetPrefsField<Int16>(expected, 16, 7);
-    SetPrefsField<Int16>(expected, 20, 5);
-    SetPrefsField<Int16>(expected, 28, 1);
-    SetPrefsField<Int16>(expected, 30, 1);
-    SetPrefsField<Int32>(expected, 40, 14);
-    SetPrefsField<UInt8>(expected, 45, 1);
-    SetPrefsField<Int16>(expected, 46, 1);
-    SetPrefsField<double>(expected, 48, 3.0);
-    SetPrefsField<double>(expected, 56, -1.0);
-    SetPrefsField<Int16>(expected, 64, 1);
+    SetValueAt<Int32>(expected, 0, 6400);
+    SetValueAt<double>(expected, 8, 3.0);
+    SetValueAt<Int16>(expected, 16, 7);
+    SetValueAt<Int16>(expected, 20, 5);
+    SetValueAt<Int16>(expected, 28, 1);
+    SetValueAt<Int16>(expected, 30, 1);
+    SetValueAt<Int32>(expected, 40, 14);
+    SetValueAt<UInt8>(expected, 45, 1);
+    SetValueAt<Int16>(expected, 46, 1);
+    SetValueAt<double>(expected, 48, 3.0);
+    SetValueAt<double>(expected, 56, -1.0);
+    SetValueAt<Int16>(expected, 64, 1);
     EXPECT_EQ(*block, expected);
 }
 
 TEST_F(Settings, OkStoresEveryFieldOfTheRecordAndTheNextOpeningShowsThem)
 {
-    Confirm({Set(5, 2), Set(6, true), Set(7, true), Set(8, true), Set(10, 12), Set(13, 4.5), Set(15, true),
-             Set(19, 3), Set(21, 5), Set(23, 2), Set(24, 7), Set(26, 2.25), Set(28, 8), Set(31, 2), Set(34, 12.5)});
+    Confirm({SetItem(SettingsDialog, 5, 2), SetItem(SettingsDialog, 6, true), SetItem(SettingsDialog, 7, true), SetItem(SettingsDialog, 8, true), SetItem(SettingsDialog, 10, 12), SetItem(SettingsDialog, 13, 4.5), SetItem(SettingsDialog, 15, true),
+             SetItem(SettingsDialog, 19, 3), SetItem(SettingsDialog, 21, 5), SetItem(SettingsDialog, 23, 2), SetItem(SettingsDialog, 24, 7), SetItem(SettingsDialog, 26, 2.25), SetItem(SettingsDialog, 28, 8), SetItem(SettingsDialog, 31, 2), SetItem(SettingsDialog, 34, 12.5)});
     const std::vector<char> block = *StoredPrefs();
     ASSERT_EQ(block.size(), 72u);
-    EXPECT_EQ(PrefsField<Int32>(block, 0), 6400);
-    EXPECT_EQ(PrefsField<double>(block, 8), 4.5);
-    EXPECT_EQ(PrefsField<Int16>(block, 16), 12);
-    EXPECT_EQ(PrefsField<Int16>(block, 18), 7);
-    EXPECT_EQ(PrefsField<Int16>(block, 20), 2);
-    EXPECT_EQ(PrefsField<Int32>(block, 24), 1);
-    EXPECT_EQ(PrefsField<Int16>(block, 28), 5);
-    EXPECT_EQ(PrefsField<Int16>(block, 30), 3);
-    EXPECT_EQ(PrefsField<Int16>(block, 32), 0);
-    EXPECT_EQ(PrefsField<Int32>(block, 40), 4);
-    EXPECT_EQ(PrefsField<UInt8>(block, 44), 1);
-    EXPECT_EQ(PrefsField<UInt8>(block, 45), 0);
-    EXPECT_EQ(PrefsField<Int16>(block, 46), 8);
-    EXPECT_EQ(PrefsField<double>(block, 48), 2.25);
-    EXPECT_EQ(PrefsField<double>(block, 56), -1.0);
-    EXPECT_EQ(PrefsField<Int16>(block, 64), 2);
-    EXPECT_EQ(PrefsField<Int16>(block, 66), 0);
-    EXPECT_EQ(PrefsField<Int16>(block, 68), 0);
+    EXPECT_EQ(ValueAt<Int32>(block, 0), 6400);
+    EXPECT_EQ(ValueAt<double>(block, 8), 4.5);
+    EXPECT_EQ(ValueAt<Int16>(block, 16), 12);
+    EXPECT_EQ(ValueAt<Int16>(block, 18), 7);
+    EXPECT_EQ(ValueAt<Int16>(block, 20), 2);
+    EXPECT_EQ(ValueAt<Int32>(block, 24), 1);
+    EXPECT_EQ(ValueAt<Int16>(block, 28), 5);
+    EXPECT_EQ(ValueAt<Int16>(block, 30), 3);
+    EXPECT_EQ(ValueAt<Int16>(block, 32), 0);
+    EXPECT_EQ(ValueAt<Int32>(block, 40), 4);
+    EXPECT_EQ(ValueAt<UInt8>(block, 44), 1);
+    EXPECT_EQ(ValueAt<UInt8>(block, 45), 0);
+    EXPECT_EQ(ValueAt<Int16>(block, 46), 8);
+    EXPECT_EQ(ValueAt<double>(block, 48), 2.25);
+    EXPECT_EQ(ValueAt<double>(block, 56), -1.0);
+    EXPECT_EQ(ValueAt<Int16>(block, 64), 2);
+    EXPECT_EQ(ValueAt<Int16>(block, 66), 0);
+    EXPECT_EQ(ValueAt<Int16>(block, 68), 0);
 
     // A host started anew reads the same record back.
-    host.reset();
-    SetUp();
+    Restart();
     Look();
     const std::pair<short, double> shown[] = {{5, 2},  {6, 1},  {7, 1},  {8, 1},  {10, 12}, {11, 12}, {13, 4.5},
                                               {14, 0}, {15, 1}, {16, 0}, {19, 3}, {21, 5},  {22, 5},  {23, 2},
@@ -138,13 +133,13 @@ TEST_F(Settings, CancelStoresNothing)
 {
     Look();
     const std::vector<char> before = *StoredPrefs();
-    Look({Set(10, 20), Set(23, 1), Set(34, 4.0)});
+    Look({SetItem(SettingsDialog, 10, 20), SetItem(SettingsDialog, 23, 1), SetItem(SettingsDialog, 34, 4.0)});
     EXPECT_EQ(*StoredPrefs(), before);
 }
 
 TEST_F(Settings, PenEditsAndPenControlsFollowEachOther)
 {
-    Look({Set(10, 12), Set(22, 9), Set(28, 30), Set(11, 40)});
+    Look({SetItem(SettingsDialog, 10, 12), SetItem(SettingsDialog, 22, 9), SetItem(SettingsDialog, 28, 30), SetItem(SettingsDialog, 11, 40)});
     EXPECT_EQ(ValueOf(11), 40);
     EXPECT_EQ(ValueOf(10), 40);
     EXPECT_EQ(ValueOf(21), 9);
@@ -155,18 +150,18 @@ TEST_F(Settings, PenEditsAndPenControlsFollowEachOther)
 
 TEST_F(Settings, NoArrowsDisablesTheArrowItemsAndStoresNoArrowsButTheChosenPicture)
 {
-    Look({Set(23, 1)});
+    Look({SetItem(SettingsDialog, 23, 1)});
     for (short item = 24; item <= 29; ++item)
         EXPECT_FALSE(Enabled(item)) << "item " << item;
-    Look({Set(23, 1), Set(23, 4)});
+    Look({SetItem(SettingsDialog, 23, 1), SetItem(SettingsDialog, 23, 4)});
     for (short item = 24; item <= 29; ++item)
         EXPECT_TRUE(Enabled(item)) << "item " << item;
 
-    Confirm({Set(24, 9), Set(23, 1)});
+    Confirm({SetItem(SettingsDialog, 24, 9), SetItem(SettingsDialog, 23, 1)});
     const std::vector<char> block = *StoredPrefs();
-    EXPECT_EQ(PrefsField<UInt8>(block, 44), 0);
-    EXPECT_EQ(PrefsField<UInt8>(block, 45), 0);
-    EXPECT_EQ(PrefsField<Int32>(block, 40), 6);
+    EXPECT_EQ(ValueAt<UInt8>(block, 44), 0);
+    EXPECT_EQ(ValueAt<UInt8>(block, 45), 0);
+    EXPECT_EQ(ValueAt<Int32>(block, 40), 6);
     Look();
     EXPECT_EQ(ValueOf(23), 1);
     EXPECT_EQ(ValueOf(24), 9);
@@ -179,8 +174,8 @@ TEST_F(Settings, EveryArrowPictureStoresItsTypeAndShowsAgain)
 {
     const Int32 types[12] = {12, 13, 14, 11, 0, 2, 4, 5, 6, 15, 1, 20};
     for (int choice = 1; choice <= 12; ++choice) {
-        Confirm({Set(24, choice)});
-        EXPECT_EQ(PrefsField<Int32>(*StoredPrefs(), 40), types[choice - 1]) << "picture " << choice;
+        Confirm({SetItem(SettingsDialog, 24, choice)});
+        EXPECT_EQ(ValueAt<Int32>(*StoredPrefs(), 40), types[choice - 1]) << "picture " << choice;
         Look();
         EXPECT_EQ(ValueOf(24), choice) << "picture " << choice;
     }
@@ -213,15 +208,15 @@ TEST_P(SettingsOdd, ShowsWhatTheDialogCanAndOkStoresThat)
     Look();
     std::vector<char> block = *StoredPrefs();
     if (c.offset == 20)
-        SetPrefsField<Int16>(block, c.offset, static_cast<Int16>(c.value));
+        SetValueAt<Int16>(block, c.offset, static_cast<Int16>(c.value));
     else
-        SetPrefsField<Int32>(block, c.offset, c.value);
-    StorePrefs(block);
+        SetValueAt<Int32>(block, c.offset, c.value);
+    StorePreferences(block);
     Look();
     EXPECT_EQ(ValueOf(c.item), c.shown);
     Confirm({});
     const std::vector<char> stored = *StoredPrefs();
-    EXPECT_EQ(c.offset == 20 ? PrefsField<Int16>(stored, c.offset) : PrefsField<Int32>(stored, c.offset),
+    EXPECT_EQ(c.offset == 20 ? ValueAt<Int16>(stored, c.offset) : ValueAt<Int32>(stored, c.offset),
               c.storedAfterOk);
 }
 
@@ -231,11 +226,11 @@ INSTANTIATE_TEST_SUITE_P(Odds, SettingsOdd, testing::ValuesIn(Odds),
 TEST_F(Settings, ARecordOfAnotherVersionIsReplacedByTheDefaultsAtOnce)
 {
     std::vector<char> old(72, 0);
-    SetPrefsField<Int16>(old, 16, 42);
-    StorePrefs(old, 6300);
-    Run({Menu1(), Cancel()});
+    SetValueAt<Int16>(old, 16, 42);
+    StorePreferences(old, 6300);
+    Run({Menu(1), Cancel(SettingsDialog)});
     const std::vector<char> block = *StoredPrefs();
-    EXPECT_EQ(PrefsField<Int16>(block, 16), 7);
+    EXPECT_EQ(ValueAt<Int16>(block, 16), 7);
     EXPECT_EQ(ValueOf(10), 7);
 }
 
@@ -245,7 +240,7 @@ TEST_F(Settings, TheConnectedLengthHoldsForOneRouteOnly)
     EXPECT_EQ(TextOf(OnlyText()), "15.00");
     Look();
     EXPECT_EQ(ValueOf(34), 0.0);
-    EXPECT_EQ(PrefsField<Int16>(*StoredPrefs(), 4), 0);
+    EXPECT_EQ(ValueAt<Int16>(*StoredPrefs(), 4), 0);
 }
 
 }  // namespace

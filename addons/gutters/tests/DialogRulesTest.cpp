@@ -1,5 +1,5 @@
 // The settings dialogs' enable rules and pictures, as the user's choices change them.
-#include "EavesFixture.hpp"
+#include "EaveslineFixture.hpp"
 #include "dialogs/DialogRecords.hpp"
 
 namespace eavestest {
@@ -54,12 +54,12 @@ TEST_F(SettingsDialogs, EnableRulesAndPictureFollowTheChoices)
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        Open(Project(c.parts, {}));
+        Open(StoryProject(c.parts, {}));
         json script = {Menu(c.menuItem)};
         for (const json& choice : c.choices)
             script.push_back(choice);
         script.push_back(Cancel(c.dialog));
-        Run(script);
+        RunScript(script);
         const DG::DialogState* dialog = host->Get<sim::DialogRecords>().LastClosed(static_cast<short>(c.dialog));
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->FindItem(5)->imageId, c.picture);
@@ -72,7 +72,7 @@ TEST_F(SettingsDialogs, EnableRulesAndPictureFollowTheChoices)
 
 TEST_F(SettingsDialogs, OpenWithTheRecordsValuesAndTheHostsControls)
 {
-    Open(Project(International, {}));
+    Open(StoryProject(International, {}));
     Run({Menu(1), Cancel(32545)});
     const DG::DialogState* dialog = host->Get<sim::DialogRecords>().LastClosed(32545);
     ASSERT_NE(dialog, nullptr);
@@ -92,7 +92,7 @@ TEST_F(SettingsDialogs, OpenWithTheRecordsValuesAndTheHostsControls)
 
 TEST_F(SettingsDialogs, TheUsPopUpsListThePartsProfiles)
 {
-    Open(Project(Us, {}));
+    Open(StoryProject(Us, {}));
     Run({Menu(1), Cancel(32548), Menu(2), Cancel(32549)});
     const DG::DialogState* gutter = host->Get<sim::DialogRecords>().LastClosed(32548);
     const DG::DialogState* downspout = host->Get<sim::DialogRecords>().LastClosed(32549);

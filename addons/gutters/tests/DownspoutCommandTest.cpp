@@ -2,7 +2,7 @@
 // into each gutter.
 #include <cmath>
 
-#include "EavesFixture.hpp"
+#include "EaveslineFixture.hpp"
 
 namespace eavestest {
 namespace {
@@ -22,7 +22,7 @@ protected:
     // The shed roof with its gutter placed by the gutter command.
     void OpenWithGutter(const std::vector<std::string>& parts, int gutterDialog)
     {
-        Open(Project(parts, {ShedRoof()}, {RoofGuid}));
+        Open(StoryProject(parts, {ShedRoof()}, {RoofGuid}));
         Run({Menu(1), Ok(gutterDialog)});
         ASSERT_EQ(ObjectsOf(parts[0]).size(), 1u);
     }
@@ -122,7 +122,7 @@ TEST_F(DownspoutCommand, EachEditionWritesItsOutletProfileIntoTheGutter)
             script.push_back(action);
         for (const json& action : {Ok(c.downspoutDialog), Ok(32547), Click(0, -c.gutterHalfSize), Click(5, -1), Escape()})
             script.push_back(action);
-        Run(script);
+        RunScript(script);
 
         const auto downspouts = ObjectsOf(c.parts[1]);
         ASSERT_EQ(downspouts.size(), 1u);
@@ -177,7 +177,7 @@ TEST_F(DownspoutCommand, EscapeAtTheGutterOrThePointEndsSilently)
         json script = {Menu(2), Ok(32546), Ok(32547)};
         for (const json& action : ending)
             script.push_back(action);
-        Run(script);
+        RunScript(script);
         EXPECT_TRUE(ObjectsOf(sim::parts::DownspoutInt).empty());
         EXPECT_TRUE(AlertTexts().empty());
         EXPECT_TRUE(ReportTexts().empty());

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "EavesFixture.hpp"
+#include "EaveslineFixture.hpp"
 #include "dialogs/DialogRecords.hpp"
 
 namespace eavestest {
@@ -38,12 +38,12 @@ TEST_F(GutterCommand, ShedRoofGetsOneGutterAlongItsEave)
     for (const ShedCase& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        Open(Project(International, {ShedRoof(c.clockwise)}, {RoofGuid}));
+        Open(StoryProject(International, {ShedRoof(c.clockwise)}, {RoofGuid}));
         json script = {Menu(1), SetItem(32545, 7, c.a), SetItem(32545, 9, c.b)};
         if (c.lowerEdge)
             script.push_back(ClickItem(32545, 15));
         script.push_back(Ok(32545));
-        Run(script);
+        RunScript(script);
 
         const auto gutters = ObjectsOf(sim::parts::GutterInt);
         ASSERT_EQ(gutters.size(), 1u);
@@ -111,7 +111,7 @@ void ExpectMitredGutter(const sim::project::StoredElement& gutter, const GutterE
 
 TEST_F(GutterCommand, SelectedHipRoofGetsAMitredGutterOnEachEave)
 {
-    Open(Project(International, {HipRoof()}, {RoofGuid}));
+    Open(StoryProject(International, {HipRoof()}, {RoofGuid}));
     Run({Menu(1), Ok(32545)});
     const auto gutters = ObjectsOf(sim::parts::GutterInt);
     ASSERT_EQ(gutters.size(), 4u);
@@ -130,7 +130,7 @@ TEST_F(GutterCommand, SelectedHipRoofGetsAMitredGutterOnEachEave)
 
 TEST_F(GutterCommand, ClickedEavesGetOneGutterEachAndTheRoofInfoShowsOnce)
 {
-    Open(Project(International, {HipRoof()}));
+    Open(StoryProject(International, {HipRoof()}));
     Run({Menu(1), Ok(32545), Ok(32547), Click(5, 0), Click(10, 3), Escape()});
     const auto gutters = ObjectsOf(sim::parts::GutterInt);
     ASSERT_EQ(gutters.size(), 2u);
@@ -150,7 +150,7 @@ TEST_F(GutterCommand, ClickedEavesGetOneGutterEachAndTheRoofInfoShowsOnce)
 TEST_F(GutterCommand, AClickThatMeetsNoPlaneAsksAgain)
 {
     // Within the host's reach of the eave, but not on any plane's side.
-    Open(Project(International, {HipRoof()}));
+    Open(StoryProject(International, {HipRoof()}));
     Run({Menu(1), Ok(32545), Ok(32547), Click(5, 0.005), Click(5, 0), Escape()});
     ASSERT_EQ(ObjectsOf(sim::parts::GutterInt).size(), 1u);
     EXPECT_TRUE(AlertTexts().empty());
@@ -160,7 +160,7 @@ TEST_F(GutterCommand, ClickedRidgeOfAGableRoofTakesBothPlanes)
 {
     json roof = sim::roof::GableRoof({0, 0}, 10, 6, {3.0, 0.2, Pi / 4.0});
     roof["guid"] = RoofGuid;
-    Open(Project(International, {roof}));
+    Open(StoryProject(International, {roof}));
     Run({Menu(1), Ok(32545), Ok(32547), Click(5, 3), Escape()});
     const auto gutters = ObjectsOf(sim::parts::GutterInt);
     ASSERT_EQ(gutters.size(), 2u);
@@ -174,7 +174,7 @@ TEST_F(GutterCommand, ClickedRidgeOfAGableRoofTakesBothPlanes)
 
 TEST_F(GutterCommand, EscapeEndsSilently)
 {
-    Open(Project(International, {ShedRoof()}));
+    Open(StoryProject(International, {ShedRoof()}));
     Run({Menu(1), Ok(32545), Ok(32547), Escape()});
     EXPECT_TRUE(ObjectsOf(sim::parts::GutterInt).empty());
     EXPECT_TRUE(AlertTexts().empty());
@@ -184,7 +184,7 @@ TEST_F(GutterCommand, EscapeEndsSilently)
 
 TEST_F(GutterCommand, ASlopedEdgeIsAlertedAndThePickingGoesOn)
 {
-    Open(Project(International, {ShedRoof()}));
+    Open(StoryProject(International, {ShedRoof()}));
     Run({Menu(1), Ok(32545), Ok(32547), Click(0, 2), Click(5, 0), Escape()});
     EXPECT_EQ(ObjectsOf(sim::parts::GutterInt).size(), 1u);
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{"The edge of the roof has to be horisontal!"});
@@ -196,7 +196,7 @@ TEST_F(GutterCommand, APickOnNoRoofEdgeIsAlertedAndEndsThePicking)
     for (const json& pick : picks) {
         SCOPED_TRACE(pick.dump());
         Fresh();
-        Open(Project(International, {ShedRoof()}));
+        Open(StoryProject(International, {ShedRoof()}));
         Run({Menu(1), Ok(32545), Ok(32547), pick});
         EXPECT_TRUE(ObjectsOf(sim::parts::GutterInt).empty());
         EXPECT_EQ(AlertTexts(), std::vector<std::string>{"Not proper roof edge!"});
@@ -208,12 +208,12 @@ TEST_F(GutterCommand, OnlyTheSelectedRoofsCount)
     const json wall = {{"type", "wall"},
                        {"guid", WallGuid},
                        {"fields", {{"begC", {0, -5}}, {"endC", {10, -5}}, {"thickness", 0.3}, {"height", 3.0}}}};
-    Open(Project(International, {ShedRoof(), wall}, {WallGuid, RoofGuid}));
+    Open(StoryProject(International, {ShedRoof(), wall}, {WallGuid, RoofGuid}));
     Run({Menu(1), Ok(32545)});
     EXPECT_EQ(ObjectsOf(sim::parts::GutterInt).size(), 1u);
 
     Fresh();
-    Open(Project(International, {ShedRoof(), wall}, {WallGuid}));
+    Open(StoryProject(International, {ShedRoof(), wall}, {WallGuid}));
     Run({Menu(1), Ok(32545)});
     EXPECT_TRUE(ObjectsOf(sim::parts::GutterInt).empty());
     EXPECT_TRUE(AlertTexts().empty());
@@ -235,7 +235,7 @@ json ManyRoofs(int count, std::vector<std::string>* guids)
         guids->push_back(guid);
         roofs.push_back(roof);
     }
-    return Project(International, roofs, *guids);
+    return StoryProject(International, roofs, *guids);
 }
 
 TEST_F(GutterCommand, SixteenPlanesAndMoreAreWorkedUnderTheProcessWindow)
@@ -254,7 +254,7 @@ TEST_F(GutterCommand, SixteenPlanesAndMoreAreWorkedUnderTheProcessWindow)
         json script = {Menu(1), Ok(32545)};
         if (c.stop)
             script.push_back({{"do", "stopProcess"}});
-        Run(script);
+        RunScript(script);
         EXPECT_EQ(ObjectsOf(sim::parts::GutterInt).size(), c.gutters);
         const sim::ProcessWindow& window = host->Progress();
         if (!c.window) {
@@ -275,7 +275,7 @@ TEST_F(GutterCommand, SixteenPlanesAndMoreAreWorkedUnderTheProcessWindow)
 
 TEST_F(GutterCommand, OneUndoRemovesEveryGutterOfTheCommand)
 {
-    Open(Project(International, {HipRoof()}, {RoofGuid}));
+    Open(StoryProject(International, {HipRoof()}, {RoofGuid}));
     const size_t before = State().elements.size();
     Run({Menu(1), Ok(32545)});
     ASSERT_EQ(ObjectsOf(sim::parts::GutterInt).size(), 4u);
@@ -305,12 +305,12 @@ TEST_F(GutterCommand, UsProfilesAreSizedAsTheirDialogRowsSay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        Open(Project(Us, {ShedRoof()}, {RoofGuid}));
+        Open(StoryProject(Us, {ShedRoof()}, {RoofGuid}));
         json script = {Menu(1), {{"do", "chooseEntry"}, {"dialog", 32548}, {"item", 17}, {"entry", c.profile}}};
         for (const json& action : c.sizes)
             script.push_back(action);
         script.push_back(Ok(32548));
-        Run(script);
+        RunScript(script);
         const auto gutters = ObjectsOf(sim::parts::GutterUs);
         ASSERT_EQ(gutters.size(), 1u);
         EXPECT_EQ(Text(*gutters[0], "gs_gutter_profile"), c.profileText);
@@ -320,7 +320,7 @@ TEST_F(GutterCommand, UsProfilesAreSizedAsTheirDialogRowsSay)
 
 TEST_F(GutterCommand, CancelPlacesNothingAndAnotherMenuItemRunsNothing)
 {
-    Open(Project(International, {ShedRoof()}, {RoofGuid}));
+    Open(StoryProject(International, {ShedRoof()}, {RoofGuid}));
     Run({Menu(1), Cancel(32545), Menu(3)});
     EXPECT_TRUE(ObjectsOf(sim::parts::GutterInt).empty());
     ASSERT_EQ(host->UndoSteps().size(), 1u);

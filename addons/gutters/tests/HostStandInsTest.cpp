@@ -3,7 +3,7 @@
 // multi-plane roofs of a rectangle.
 #include <cmath>
 
-#include "EavesFixture.hpp"
+#include "EaveslineFixture.hpp"
 #include "library/Libraries.hpp"
 #include "library/Parameters.hpp"
 #include "library/ParameterValues.hpp"

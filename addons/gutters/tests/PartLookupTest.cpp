@@ -1,6 +1,6 @@
 // Which edition of the host's gutter and downspout parts the commands use, and what they say when
 // the parts are not loaded.
-#include "EavesFixture.hpp"
+#include "EaveslineFixture.hpp"
 #include "dialogs/DialogRecords.hpp"
 
 namespace eavestest {
@@ -34,11 +34,11 @@ TEST_F(PartLookup, TheLoadedEditionChoosesTheClassesAndTheDialog)
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        Open(Project(c.parts, {}));
+        Open(StoryProject(c.parts, {}));
         json script = {Menu(c.menuItem)};
         if (c.dialog != 0)
             script.push_back(Cancel(c.dialog));
-        Run(script);
+        RunScript(script);
         const auto& records = host->Get<sim::DialogRecords>();
         if (c.dialog != 0) {
             EXPECT_NE(records.LastClosed(static_cast<short>(c.dialog)), nullptr);
@@ -52,7 +52,7 @@ TEST_F(PartLookup, TheLoadedEditionChoosesTheClassesAndTheDialog)
 
 TEST_F(PartLookup, AnEarlierRevisionIsPlacedAsTheInternationalPart)
 {
-    Open(Project({sim::parts::GutterEarlier}, {ShedRoof()}, {RoofGuid}));
+    Open(StoryProject({sim::parts::GutterEarlier}, {ShedRoof()}, {RoofGuid}));
     Run({Menu(1), Ok(32545)});
     const auto gutters = ObjectsOf(sim::parts::GutterEarlier);
     ASSERT_EQ(gutters.size(), 1u);
@@ -61,13 +61,13 @@ TEST_F(PartLookup, AnEarlierRevisionIsPlacedAsTheInternationalPart)
 
 TEST_F(PartLookup, AStoredProfileMissingFromThePartsListKeepsThePartsOwnValue)
 {
-    Open(Project(International, {ShedRoof()}, {RoofGuid}));
-    std::vector<char> block = StoredPreferences();
+    Open(StoryProject(International, {ShedRoof()}, {RoofGuid}));
+    std::vector<char> block = StoredBlock();
     const Int16 profile = 9;        // the international gutter has three
     const Int16 hangerProfile = 7;  // and six hangers
     std::memcpy(block.data() + 8, &profile, sizeof profile);
     std::memcpy(block.data() + 12, &hangerProfile, sizeof hangerProfile);
-    StorePreferences(6400, block);
+    StorePreferences(block, 6400);
     Run({Menu(1), Ok(32545)});
     const auto gutters = ObjectsOf(sim::parts::GutterInt);
     ASSERT_EQ(gutters.size(), 1u);

@@ -2,7 +2,7 @@
 // sets there comes back into the preference record and the dialog.
 #include <cmath>
 
-#include "EavesFixture.hpp"
+#include "EaveslineFixture.hpp"
 #include "dialogs/DialogRecords.hpp"
 
 namespace eavestest {
@@ -14,7 +14,7 @@ json ObjectSettings(const json& parameters) { return {{"do", "objectSettings"}, 
 
 TEST_F(SettingsButton, GutterSettingsReturnIntoTheRecordAndTheDialog)
 {
-    Open(Project(International, {ShedRoof()}, {RoofGuid}));
+    Open(StoryProject(International, {ShedRoof()}, {RoofGuid}));
     Run({Menu(1), ClickItem(32545, 12),
          ObjectSettings({{"gs_gutter_profile", "Box"},
                          {"gs_gutter_p_w", 0.2},
@@ -31,12 +31,12 @@ TEST_F(SettingsButton, GutterSettingsReturnIntoTheRecordAndTheDialog)
     EXPECT_EQ(dialog->FindItem(27)->value, 7.0);
     EXPECT_EQ(dialog->FindItem(5)->imageId, 32104 + 21 + 3 + 40);
 
-    const std::vector<char> block = StoredPreferences();
-    EXPECT_EQ(At<Int16>(block, 8), 3);
-    EXPECT_EQ(At<Int16>(block, 12), 3);
-    EXPECT_EQ(At<double>(block, 40), 0.2);
-    EXPECT_EQ(At<double>(block, 24), 0.03);
-    EXPECT_EQ(At<Int16>(block, 76), 7);
+    const std::vector<char> block = StoredBlock();
+    EXPECT_EQ(ValueAt<Int16>(block, 8), 3);
+    EXPECT_EQ(ValueAt<Int16>(block, 12), 3);
+    EXPECT_EQ(ValueAt<double>(block, 40), 0.2);
+    EXPECT_EQ(ValueAt<double>(block, 24), 0.03);
+    EXPECT_EQ(ValueAt<Int16>(block, 76), 7);
 
     const auto gutters = ObjectsOf(sim::parts::GutterInt);
     ASSERT_EQ(gutters.size(), 1u);
@@ -47,7 +47,7 @@ TEST_F(SettingsButton, GutterSettingsReturnIntoTheRecordAndTheDialog)
 
 TEST_F(SettingsButton, CancellingTheHostsSettingsLeavesTheDialogAsItWas)
 {
-    Open(Project(International, {}));
+    Open(StoryProject(International, {}));
     Run({Menu(1), ClickItem(32545, 18), ClickItem(32545, 12), {{"do", "objectSettings"}, {"button", "Cancel"}},
          Cancel(32545)});
     const DG::DialogState* dialog = host->Get<sim::DialogRecords>().LastClosed(32545);
@@ -58,14 +58,14 @@ TEST_F(SettingsButton, CancellingTheHostsSettingsLeavesTheDialogAsItWas)
 
 TEST_F(SettingsButton, DownspoutSettingsReturnIntoTheRecord)
 {
-    Open(Project(International, {}));
+    Open(StoryProject(International, {}));
     Run({Menu(2), ClickItem(32546, 12),
          ObjectSettings({{"gs_gutter_ds_profile", "Rectangular"}, {"gs_gutter_bb2", 0.14}, {"gs_gutter_ds_h", false}}),
          Ok(32546), Ok(32547), Escape()});
-    const std::vector<char> block = StoredPreferences();
-    EXPECT_EQ(At<Int16>(block, 80), 3);
-    EXPECT_EQ(At<double>(block, 96), 0.14);
-    EXPECT_EQ(At<Int16>(block, 132), 0);
+    const std::vector<char> block = StoredBlock();
+    EXPECT_EQ(ValueAt<Int16>(block, 80), 3);
+    EXPECT_EQ(ValueAt<double>(block, 96), 0.14);
+    EXPECT_EQ(ValueAt<Int16>(block, 132), 0);
     const DG::DialogState* dialog = host->Get<sim::DialogRecords>().LastClosed(32546);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->FindItem(16)->value, 1.0);

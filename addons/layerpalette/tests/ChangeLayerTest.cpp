@@ -48,7 +48,7 @@ TEST_F(ChangeLayer, MovesTheSelectedElementInOneUndoStep)
     ClickItem(ChangeLayerItem);
     EXPECT_EQ(ElementLayers(), (std::vector<Int16>{3, 3, 6, 2}));
     EXPECT_EQ(OnlyStep().result, NoError);
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 
     ASSERT_TRUE(host->Undo());
     EXPECT_EQ(ElementLayers(), StartLayers);
@@ -74,8 +74,8 @@ TEST_P(Moves, ChangeTheLayerOfTheElementsThatMayChange)
     ClickItem(ChangeLayerItem);
     EXPECT_EQ(ElementLayers(), c.layers);
     EXPECT_EQ(OnlyStep().result, c.result);
-    EXPECT_EQ(Report(), c.report);
-    EXPECT_TRUE(AlertTexts().empty());
+    EXPECT_EQ(ReportTexts(), c.report);
+    EXPECT_TRUE(ReportAlerts().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +103,7 @@ TEST_F(ChangeLayer, AFailedChangeEndsTheStepAndKeepsTheEarlierMoves)
     ClickItem(ChangeLayerItem);
     EXPECT_EQ(ElementLayers(), (std::vector<Int16>{5, 3, 6, 2}));
     EXPECT_EQ(OnlyStep().result, APIERR_GENERAL);
-    EXPECT_EQ(Report(), std::vector<std::string>{"ZR_mPalette::ChangeSelElemsLayer:ACAPI_Element_Change error (-2130313215)."});
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{"ZR_mPalette::ChangeSelElemsLayer:ACAPI_Element_Change error (-2130313215)."});
 }
 
 TEST_F(ChangeLayer, ATargetLayerThatNoLongerExistsMovesNothing)
@@ -114,7 +114,7 @@ TEST_F(ChangeLayer, ATargetLayerThatNoLongerExistsMovesNothing)
     ClickItem(ChangeLayerItem);
     EXPECT_EQ(ElementLayers(), StartLayers);
     EXPECT_EQ(OnlyStep().result, APIERR_BADINDEX);
-    EXPECT_EQ(Report(), std::vector<std::string>{"ZR_mPalette::ChangeSelElemsLayer: no layer 5 to move the elements to."});
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{"ZR_mPalette::ChangeSelElemsLayer: no layer 5 to move the elements to."});
 }
 
 TEST_F(ChangeLayer, WithoutAChosenRowNothingMoves)
@@ -124,7 +124,7 @@ TEST_F(ChangeLayer, WithoutAChosenRowNothingMoves)
     ClickItem(ChangeLayerItem);
     EXPECT_EQ(ElementLayers(), StartLayers);
     EXPECT_EQ(OnlyStep().result, APIERR_BADINDEX);
-    EXPECT_EQ(Report(), (std::vector<std::string>{"API_Common::getAttribute/ACAPI_Attribute_Get() error: -2130312914",
+    EXPECT_EQ(ReportTexts(), (std::vector<std::string>{"API_Common::getAttribute/ACAPI_Attribute_Get() error: -2130312914",
                                                   "ZR_mPalette::ChangeSelElemsLayer: no layer 0 to move the elements to."}));
 }
 
@@ -134,7 +134,7 @@ TEST_F(ChangeLayer, WithNothingSelectedTheStepChangesNothing)
     ClickItem(ChangeLayerItem);  // before the host told of any selection the button works
     EXPECT_EQ(ElementLayers(), StartLayers);
     EXPECT_EQ(OnlyStep().result, NoError);
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 TEST_F(ChangeLayer, ASelectionThatCannotBeReadEndsTheStep)
@@ -211,7 +211,7 @@ TEST_F(ChangeLayerWithoutFilter, AHostWithoutTheElementFilterMovesNothing)
     ClickItem(ChangeLayerItem);
     EXPECT_EQ(ElementLayers(), StartLayers);
     EXPECT_EQ(OnlyStep().result, NoError);
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(Combinations, AChosenCombinationSetsEveryLayersFlags)
     EXPECT_EQ(AllLayerFlags(), Plan);
     SelectRow(OnlyWallsRow);
     EXPECT_EQ(AllLayerFlags(), OnlyWalls);
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
     EXPECT_TRUE(host->UndoSteps().empty());
 }
 
@@ -66,8 +66,8 @@ TEST_F(Combinations, AStatusOfADeletedLayerIsReportedAndTheOthersAreSet)
     State().attributes[HostLayerCombID].entries.at(0)->record.layerComb.lNumb = Int16(stats.size());
     SelectRow(PlanRow);
     EXPECT_EQ(AllLayerFlags(), Plan);
-    EXPECT_EQ(Report(), std::vector<std::string>{"Unable to get the layer definition : -2130312914"});
-    EXPECT_TRUE(AlertTexts().empty());
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{"Unable to get the layer definition : -2130312914"});
+    EXPECT_TRUE(ReportAlerts().empty());
 }
 
 TEST_F(Combinations, OnlyTheStatusesTheHostHandedOverAreRead)
@@ -76,7 +76,7 @@ TEST_F(Combinations, OnlyTheStatusesTheHostHandedOverAreRead)
     State().attributes[HostLayerCombID].entries.at(0)->record.layerComb.lNumb = 400;
     SelectRow(PlanRow);
     EXPECT_EQ(AllLayerFlags(), Plan);
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 
     // ... or fewer: only that many are applied.
     for (Int16 index : {1, 2, 3, 5, 6})
@@ -98,8 +98,8 @@ TEST_P(ApplyFailures, AreReportedWithoutAlertAndChangeNothing)
 {
     host->FailNext(GetParam().function, APIERR_GENERAL);
     SelectRow(PlanRow);
-    EXPECT_EQ(Report(), std::vector<std::string>{GetParam().line});
-    EXPECT_TRUE(AlertTexts().empty());
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{GetParam().line});
+    EXPECT_TRUE(ReportAlerts().empty());
     EXPECT_EQ(AllLayerFlags(), (std::vector<Int16>{0, 0, 0, -1, H, L}));
 }
 
@@ -123,7 +123,7 @@ TEST_P(SetFailures, AreReportedAndTheOtherLayersAreSet)
     host->FailNext(GetParam().function, NoError, GetParam().passing);
     host->FailNext(GetParam().function, APIERR_GENERAL);
     SelectRow(PlanRow);
-    EXPECT_EQ(Report(), std::vector<std::string>{GetParam().line});
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{GetParam().line});
     EXPECT_EQ(AllLayerFlags(), (std::vector<Int16>{L, 0, 0, -1, 0, H | L}));
 }
 

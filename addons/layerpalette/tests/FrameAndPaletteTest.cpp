@@ -121,7 +121,7 @@ TEST_F(StrataflipTest, ARefusedWindowIsAlertedAndThePaletteOpensAllTheSame)
 {
     host->FailNext("ACAPI_RegisterModelessWindow", APIERR_REFUSEDCMD);
     Toggle();
-    EXPECT_EQ(AlertTexts(),
+    EXPECT_EQ(ReportAlerts(),
               std::vector<std::string>{"ZR_Palette::PanelOpened: ACAPI_RegisterModelessWindow failed: -2130312312"});
     EXPECT_TRUE(PaletteVisible());
 }

@@ -31,7 +31,7 @@ TEST_P(FlagClicks, FlipTheStateOfTheRowsLayer)
     EXPECT_EQ(AllLayerFlags(), c.flags);
     EXPECT_EQ(Rows().at(size_t(c.row - 1)), c.shown);
     EXPECT_EQ(SelectedRow(), c.row);
-    EXPECT_TRUE(AlertTexts().empty());
+    EXPECT_TRUE(ReportAlerts().empty());
     EXPECT_TRUE(host->UndoSteps().empty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(StrataflipTest, ClicksInCombinationModeChangeNoLayer)
     for (Int32 x : {0, 15, 46, 100})
         ClickRow(1, x);  // the row stays chosen: no new selection
     EXPECT_EQ(AllLayerFlags(), (std::vector<Int16>{0, 0, 0, -1, 0, 0}));
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 // A flip that fails is alerted; the row shows the layer as the project has it.
@@ -105,7 +105,7 @@ TEST_P(FlipFailures, AreAlertedAndTheRowShowsTheRealState)
     host->Report().lines.clear();
     c.arrange(*host);
     ClickRow(c.row, c.x);
-    EXPECT_EQ(AlertTexts(), std::vector<std::string>{c.alert});
+    EXPECT_EQ(ReportAlerts(), std::vector<std::string>{c.alert});
     EXPECT_EQ(AllLayerFlags(), c.flags);
     EXPECT_EQ(Rows().at(size_t(c.row - 1)), c.shown);
 }

@@ -53,8 +53,8 @@ TEST_F(LayerList, ListsTheFirstLayerFirstAndTheOthersByNameWithTheirIcons)
     EXPECT_EQ(Rows(), LayerRows);
     EXPECT_EQ(SelectedRow(), 0);
     EXPECT_EQ(Columns(), (std::vector<Column>{{0, 30, 0x0100}, {31, 61, 0x0100}, {61, 221, 0}}));
-    EXPECT_EQ(Report(), std::vector<std::string>{DeletedLayerLine});
-    EXPECT_TRUE(AlertTexts().empty());
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{DeletedLayerLine});
+    EXPECT_TRUE(ReportAlerts().empty());
     EXPECT_TRUE(PaletteItem(LayersRadio).value != 0);
     EXPECT_FALSE(PaletteItem(CombinationsRadio).value != 0);
 }
@@ -130,7 +130,7 @@ TEST_P(ListReadFailure, StopsTheListWithAnAlert)
         host->FailNext(c.function, NoError);
     host->FailNext(c.function, APIERR_GENERAL);
     Toggle();
-    EXPECT_EQ(AlertTexts(), c.alerts);
+    EXPECT_EQ(ReportAlerts(), c.alerts);
     EXPECT_EQ(Rows(), c.rows);
     EXPECT_TRUE(PaletteVisible());
 }

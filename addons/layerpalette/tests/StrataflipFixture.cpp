@@ -14,7 +14,9 @@ namespace {
 
 const char* const SectionLine = "00000000-0000-0000-0000-000000000009";
 
-nlohmann::json TheProject()
+}  // namespace
+
+nlohmann::json StrataflipTest::InitialProject() const
 {
     return {
         {"layers",
@@ -51,41 +53,9 @@ nlohmann::json TheProject()
     };
 }
 
-}  // namespace
+void StrataflipTest::Toggle() { ASSERT_EQ(RunMenuCommand(), NoError); }
 
-void StrataflipTest::SetUp()
-{
-    GS::MemoryLedger::ResetFaults();
-    ledgerAtStart = GS::MemoryLedger::Current();
-    host = std::make_unique<sim::Host>(Options());
-    sim::LoadProject(*host, TheProject());
-    std::string error;
-    addOn = host->Load(qbtest::AddOnPath("Strataflip"), &error);
-    ASSERT_NE(addOn, nullptr) << error;
-}
-
-void StrataflipTest::TearDown()
-{
-    if (host)
-        for (const std::string& fault : host->User().Faults())
-            ADD_FAILURE() << "script fault: " << fault;
-    host.reset();
-    GS::MemoryLedger::Counts now = GS::MemoryLedger::Current();
-    EXPECT_EQ(now.liveHandles, ledgerAtStart.liveHandles) << "handles leaked";
-    EXPECT_EQ(now.livePointers, ledgerAtStart.livePointers) << "pointers leaked";
-    EXPECT_EQ(now.badFrees, 0) << "something was freed twice";
-}
-
-void StrataflipTest::Toggle() { ASSERT_EQ(host->RunMenuCommand(*addOn, 32500, 1), NoError); }
-
-void StrataflipTest::Act(const std::vector<nlohmann::json>& actions)
-{
-    host->User().PushScript(nlohmann::json(actions));
-    host->RunScript();
-    EXPECT_TRUE(host->User().IsEmpty()) << "unused script actions: " << host->User().Peek()->dump();
-}
-
-void StrataflipTest::ClickItem(short item) { Act({{{"do", "clickItem"}, {"dialog", PaletteId}, {"item", item}}}); }
+void StrataflipTest::ClickItem(short item) { Act({qbtest::ClickItem(PaletteId, item)}); }
 
 void StrataflipTest::SelectRow(short row)
 {
@@ -164,22 +134,5 @@ void StrataflipTest::SetLayerFlags(Int16 index, Int16 flags)
 }
 
 Int16 StrataflipTest::ElementLayer(const char* guid) { return State().Find(GS::Guid(guid))->record.header.layer; }
-
-std::vector<std::string> StrataflipTest::AlertTexts() const
-{
-    std::vector<std::string> texts;
-    for (const sim::ReportLine& line : host->Report().lines)
-        if (line.withAlert)
-            texts.push_back(line.text);
-    return texts;
-}
-
-std::vector<std::string> StrataflipTest::UndoNames() const
-{
-    std::vector<std::string> names;
-    for (const sim::UndoStep& step : host->UndoSteps())
-        names.push_back(step.name);
-    return names;
-}
 
 }  // namespace strataflip_test

@@ -4,16 +4,11 @@
 // window. After every test no script fault may be left and nothing may be left in the host's
 // handle ledger.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "AddOnHarness.hpp"
 #include "DG/DGModel.hpp"
-#include "QbTesting.hpp"
 #include "project/ProjectArea.hpp"
 
 namespace strataflip_test {
@@ -52,24 +47,14 @@ struct Row {
     }
 };
 
-class StrataflipTest : public testing::Test {
+class StrataflipTest : public qbtest::AddOnTest {
 protected:
-    qbtest::TempFolder temp;
-    std::unique_ptr<sim::Host> host;
-    sim::AddOn* addOn = nullptr;
-    GS::MemoryLedger::Counts ledgerAtStart;
-
-    void SetUp() override;
-    void TearDown() override;
-    // The host's options; by default a quiet host with its preferences in the test's folder.
-    virtual sim::HostOptions Options() const { return qbtest::QuietOptions(temp.Path()); }
-
-    sim::project::ProjectState& State() { return sim::project::Project(*host).State(); }
+    StrataflipTest() : AddOnTest("Strataflip") {}
+    nlohmann::json InitialProject() const override;
 
     // The menu command (the palette toggle).
     void Toggle();
-    // Runs the scripted actions (palette gestures, selections, host messages) as the user.
-    void Act(const std::vector<nlohmann::json>& actions);
+    // The user's palette gestures and selections, each action taken.
     void ClickItem(short item);
     void SelectRow(short row);
     void ClickRow(short row, Int32 x);
@@ -91,10 +76,6 @@ protected:
     std::vector<Int16> AllLayerFlags();  // layers 1 to 6
     void SetLayerFlags(Int16 index, Int16 flags);
     Int16 ElementLayer(const char* guid);
-
-    std::vector<std::string> Report() const { return host->Report().Texts(); }
-    std::vector<std::string> AlertTexts() const;
-    std::vector<std::string> UndoNames() const;
 };
 
 }  // namespace strataflip_test

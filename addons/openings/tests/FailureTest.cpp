@@ -39,7 +39,7 @@ TEST_F(Failures, UnreadableOpeningIsLeftAlone)
         PickWindow();
         EXPECT_DOUBLE_EQ(PositionOf(10), 1.5) << c.err;
         EXPECT_TRUE(UndoNames().empty()) << c.err;
-        EXPECT_EQ(AlertTexts(), c.alerts);
+        EXPECT_EQ(ReportAlerts(), c.alerts);
         ChooseMode(DefaultRadio);
     }
 }
@@ -50,7 +50,7 @@ TEST_F(Failures, FailingWallRelationsAlertAndLeaveTheOpening)
     host->FailNext("HostGetElementRelations", APIERR_MEMFULL);
     PickWindow();
     EXPECT_DOUBLE_EQ(PositionOf(10), 1.5);
-    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"ZR_Openingshift::GetRelations: err = " + std::to_string(APIERR_MEMFULL)});
+    EXPECT_EQ(ReportAlerts(), std::vector<std::string>{"ZR_Openingshift::GetRelations: err = " + std::to_string(APIERR_MEMFULL)});
 }
 
 TEST_F(Failures, UnreadableEndPointsLeaveTheOpening)
@@ -59,7 +59,7 @@ TEST_F(Failures, UnreadableEndPointsLeaveTheOpening)
     host->FailNext("HostUtilityRequest:NTOC", APIERR_BADPARS);
     PickWindow();
     EXPECT_DOUBLE_EQ(PositionOf(10), 1.5);
-    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"ZR_CalPosWall::GetWDCoords:APIAny_NeigToCoordID = " +
+    EXPECT_EQ(ReportAlerts(), std::vector<std::string>{"ZR_CalPosWall::GetWDCoords:APIAny_NeigToCoordID = " +
                                                      std::to_string(APIERR_BADPARS)});
 }
 
@@ -69,7 +69,7 @@ TEST_F(Failures, FailingChangeIsAlerted)
     host->FailNext("ACAPI_Element_Change", APIERR_LOCKEDLAY);
     PickWindow();
     EXPECT_DOUBLE_EQ(PositionOf(10), 1.5);
-    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"ZR_Openingshift::MoveWD:ACAPI_Element_Change error = " +
+    EXPECT_EQ(ReportAlerts(), std::vector<std::string>{"ZR_Openingshift::MoveWD:ACAPI_Element_Change error = " +
                                                      std::to_string(APIERR_LOCKEDLAY)});
 }
 
@@ -88,7 +88,7 @@ TEST_F(Failures, DistanceBeyondTheSpanLeavesTheOpeningWithAReportLine)
         PickWindow();
         EXPECT_DOUBLE_EQ(PositionOf(10), c.expected) << c.distance;
         EXPECT_EQ(ReportTexts().size(), c.reported ? 1u : 0u) << c.distance;
-        EXPECT_TRUE(AlertTexts().empty());
+        EXPECT_TRUE(ReportAlerts().empty());
         ChooseMode(DefaultRadio);
     }
 }

@@ -27,46 +27,18 @@ nlohmann::json Opening(int number, const char* type, int wall, double width, dou
             {"fields", {{"owner", Id(wall)}, {"width", width}, {"objLoc", position}}}};
 }
 
-void OpeningshiftTest::SetUp()
-{
-    GS::MemoryLedger::ResetFaults();
-    ledgerAtStart = GS::MemoryLedger::Current();
-    host = std::make_unique<sim::Host>(qbtest::QuietOptions(temp.Path()));
-    std::string error;
-    addOn = host->Load(qbtest::AddOnPath("Openingshift"), &error);
-    ASSERT_NE(addOn, nullptr) << error;
-}
-
-void OpeningshiftTest::TearDown()
-{
-    if (host && !host->User().Faults().empty())
-        ADD_FAILURE() << "script fault: " << host->User().Faults().front();
-    host.reset();
-    GS::MemoryLedger::Counts now = GS::MemoryLedger::Current();
-    EXPECT_EQ(now.liveHandles, ledgerAtStart.liveHandles) << "handles leaked";
-    EXPECT_EQ(now.livePointers, ledgerAtStart.livePointers) << "pointers leaked";
-    EXPECT_EQ(now.badFrees, 0) << "something was freed twice";
-}
-
 void OpeningshiftTest::LoadElements(const std::vector<nlohmann::json>& elements)
 {
     sim::LoadProject(*host, nlohmann::json{{"elements", elements}});
 }
 
-void OpeningshiftTest::TogglePalette() { ASSERT_EQ(host->RunMenuCommand(*addOn, 32500, 1), NoError); }
-
-void OpeningshiftTest::Act(const std::vector<nlohmann::json>& actions)
-{
-    host->User().PushScript(nlohmann::json(actions));
-    host->RunScript();
-    EXPECT_TRUE(host->User().IsEmpty()) << "unused script actions: " << host->User().Peek()->dump();
-}
+void OpeningshiftTest::TogglePalette() { ASSERT_EQ(RunMenuCommand(), NoError); }
 
 void OpeningshiftTest::ChooseMode(PaletteItem radio, double distance)
 {
-    std::vector<nlohmann::json> actions = {{{"do", "clickItem"}, {"dialog", PaletteId}, {"item", radio}}};
+    std::vector<nlohmann::json> actions = {qbtest::ClickItem(PaletteId, radio)};
     if (radio == CornerRadio)
-        actions.push_back({{"do", "setItem"}, {"dialog", PaletteId}, {"item", DistanceEdit}, {"value", distance}});
+        actions.push_back(qbtest::SetItem(PaletteId, DistanceEdit, distance));
     Act(actions);
 }
 
@@ -79,28 +51,8 @@ void OpeningshiftTest::Place(const nlohmann::json& opening)
 
 double OpeningshiftTest::PositionOf(int number) const
 {
-    const sim::project::StoredElement* element =
-        sim::project::Project(*host).State().Find(GS::Guid(Id(number).c_str()));
+    const sim::project::StoredElement* element = State().Find(GS::Guid(Id(number).c_str()));
     return element == nullptr ? -1.0 : element->record.window.objLoc;
-}
-
-std::vector<std::string> OpeningshiftTest::ReportTexts() const { return host->Report().Texts(); }
-
-std::vector<std::string> OpeningshiftTest::AlertTexts() const
-{
-    std::vector<std::string> texts;
-    for (const sim::ReportLine& line : host->Report().lines)
-        if (line.withAlert)
-            texts.push_back(line.text);
-    return texts;
-}
-
-std::vector<std::string> OpeningshiftTest::UndoNames() const
-{
-    std::vector<std::string> names;
-    for (const sim::UndoStep& step : host->UndoSteps())
-        names.push_back(step.name);
-    return names;
 }
 
 }  // namespace openingshifttest

@@ -2,15 +2,10 @@
 // doors, and the palette driven by scripted actions. After every test nothing may be left in the
 // host's handle ledger.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "QbTesting.hpp"
+#include "AddOnHarness.hpp"
 
 namespace openingshifttest {
 
@@ -28,29 +23,18 @@ nlohmann::json Wall(int number, std::vector<double> begin, std::vector<double> e
 // A window (or door) of the width at the position along its owner wall.
 nlohmann::json Opening(int number, const char* type, int wall, double width, double position);
 
-class OpeningshiftTest : public testing::Test {
+class OpeningshiftTest : public qbtest::AddOnTest {
 protected:
-    qbtest::TempFolder temp;
-    std::unique_ptr<sim::Host> host;
-    sim::AddOn* addOn = nullptr;
-    GS::MemoryLedger::Counts ledgerAtStart;
-
-    void SetUp() override;
-    void TearDown() override;
+    OpeningshiftTest() : AddOnTest("Openingshift") {}
 
     void LoadElements(const std::vector<nlohmann::json>& elements);
     // The palette's menu command.
     void TogglePalette();
-    // Runs the actions as the user does them between commands.
-    void Act(const std::vector<nlohmann::json>& actions);
     void ChooseMode(PaletteItem radio, double distance = 0.0);
     // Places a window or door with the user's placing action.
     void Place(const nlohmann::json& opening);
 
     double PositionOf(int number) const;
-    std::vector<std::string> ReportTexts() const;
-    std::vector<std::string> AlertTexts() const;
-    std::vector<std::string> UndoNames() const;
 };
 
 }  // namespace openingshifttest

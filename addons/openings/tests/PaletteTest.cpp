@@ -91,7 +91,7 @@ TEST_F(Palette, NewWindowsMoveOnlyInThePositioningModes)
     ChooseMode(DefaultRadio);
     Place(NewWindow(24, 1.5));
     EXPECT_DOUBLE_EQ(PositionOf(24), 1.5);
-    EXPECT_TRUE(AlertTexts().empty());
+    EXPECT_TRUE(ReportAlerts().empty());
 }
 
 TEST_F(Palette, ClosingSwitchesAutomaticMovingOff)
@@ -124,7 +124,7 @@ TEST_F(Palette, PickLoopMovesEachClickedOpeningAsOneStep)
     EXPECT_DOUBLE_EQ(PositionOf(10), 3.0);
     EXPECT_DOUBLE_EQ(PositionOf(11), 3.0);
     EXPECT_EQ(UndoNames(), (std::vector<std::string>{"Quillbrook: Move Window/Door", "Quillbrook: Move Window/Door"}));
-    EXPECT_TRUE(AlertTexts().empty());
+    EXPECT_TRUE(ReportAlerts().empty());
     EXPECT_EQ(Value(MoveExisting), 0.0);
     EXPECT_TRUE(Enabled(MoveExisting));
     EXPECT_TRUE(Enabled(DefaultRadio));
@@ -139,7 +139,7 @@ TEST_F(Palette, PickLoopPromptsInTheAddOnsWords)
     ChooseMode(CornerRadio, 0.5);
     Act({{{"do", "clickItem"}, {"dialog", PaletteId}, {"item", MoveExisting}}, {{"do", "click"}, {"escape", true}}});
     EXPECT_TRUE(UndoNames().empty());
-    EXPECT_TRUE(AlertTexts().empty());
+    EXPECT_TRUE(ReportAlerts().empty());
     EXPECT_DOUBLE_EQ(PositionOf(10), 1.5);
     const auto& inputs = sim::project::Project(*host).Inputs();
     ASSERT_EQ(inputs.size(), 1u);
@@ -151,7 +151,7 @@ TEST_F(Palette, FailingUndoStepEndsTheLoopWithAnAlert)
     ChooseMode(MiddleRadio);
     host->FailNext("HostRunUndoable", APIERR_GENERAL);
     Act({{{"do", "clickItem"}, {"dialog", PaletteId}, {"item", MoveExisting}}, {{"do", "click"}, {"element", Id(10)}}});
-    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"Do_InputAPoint; err = " + std::to_string(APIERR_GENERAL)});
+    EXPECT_EQ(ReportAlerts(), std::vector<std::string>{"Do_InputAPoint; err = " + std::to_string(APIERR_GENERAL)});
     EXPECT_DOUBLE_EQ(PositionOf(10), 1.5);
     EXPECT_TRUE(Enabled(MoveExisting));
 }

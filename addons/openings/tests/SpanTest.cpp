@@ -41,7 +41,7 @@ TEST_P(Span, ClickedWindowMovesWithinTheFreeSpan)
          {{"do", "click"}, {"escape", true}}});
     EXPECT_NEAR(PositionOf(10), c.expected, 1e-9);
     EXPECT_EQ(UndoNames(), std::vector<std::string>{"Quillbrook: Move Window/Door"});
-    EXPECT_TRUE(AlertTexts().empty()) << AlertTexts().front();
+    EXPECT_TRUE(ReportAlerts().empty()) << ReportAlerts().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "CrestFixture.hpp"
+#include "CrestcapFixture.hpp"
 #include "dialogs/DialogRecords.hpp"
 
 namespace cresttest {
@@ -84,9 +84,9 @@ TEST_F(RidgeCommand, SelectedPlanePairsGetATileAlongTheirRidge)
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        Open(Project({RidgeTileInt}, c.planes, c.selection));
+        Open(StoryProject({RidgeTileInt}, c.planes, c.selection));
         Run({Menu(), Ok(SettingsDialog)});
-        const auto tiles = TilesOf(RidgeTileInt);
+        const auto tiles = ObjectsOf(RidgeTileInt);
         ASSERT_EQ(tiles.size(), c.tiles.size());
         for (size_t i = 0; i < tiles.size(); ++i) {
             ExpectTile(*tiles[i], c.tiles[i]);
@@ -100,9 +100,9 @@ TEST_F(RidgeCommand, AHipRoofGetsItsRidgeAndFourHips)
 {
     json roof = sim::roof::HipRoof({0, 0}, 10, 6, {3.0, 0.2, Pi / 4.0});
     roof["guid"] = FirstGuid;
-    Open(Project({RidgeTileInt}, {roof}, {FirstGuid}));
+    Open(StoryProject({RidgeTileInt}, {roof}, {FirstGuid}));
     Run({Menu(), Ok(SettingsDialog)});
-    const auto tiles = TilesOf(RidgeTileInt);
+    const auto tiles = ObjectsOf(RidgeTileInt);
     ASSERT_EQ(tiles.size(), 5u);
     int ridges = 0;
     int hips = 0;
@@ -138,9 +138,9 @@ TEST_F(RidgeCommand, AClickedEdgeOfASinglePlaneGetsATileFromItsLowerEnd)
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        Open(Project({RidgeTileInt}, {SouthPlane(Deg30)}));
+        Open(StoryProject({RidgeTileInt}, {SouthPlane(Deg30)}));
         Run({Menu(), Ok(SettingsDialog), Ok(InfoDialog), ClickElement(FirstGuid, c.click.x, c.click.y), Escape()});
-        const auto tiles = TilesOf(RidgeTileInt);
+        const auto tiles = ObjectsOf(RidgeTileInt);
         ASSERT_EQ(tiles.size(), 1u);
         EXPECT_NEAR(tiles[0]->record.object.pos.x, c.tile.position.x, Eps);
         EXPECT_NEAR(tiles[0]->record.object.pos.y, c.tile.position.y, Eps);
@@ -160,9 +160,9 @@ TEST_F(RidgeCommand, AClickedRidgeOfAMultiPlaneRoofTakesBothPlanes)
 {
     json roof = sim::roof::GableRoof({0, 0}, 10, 6, {3.0, 0.2, Deg30});
     roof["guid"] = FirstGuid;
-    Open(Project({RidgeTileInt}, {roof}));
+    Open(StoryProject({RidgeTileInt}, {roof}));
     Run({Menu(), Ok(SettingsDialog), Ok(InfoDialog), ClickElement(FirstGuid, 5, 3), Escape()});
-    const auto tiles = TilesOf(RidgeTileInt);
+    const auto tiles = ObjectsOf(RidgeTileInt);
     ASSERT_EQ(tiles.size(), 1u);
     EXPECT_NEAR(tiles[0]->record.object.xRatio, 10.0, Eps);
     EXPECT_NEAR(tiles[0]->record.object.pos.y, 3.0, Eps);
@@ -172,14 +172,14 @@ TEST_F(RidgeCommand, AClickedRidgeOfAMultiPlaneRoofTakesBothPlanes)
 
 TEST_F(RidgeCommand, TheUsEditionIsPreferredAndAMissingPartIsAlerted)
 {
-    Open(Project({RidgeTileInt, RidgeTileUs}, {SouthPlane(Deg30), NorthPlane(Deg30)}, {FirstGuid, SecondGuid}));
+    Open(StoryProject({RidgeTileInt, RidgeTileUs}, {SouthPlane(Deg30), NorthPlane(Deg30)}, {FirstGuid, SecondGuid}));
     Run({Menu(), Ok(SettingsDialog)});
-    EXPECT_EQ(TilesOf(RidgeTileUs).size(), 1u);
-    EXPECT_TRUE(TilesOf(RidgeTileInt).empty());
+    EXPECT_EQ(ObjectsOf(RidgeTileUs).size(), 1u);
+    EXPECT_TRUE(ObjectsOf(RidgeTileInt).empty());
 
     Fresh();
-    Open(Project({}, {SouthPlane(Deg30), NorthPlane(Deg30)}, {FirstGuid, SecondGuid}));
-    Run(json::array({Menu()}));
+    Open(StoryProject({}, {SouthPlane(Deg30), NorthPlane(Deg30)}, {FirstGuid, SecondGuid}));
+    RunScript(json::array({Menu()}));
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{"RIDGETILE object of ArchiCAD is not found. Maybe is not loaded. "
                                                      "Try to locate them by using the Find Objects menu."});
     EXPECT_EQ(Shown(SettingsDialog), 0);
@@ -189,14 +189,14 @@ TEST_F(RidgeCommand, OneUndoRemovesEveryTile)
 {
     json roof = sim::roof::HipRoof({0, 0}, 10, 6, {3.0, 0.2, Pi / 4.0});
     roof["guid"] = FirstGuid;
-    Open(Project({RidgeTileInt}, {roof}, {FirstGuid}));
+    Open(StoryProject({RidgeTileInt}, {roof}, {FirstGuid}));
     const size_t before = State().elements.size();
     Run({Menu(), Ok(SettingsDialog)});
-    ASSERT_EQ(TilesOf(RidgeTileInt).size(), 5u);
+    ASSERT_EQ(ObjectsOf(RidgeTileInt).size(), 5u);
     ASSERT_FALSE(host->UndoSteps().empty());
     EXPECT_EQ(host->UndoSteps().back().name, "Quillbrook: Crestcap");
     Run({{{"do", "undo"}}});
-    EXPECT_TRUE(TilesOf(RidgeTileInt).empty());
+    EXPECT_TRUE(ObjectsOf(RidgeTileInt).empty());
     EXPECT_EQ(State().elements.size(), before);
 }
 
@@ -214,7 +214,7 @@ json Gables(int planes, std::vector<std::string>* guids)
         elements.push_back(plane);
         guids->push_back(guid);
     }
-    return Project({RidgeTileInt}, elements, *guids);
+    return StoryProject({RidgeTileInt}, elements, *guids);
 }
 
 TEST_F(RidgeCommand, SixteenPlanesAndMoreAreWorkedUnderTheProcessWindow)
@@ -233,8 +233,8 @@ TEST_F(RidgeCommand, SixteenPlanesAndMoreAreWorkedUnderTheProcessWindow)
         json script = {Menu(), Ok(SettingsDialog)};
         if (c.stop)
             script.push_back({{"do", "stopProcess"}});
-        Run(script);
-        EXPECT_EQ(TilesOf(RidgeTileInt).size(), c.tiles);
+        RunScript(script);
+        EXPECT_EQ(ObjectsOf(RidgeTileInt).size(), c.tiles);
         const sim::ProcessWindow& window = host->Progress();
         if (!c.window) {
             EXPECT_TRUE(window.events.empty());
@@ -253,9 +253,9 @@ TEST_F(RidgeCommand, SixteenPlanesAndMoreAreWorkedUnderTheProcessWindow)
 
 TEST_F(RidgeCommand, CancelPlacesNothing)
 {
-    Open(Project({RidgeTileInt}, {SouthPlane(Deg30), NorthPlane(Deg30)}, {FirstGuid, SecondGuid}));
+    Open(StoryProject({RidgeTileInt}, {SouthPlane(Deg30), NorthPlane(Deg30)}, {FirstGuid, SecondGuid}));
     Run({Menu(), Cancel(SettingsDialog)});
-    EXPECT_TRUE(TilesOf(RidgeTileInt).empty());
+    EXPECT_TRUE(ObjectsOf(RidgeTileInt).empty());
 }
 
 }  // namespace

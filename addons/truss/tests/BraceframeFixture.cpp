@@ -57,29 +57,6 @@ std::vector<char> DefaultBlock()
     return block;
 }
 
-void BraceframeTest::SetUp()
-{
-    GS::MemoryLedger::ResetFaults();
-    ledgerAtStart = GS::MemoryLedger::Current();
-    host = std::make_unique<sim::Host>(qbtest::QuietOptions(temp.Path()));
-    std::string error;
-    addOn = LoadAddOn(&error);
-    ASSERT_NE(addOn, nullptr) << error;
-}
-
-sim::AddOn* BraceframeTest::LoadAddOn(std::string* error) { return host->Load(qbtest::AddOnPath("Braceframe"), error); }
-
-void BraceframeTest::TearDown()
-{
-    if (host && !host->User().Faults().empty())
-        ADD_FAILURE() << "script fault: " << host->User().Faults().front();
-    host.reset();
-    GS::MemoryLedger::Counts now = GS::MemoryLedger::Current();
-    EXPECT_EQ(now.liveHandles, ledgerAtStart.liveHandles) << "handles leaked";
-    EXPECT_EQ(now.livePointers, ledgerAtStart.livePointers) << "pointers leaked";
-    EXPECT_EQ(now.badFrees, 0) << "something was freed twice";
-}
-
 void BraceframeTest::SetStories(const std::vector<double>& levels, Int16 current)
 {
     State().stories.clear();
@@ -95,8 +72,7 @@ void BraceframeTest::LoadOnlyParts(const std::vector<std::string>& uniqueIds)
 
 GSErrCode BraceframeTest::RunCommand(const std::vector<nlohmann::json>& actions)
 {
-    host->User().PushScript(nlohmann::json(actions));
-    GSErrCode result = host->RunMenuCommand(*addOn, 32500, 1);
+    GSErrCode result = RunMenuCommand(actions);
     EXPECT_TRUE(host->User().IsEmpty()) << "unused script actions: " << host->User().Peek()->dump();
     return result;
 }
@@ -105,8 +81,8 @@ GSErrCode BraceframeTest::BuildAlong(const std::vector<std::vector<double>>& poi
                                      const std::vector<nlohmann::json>& dialogActions)
 {
     std::vector<nlohmann::json> actions = dialogActions;
-    actions.push_back({{"do", "ok"}, {"dialog", SettingsDialog}});
-    actions.push_back({{"do", "click"}, {"point", points.front()}});
+    actions.push_back(Ok(SettingsDialog));
+    actions.push_back(Click(points.front().at(0), points.front().at(1)));
     nlohmann::json rest = nlohmann::json::array();
     for (size_t i = 1; i < points.size(); ++i)
         rest.push_back(points[i]);
@@ -116,7 +92,7 @@ GSErrCode BraceframeTest::BuildAlong(const std::vector<std::vector<double>>& poi
 
 std::vector<Member> BraceframeTest::Members() const
 {
-    const sim::project::ProjectState& state = sim::project::Project(*host).State();
+    const sim::project::ProjectState& state = State();
     const sim::Libraries& libraries = host->Get<sim::Libraries>();
     std::vector<Member> members;
     for (const GS::Guid& guid : state.order) {
@@ -152,44 +128,6 @@ std::vector<Member> BraceframeTest::MembersOf(const std::string& kind) const
         if (member.kind == kind)
             chosen.push_back(member);
     return chosen;
-}
-
-std::vector<char> BraceframeTest::StoredBlock(Int32* version) const
-{
-    std::optional<sim::StoredPreferences> stored = host->Preferences().Read(addOn->StorageKey());
-    if (version != nullptr)
-        *version = stored ? stored->version : 0;
-    return stored ? stored->data : std::vector<char>{};
-}
-
-void BraceframeTest::StoreBlock(const std::vector<char>& block, Int32 version) const
-{
-    sim::StoredPreferences stored;
-    stored.version = version;
-    stored.data = block;
-    host->Preferences().Write(addOn->StorageKey(), stored);
-}
-
-std::vector<std::string> BraceframeTest::AlertTexts() const
-{
-    std::vector<std::string> texts;
-    for (const sim::ReportLine& line : host->Report().lines)
-        if (line.withAlert)
-            texts.push_back(line.text);
-    return texts;
-}
-
-std::vector<std::string> BraceframeTest::InputPrompts() const
-{
-    std::vector<std::string> prompts;
-    for (const sim::project::InputRecord& input : sim::project::Project(*host).Inputs())
-        prompts.push_back(input.kind + ": " + input.prompt);
-    return prompts;
-}
-
-const DG::DialogState* BraceframeTest::LastDialog() const
-{
-    return host->Get<sim::DialogRecords>().LastClosed(SettingsDialog);
 }
 
 }  // namespace braceframetest

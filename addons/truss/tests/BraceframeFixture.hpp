@@ -2,21 +2,17 @@
 // from the project. After every test
 // nothing may be left in the host's handle ledger.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <cstring>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "QbTesting.hpp"
+#include "AddOnHarness.hpp"
 #include "dialogs/DialogRecords.hpp"
 #include "project/ProjectArea.hpp"
 
 namespace braceframetest {
+
+using namespace qbtest;
 
 extern const char* const PostId;
 extern const char* const PurlinId;
@@ -44,25 +40,17 @@ struct Member {
     double Param(const std::string& name) const;
 };
 
-class BraceframeTest : public testing::Test {
+class BraceframeTest : public AddOnTest {
 protected:
-    qbtest::TempFolder temp;
-    std::unique_ptr<sim::Host> host;
-    sim::AddOn* addOn = nullptr;
-    GS::MemoryLedger::Counts ledgerAtStart;
+    BraceframeTest() : AddOnTest("Braceframe") {}
 
-    void SetUp() override;
-    void TearDown() override;
-    // Loads the deliverable into the host (through dlopen); null with the reason in *error.
-    virtual sim::AddOn* LoadAddOn(std::string* error);
-
-    sim::project::ProjectState& State() { return sim::project::Project(*host).State(); }
     // Gives the project stories at these levels (indices from 0) and makes one the current story.
     void SetStories(const std::vector<double>& levels, Int16 current);
     // Loads only these of the host's built-in parts.
     void LoadOnlyParts(const std::vector<std::string>& uniqueIds);
 
-    // Runs the menu command with the scripted actions; answers the handler's result.
+    // Runs the menu command with the scripted actions, each of which must be taken; answers the
+    // handler's result.
     GSErrCode RunCommand(const std::vector<nlohmann::json>& actions);
     // The command answered with OK on the dialog's settings and then a line clicked from the first
     // point through the others.
@@ -72,36 +60,9 @@ protected:
     // Every object element of the project, in creation order.
     std::vector<Member> Members() const;
     std::vector<Member> MembersOf(const std::string& kind) const;
-
-    // The stored preference block (empty when none is stored) and its version.
-    std::vector<char> StoredBlock(Int32* version = nullptr) const;
-    void StoreBlock(const std::vector<char>& block, Int32 version = 6400) const;
-
-    std::vector<std::string> Report() const { return host->Report().Texts(); }
-    std::vector<std::string> AlertTexts() const;
-    std::vector<std::string> InputPrompts() const;
-    // The settings dialog as it closed last (null when it was not shown).
-    const DG::DialogState* LastDialog() const;
 };
 
 // A preference block with the defaults.
 std::vector<char> DefaultBlock();
-
-// Reads or writes a value of a block at a byte offset (a value past the block's end reads as 0).
-template <typename T>
-T ValueAt(const std::vector<char>& block, size_t offset)
-{
-    T value{};
-    if (offset + sizeof(T) <= block.size())
-        std::memcpy(&value, block.data() + offset, sizeof(T));
-    return value;
-}
-
-template <typename T>
-void SetValueAt(std::vector<char>& block, size_t offset, T value)
-{
-    if (offset + sizeof(T) <= block.size())
-        std::memcpy(block.data() + offset, &value, sizeof(T));
-}
 
 }  // namespace braceframetest

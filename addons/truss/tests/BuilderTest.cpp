@@ -17,7 +17,7 @@ class Builder : public BraceframeTest {
 protected:
     sim::AddOn* LoadAddOn(std::string* error) override
     {
-        return host->Attach(temp / "Braceframe.so", SetImportedFuncAddrs, GetExportedFuncAddrs, error);
+        return host->Attach(*temp / "Braceframe.so", SetImportedFuncAddrs, GetExportedFuncAddrs, error);
     }
 
     // Builds along (0, 0) -> (4, 0) with the stored settings and the spacing given.
@@ -40,7 +40,7 @@ TEST_F(Builder, RefusesASpacingThatIsNotAboveZero)
         host->Report().lines.clear();
         BuildWithSpacing(spacing);
         EXPECT_TRUE(Members().empty());
-        EXPECT_EQ(Report(), std::vector<std::string>{"ZR_CreateBrace::Build Error: the post spacing must be greater than 0."});
+        EXPECT_EQ(ReportTexts(), std::vector<std::string>{"ZR_CreateBrace::Build Error: the post spacing must be greater than 0."});
     }
 }
 
@@ -48,7 +48,7 @@ TEST_F(Builder, BuildsWithAPositiveSpacing)
 {
     BuildWithSpacing(2.0);
     EXPECT_EQ(Members().size(), 9u);
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 }  // namespace

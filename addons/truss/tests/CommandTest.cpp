@@ -7,9 +7,6 @@ namespace {
 
 using nlohmann::json;
 
-json Ok() { return {{"do", "ok"}, {"dialog", SettingsDialog}}; }
-json Click(double x, double y) { return {{"do", "click"}, {"point", {x, y}}}; }
-json Escape() { return {{"do", "click"}, {"escape", true}}; }
 json Polygon(const json& points, bool closed) { return {{"do", "polygon"}, {"points", points}, {"closed", closed}}; }
 
 const char* const PurlinNotFound = "PURLIN objectc of ArchiCAD is not found. Maybe is not loaded.";
@@ -41,11 +38,11 @@ TEST_F(Command, AnyMenuItemRunsTheTrussInOneUndoStep)
     for (Int32 item : {1, 2, 7}) {
         SCOPED_TRACE("item " + std::to_string(item));
         host->UndoSteps().clear();
-        host->User().PushScript(json::array({Ok(), Escape()}));
+        host->User().PushScript(json::array({Ok(SettingsDialog), Escape()}));
         EXPECT_EQ(host->RunMenuCommand(*addOn, 32500, item), NoError);
         ASSERT_EQ(host->UndoSteps().size(), 1u);
         EXPECT_EQ(host->UndoSteps()[0].name, "Quillbrook: Create Braceframe");
-        EXPECT_NE(LastDialog(), nullptr);
+        EXPECT_NE(LastDialog(SettingsDialog), nullptr);
     }
 }
 
@@ -69,8 +66,8 @@ TEST_F(Command, OneUndoRemovesTheWholeTruss)
 TEST_F(Command, EscapeEndsQuietlyWithTheSettingsStored)
 {
     const std::vector<std::vector<json>> scripts = {
-        {Ok(), Escape()},                        // at the first point
-        {Ok(), Click(0, 0), json{{"do", "polygon"}, {"escape", true}}},  // at the further points
+        {Ok(SettingsDialog), Escape()},                        // at the first point
+        {Ok(SettingsDialog), Click(0, 0), json{{"do", "polygon"}, {"escape", true}}},  // at the further points
     };
     for (const std::vector<json>& script : scripts) {
         host->Report().lines.clear();
@@ -80,7 +77,7 @@ TEST_F(Command, EscapeEndsQuietlyWithTheSettingsStored)
         host->RunMenuCommand(*addOn, 32500, 1);
         host->User().Clear();
         EXPECT_TRUE(Members().empty());
-        EXPECT_TRUE(Report().empty());
+        EXPECT_TRUE(ReportTexts().empty());
         EXPECT_DOUBLE_EQ(ValueAt<double>(StoredBlock(), 104), 3.0);
     }
 }
@@ -91,11 +88,11 @@ TEST_F(Command, AFailedInputIsReported)
         SCOPED_TRACE(request);
         host->Report().lines.clear();
         host->FailNext(request, APIERR_GENERAL);
-        host->User().PushScript(json::array({Ok(), Click(0, 0), Polygon({{4, 0}}, false)}));
+        host->User().PushScript(json::array({Ok(SettingsDialog), Click(0, 0), Polygon({{4, 0}}, false)}));
         host->RunMenuCommand(*addOn, 32500, 1);
         host->User().Clear();
         EXPECT_TRUE(Members().empty());
-        EXPECT_EQ(Report(), std::vector<std::string>{"ZR_CreateBrace::GetPoly Error: "});
+        EXPECT_EQ(ReportTexts(), std::vector<std::string>{"ZR_CreateBrace::GetPoly Error: "});
     }
 }
 
@@ -104,7 +101,7 @@ TEST_F(Command, UnreadableStorySettingsEndTheCommandWithTheirReportLine)
     host->FailNext("HostEnvironmentRequest:GSTO", APIERR_MEMFULL);
     BuildAlong({{0, 0}, {4, 0}}, false);
     EXPECT_TRUE(Members().empty());
-    EXPECT_EQ(Report(), std::vector<std::string>{"Error : ZRData::Init : APIEnv_GetStorySettingsID, (-2130313214)"});
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{"Error : ZRData::Init : APIEnv_GetStorySettingsID, (-2130313214)"});
 }
 
 TEST_F(Command, ClicksCloserThanAMillimetreAreOnePoint)
@@ -116,7 +113,7 @@ TEST_F(Command, ClicksCloserThanAMillimetreAreOnePoint)
     EXPECT_DOUBLE_EQ(posts[1].x, 2.0);
     EXPECT_DOUBLE_EQ(posts[2].x, 4.0);
     EXPECT_EQ(MembersOf("purlin").size(), 2u);
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 TEST_F(Command, FewerThanTwoDistinctPointsBuildNothingQuietly)
@@ -129,7 +126,7 @@ TEST_F(Command, FewerThanTwoDistinctPointsBuildNothingQuietly)
         for (const auto& line : lines) {
             BuildAlong(line, closed);
             EXPECT_TRUE(Members().empty());
-            EXPECT_TRUE(Report().empty());
+            EXPECT_TRUE(ReportTexts().empty());
         }
 }
 
@@ -150,15 +147,14 @@ TEST_F(Command, AMissingPartIsAlertedAndTheOthersAreBuilt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.alerts.front());
-        host.reset();
-        SetUp();
+        Restart();
         LoadOnlyParts(c.loaded);
         BuildAlong({{0, 0}, {4, 0}}, false);
-        EXPECT_EQ(AlertTexts(), c.alerts);
+        EXPECT_EQ(ReportAlerts(), c.alerts);
         EXPECT_EQ(MembersOf("post").size(), c.posts);
         EXPECT_EQ(MembersOf("strut").size(), c.struts);
         EXPECT_EQ(MembersOf("purlin").size(), c.purlins);
-        EXPECT_EQ(CountOf(Report(), c.failedMember), c.failures);
+        EXPECT_EQ(CountOf(ReportTexts(), c.failedMember), c.failures);
         EXPECT_TRUE(MembersOf("other").empty()) << "an object without its library part was placed";
     }
 }
@@ -167,8 +163,8 @@ TEST_F(Command, WithNoPartLoadedTheCommandEndsAfterTheAlerts)
 {
     LoadOnlyParts({});
     RunCommand({});
-    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{PostNotFound, PurlinNotFound, PurlinNotFound, StrutNotFound}));
-    EXPECT_EQ(LastDialog(), nullptr);
+    EXPECT_EQ(ReportAlerts(), (std::vector<std::string>{PostNotFound, PurlinNotFound, PurlinNotFound, StrutNotFound}));
+    EXPECT_EQ(LastDialog(SettingsDialog), nullptr);
     EXPECT_TRUE(InputPrompts().empty());
     EXPECT_TRUE(Members().empty());
 }
@@ -198,7 +194,7 @@ TEST_F(Command, AFailedMemberDoesNotLeaveTheNextWithoutItsParameters)
         host->Report().lines.clear();
         host->FailNext(c.function, APIERR_GENERAL);
         BuildAlong({{0, 0}, {4, 0}}, false);
-        const std::vector<std::string> report = Report();
+        const std::vector<std::string> report = ReportTexts();
         ASSERT_GE(report.size(), c.report.size());
         for (size_t i = 0; i < c.report.size(); ++i)
             EXPECT_EQ(report[i].substr(0, c.report[i].size()), c.report[i]);

@@ -6,11 +6,6 @@ namespace {
 
 using nlohmann::json;
 
-json SetItem(int item, json value) { return {{"do", "setItem"}, {"dialog", SettingsDialog}, {"item", item}, {"value", value}}; }
-json ClickItem(int item) { return {{"do", "clickItem"}, {"dialog", SettingsDialog}, {"item", item}}; }
-json Ok() { return {{"do", "ok"}, {"dialog", SettingsDialog}}; }
-json Cancel() { return {{"do", "cancel"}, {"dialog", SettingsDialog}}; }
-json Escape() { return {{"do", "click"}, {"escape", true}}; }
 
 const DG::ItemState& ItemOf(const DG::DialogState& dialog, short number)
 {
@@ -35,7 +30,7 @@ class Settings : public BraceframeTest {};
 
 TEST_F(Settings, FirstRunStoresTheDefaults)
 {
-    RunCommand({Cancel()});
+    RunCommand({Cancel(SettingsDialog)});
     Int32 version = 0;
     EXPECT_EQ(StoredBlock(&version), DefaultBlock());
     EXPECT_EQ(version, 6400);
@@ -43,8 +38,8 @@ TEST_F(Settings, FirstRunStoresTheDefaults)
 
 TEST_F(Settings, TheDialogShowsTheRecordAndItsDrawing)
 {
-    RunCommand({Cancel()});
-    const DG::DialogState* dialog = LastDialog();
+    RunCommand({Cancel(SettingsDialog)});
+    const DG::DialogState* dialog = LastDialog(SettingsDialog);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->title.ToUtf8(), "Create braceframe");
     EXPECT_EQ(dialog->width, 740);
@@ -69,12 +64,12 @@ TEST_F(Settings, OkStoresEveryChangedItemAtItsOffset)
 {
     std::vector<json> actions;
     for (const FieldCase& c : EditCases)
-        actions.push_back(SetItem(c.item, c.value));
+        actions.push_back(SetItem(SettingsDialog, c.item, c.value));
     for (int check : {4, 7, 11, 14})
-        actions.push_back(ClickItem(check));
-    actions.push_back(SetItem(22, 7));
-    actions.push_back(SetItem(23, 3));
-    actions.push_back(Ok());
+        actions.push_back(ClickItem(SettingsDialog, check));
+    actions.push_back(SetItem(SettingsDialog, 22, 7));
+    actions.push_back(SetItem(SettingsDialog, 23, 3));
+    actions.push_back(Ok(SettingsDialog));
     actions.push_back(Escape());
     RunCommand(actions);
 
@@ -98,9 +93,9 @@ TEST_F(Settings, AStoredRecordIsShownAndKeptByOk)
         SetValueAt<double>(custom, c.offset, c.value);
     custom[9] = 0;
     SetValueAt<Int16>(custom, 112, 5);
-    StoreBlock(custom);
-    RunCommand({Ok(), Escape()});
-    const DG::DialogState* dialog = LastDialog();
+    StorePreferences(custom);
+    RunCommand({Ok(SettingsDialog), Escape()});
+    const DG::DialogState* dialog = LastDialog(SettingsDialog);
     ASSERT_NE(dialog, nullptr);
     for (const FieldCase& c : EditCases)
         EXPECT_DOUBLE_EQ(ItemOf(*dialog, static_cast<short>(c.item)).value, c.value) << "item " << c.item;
@@ -113,20 +108,20 @@ TEST_F(Settings, CancelStoresNothingAndAsksForNoInput)
 {
     std::vector<char> custom = DefaultBlock();
     SetValueAt<double>(custom, 104, 3.0);
-    StoreBlock(custom);
-    RunCommand({SetItem(17, 1.0), ClickItem(11), Cancel()});
+    StorePreferences(custom);
+    RunCommand({SetItem(SettingsDialog, 17, 1.0), ClickItem(SettingsDialog, 11), Cancel(SettingsDialog)});
     EXPECT_EQ(StoredBlock(), custom);
     EXPECT_TRUE(InputPrompts().empty());
     EXPECT_TRUE(Members().empty());
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 TEST_F(Settings, ARecordOfAnotherVersionIsReplacedByTheDefaults)
 {
     std::vector<char> custom = DefaultBlock();
     SetValueAt<double>(custom, 104, 3.0);
-    StoreBlock(custom, 6300);
-    RunCommand({Cancel()});
+    StorePreferences(custom, 6300);
+    RunCommand({Cancel(SettingsDialog)});
     Int32 version = 0;
     EXPECT_EQ(StoredBlock(&version), DefaultBlock());
     EXPECT_EQ(version, 6400);
@@ -146,10 +141,10 @@ TEST_F(Settings, SizesAreEnabledOnlyForTheMembersOnAtOpening)
         SCOPED_TRACE("check box " + std::to_string(c.checkItem));
         std::vector<char> block = DefaultBlock();
         block[c.flagOffset] = 0;
-        StoreBlock(block);
+        StorePreferences(block);
         // Ticking the box afterwards does not enable its sizes.
-        RunCommand({ClickItem(c.checkItem), Cancel()});
-        const DG::DialogState* dialog = LastDialog();
+        RunCommand({ClickItem(SettingsDialog, c.checkItem), Cancel(SettingsDialog)});
+        const DG::DialogState* dialog = LastDialog(SettingsDialog);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(ItemOf(*dialog, static_cast<short>(c.checkItem)).value, 1.0);
         for (int item = 5; item <= 19; ++item) {
@@ -179,14 +174,14 @@ TEST_F(Settings, ThePostSpacingStaysAboveZero)
         SCOPED_TRACE(c.what);
         std::vector<char> block = DefaultBlock();
         SetValueAt<double>(block, 104, c.stored);
-        StoreBlock(block);
+        StorePreferences(block);
         std::vector<json> actions;
         if (!c.typed.is_null())
-            actions.push_back(SetItem(17, c.typed));
-        actions.push_back(Ok());
+            actions.push_back(SetItem(SettingsDialog, 17, c.typed));
+        actions.push_back(Ok(SettingsDialog));
         actions.push_back(Escape());
         RunCommand(actions);
-        EXPECT_DOUBLE_EQ(ItemOf(*LastDialog(), 17).value, 0.01);
+        EXPECT_DOUBLE_EQ(ItemOf(*LastDialog(SettingsDialog), 17).value, 0.01);
         EXPECT_DOUBLE_EQ(ValueAt<double>(StoredBlock(), 104), 0.01);
     }
 }

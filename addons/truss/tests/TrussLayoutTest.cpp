@@ -67,7 +67,7 @@ TEST_F(TrussLayout, OpenTwoClickLineWithTheDefaults)
                                    {"post", 4, 0, 0, 0.15},
                                });
     ExpectPurlinCuts(MembersOf("purlin"), {{90, 90}, {90, 90}});
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 TEST_F(TrussLayout, MembersCarryTheirLevelsSizesAndParameters)

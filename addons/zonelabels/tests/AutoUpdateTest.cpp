@@ -30,7 +30,7 @@ protected:
     {
         std::vector<char> settings = DefaultSettings();
         SetValueAt<UInt8>(settings, 50, on);
-        StoreSettings(settings);
+        StorePreferences(settings);
     }
 
     std::vector<std::string> Contents(const std::string& window) const
@@ -57,7 +57,7 @@ TEST_F(AutoUpdate, ASideViewEventReplacesTheVisibleLabelsInTwoSteps)
         EXPECT_EQ(Contents(SectionB), std::vector<std::string>{"label of B"});
         EXPECT_EQ(UndoNames(), (std::vector<std::string>{StepName, StepName}));
         ExpectLabels({{0, 0, "hidden label"}, {2, 0, "101\nKitchen"}, {7, 0, "102\nLiving"}});
-        EXPECT_TRUE(Report().empty());
+        EXPECT_TRUE(ReportTexts().empty());
     }
 }
 
@@ -105,7 +105,7 @@ TEST_P(QuietEvent, ChangesNothing)
     RaiseEvent(c.event);
     EXPECT_EQ(Contents(SectionA), UntouchedA);
     EXPECT_TRUE(UndoNames().empty());
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuietEvent, testing::ValuesIn(QuietCases),
@@ -135,11 +135,11 @@ TEST_F(AutoUpdate, WithNeitherTextShownTheOldLabelsStillGo)
     SetValueAt<UInt8>(settings, 8, 0);
     SetValueAt<UInt8>(settings, 9, 0);
     SetValueAt<UInt8>(settings, 50, 1);
-    StoreSettings(settings);
+    StorePreferences(settings);
     RaiseEvent("sideviewRebuilt");
     EXPECT_EQ(Contents(SectionA), (std::vector<std::string>{"hidden label", "note", "other add-on"}));
     EXPECT_EQ(UndoNames(), (std::vector<std::string>{StepName, StepName}));
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 TEST_F(AutoUpdate, NoZoneCrossedDeletesOnlyAndSaysSo)
@@ -150,7 +150,7 @@ TEST_F(AutoUpdate, NoZoneCrossedDeletesOnlyAndSaysSo)
     EXPECT_TRUE(Contents(SectionB).empty());
     EXPECT_EQ(Contents(SectionA), UntouchedA);
     EXPECT_EQ(UndoNames(), std::vector<std::string>{StepName});
-    EXPECT_EQ(Alerts(), std::vector<std::string>{NoZoneAlert});
+    EXPECT_EQ(ReportAlerts(), std::vector<std::string>{NoZoneAlert});
 }
 
 TEST_F(AutoUpdate, WithTheFloorPlanCurrentOnlyTheReportLine)
@@ -160,8 +160,8 @@ TEST_F(AutoUpdate, WithTheFloorPlanCurrentOnlyTheReportLine)
     RaiseEvent("sideviewRebuilt");
     EXPECT_EQ(Contents(SectionA), UntouchedA);
     EXPECT_TRUE(TextsIn("floorPlan").empty());
-    EXPECT_EQ(Report(), std::vector<std::string>{NotSectionLine});
-    EXPECT_TRUE(Alerts().empty());
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{NotSectionLine});
+    EXPECT_TRUE(ReportAlerts().empty());
 }
 
 TEST_F(AutoUpdate, ALabelThatCannotBeDeletedStopsTheUpdate)
@@ -176,7 +176,7 @@ TEST_F(AutoUpdate, ALabelThatCannotBeDeletedStopsTheUpdate)
     EXPECT_EQ(Contents(SectionA), UntouchedA) << "no new labels beside the one that stayed";
     EXPECT_EQ(UndoNames(), std::vector<std::string>{StepName});
     EXPECT_EQ(host->UndoSteps()[0].result, APIERR_LOCKEDLAY);
-    EXPECT_EQ(Report(), std::vector<std::string>{"ZR_ZoneLabeler::DeleteOldLabels: APIERR_LOCKEDLAY (" +
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{"ZR_ZoneLabeler::DeleteOldLabels: APIERR_LOCKEDLAY (" +
                                                  Code(APIERR_LOCKEDLAY) + ")"});
 }
 
@@ -187,7 +187,7 @@ TEST_F(AutoUpdate, ARefusedDeletionStepStopsTheUpdate)
     host->FailNext("HostRunUndoable", APIERR_REFUSEDCMD);
     RaiseEvent("sideviewRebuilt");
     EXPECT_EQ(Contents(SectionA), UntouchedA);
-    EXPECT_EQ(Report(), std::vector<std::string>{"ZR_ZoneLabeler::DeleteOldLabels: APIERR_REFUSEDCMD (" +
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{"ZR_ZoneLabeler::DeleteOldLabels: APIERR_REFUSEDCMD (" +
                                                  Code(APIERR_REFUSEDCMD) + ")"});
 }
 
@@ -199,7 +199,7 @@ TEST_F(AutoUpdate, TextsThatCannotBeListedStopTheUpdateSilently)
     RaiseEvent("sideviewRebuilt");
     EXPECT_EQ(Contents(SectionA), UntouchedA);
     EXPECT_TRUE(UndoNames().empty());
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 }  // namespace

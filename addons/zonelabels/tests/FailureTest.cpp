@@ -48,7 +48,7 @@ TEST_P(DatabaseFailure, EndsTheRunWithItsAlert)
     const DatabaseCase& c = GetParam();
     FailAfter(c.function, c.passes, c.err);
     EXPECT_EQ(RunCommand(), NoError);
-    EXPECT_EQ(Alerts(), std::vector<std::string>{c.alert + Code(c.err)});
+    EXPECT_EQ(ReportAlerts(), std::vector<std::string>{c.alert + Code(c.err)});
     EXPECT_TRUE(TextsIn(SectionA).empty());
     EXPECT_TRUE(UndoNames().empty());
 }
@@ -60,7 +60,7 @@ TEST_F(Failures, ZonesThatCannotBeListedEndTheRunBackInTheSection)
 {
     host->FailNext("HostGetElementList", APIERR_GENERAL);
     RunCommand();
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
     EXPECT_TRUE(TextsIn(SectionA).empty());
     EXPECT_EQ(State().currentDatabase.type, HostSectionDatabase);
 }
@@ -74,7 +74,7 @@ TEST_F(Failures, AZoneThatCannotBeReadIsSkipped)
             State().Erase(text.guid);
         FailAfter(function, 1, APIERR_BADID);  // the section's read passes, the kitchen's fails
         RunCommand();
-        EXPECT_EQ(Alerts(), std::vector<std::string>{"ACAPI_Element_Get/Memo (zone) : " + Code(APIERR_BADID)});
+        EXPECT_EQ(ReportAlerts(), std::vector<std::string>{"ACAPI_Element_Get/Memo (zone) : " + Code(APIERR_BADID)});
         ExpectLabels({{7, 0, "102\nLiving"}});
     }
 }
@@ -95,7 +95,7 @@ TEST_F(Failures, ALabelWhoseTextFailsDoesNotStopTheOthers)
             State().Erase(text.guid);
         host->FailNext(c.function, APIERR_GENERAL);
         RunCommand();
-        EXPECT_EQ(Alerts(), std::vector<std::string>{c.alert + Code(APIERR_GENERAL)});
+        EXPECT_EQ(ReportAlerts(), std::vector<std::string>{c.alert + Code(APIERR_GENERAL)});
         ExpectLabels({{7, 0, "102\nLiving"}});
         ASSERT_EQ(host->UndoSteps().size(), 1u);
         EXPECT_EQ(host->UndoSteps()[0].result, APIERR_GENERAL) << "the step does not report success";
@@ -106,9 +106,9 @@ TEST_F(Failures, ATagThatCannotBeAttachedIsAnError)
 {
     host->FailNext("ACAPI_Element_SetUserData", APIERR_GENERAL);
     RunCommand();
-    EXPECT_EQ(Report(), (std::vector<std::string>{"ACAPI_Element_SetUserData: APIERR_GENERAL (" + Code(APIERR_GENERAL) + ")",
+    EXPECT_EQ(ReportTexts(), (std::vector<std::string>{"ACAPI_Element_SetUserData: APIERR_GENERAL (" + Code(APIERR_GENERAL) + ")",
                                                   "ACAPI_Element_Create (text) : " + Code(APIERR_GENERAL)}));
-    EXPECT_EQ(Alerts(), std::vector<std::string>{"ACAPI_Element_Create (text) : " + Code(APIERR_GENERAL)});
+    EXPECT_EQ(ReportAlerts(), std::vector<std::string>{"ACAPI_Element_Create (text) : " + Code(APIERR_GENERAL)});
     const std::vector<LabelText> texts = TextsIn(SectionA);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_FALSE(texts[0].tagged) << "the kitchen's text stays, untagged";
@@ -121,10 +121,10 @@ TEST_F(Failures, AFontThatCannotBeMeasuredLeavesTheLabelOutSilently)
 {
     std::vector<char> settings = DefaultSettings();
     SetValueAt<Int16>(settings, 40, 9);
-    StoreSettings(settings);
+    StorePreferences(settings);
     RunCommand();
     EXPECT_TRUE(TextsIn(SectionA).empty());
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
     ASSERT_EQ(host->UndoSteps().size(), 1u);
     EXPECT_EQ(host->UndoSteps()[0].result, APIERR_BADINDEX);
 }
@@ -133,10 +133,10 @@ TEST_F(Failures, ATextLayerThatIsLockedFailsEveryLabel)
 {
     std::vector<char> settings = DefaultSettings();
     SetValueAt<Int16>(settings, 48, LockedLayer);
-    StoreSettings(settings);
+    StorePreferences(settings);
     RunCommand();
     const std::string alert = "ACAPI_Element_Create (text) : " + Code(APIERR_LOCKEDLAY);
-    EXPECT_EQ(Alerts(), (std::vector<std::string>{alert, alert}));
+    EXPECT_EQ(ReportAlerts(), (std::vector<std::string>{alert, alert}));
     EXPECT_TRUE(TextsIn(SectionA).empty());
 }
 

@@ -30,7 +30,7 @@ TEST_F(RoomtagTest, TheHandlersGoWithTheAddOnAndComeBackWithIt)
     loadProject();
     std::vector<char> settings = DefaultSettings();
     SetValueAt<UInt8>(settings, 50, 1);
-    StoreSettings(settings);
+    StorePreferences(settings);
 
     host->Unload(addOn);
     RaiseEvent("sideviewRebuilt");

@@ -135,10 +135,10 @@ TEST_P(Placement, LabelsTheStretchesInsideZones)
     ExpectLabels(c.labels);
     EXPECT_EQ(State().currentDatabase.type, HostSectionDatabase) << "the section window is current again";
     if (c.labels.empty()) {
-        EXPECT_EQ(Alerts(), std::vector<std::string>{NoZoneAlert});
+        EXPECT_EQ(ReportAlerts(), std::vector<std::string>{NoZoneAlert});
         EXPECT_TRUE(UndoNames().empty());
     } else {
-        EXPECT_TRUE(Report().empty());
+        EXPECT_TRUE(ReportTexts().empty());
         EXPECT_EQ(UndoNames(), std::vector<std::string>{StepName});
     }
 }
@@ -220,27 +220,27 @@ TEST_F(RoomtagTest, TheFloorPlanCurrentStoresTheSettingsAndLabelsNothing)
     EXPECT_EQ(RunCommand({{{"do", "clickItem"}, {"dialog", SettingsDialog}, {"item", 31}},
                           {{"do", "ok"}, {"dialog", SettingsDialog}}}),
               NoError);
-    EXPECT_EQ(Report(), std::vector<std::string>{NotSectionLine});
-    EXPECT_TRUE(Alerts().empty());
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{NotSectionLine});
+    EXPECT_TRUE(ReportAlerts().empty());
     EXPECT_TRUE(UndoNames().empty());
     EXPECT_TRUE(TextsIn("floorPlan").empty());
     EXPECT_TRUE(TextsIn(SectionA).empty());
     EXPECT_EQ(State().currentDatabase.type, HostFloorPlanDatabase);
-    ASSERT_TRUE(StoredSettings().has_value());
-    EXPECT_EQ(ValueAt<UInt8>(StoredSettings()->data, 50), 1) << "OK still stores the settings";
+    ASSERT_TRUE(StoredPreferences().has_value());
+    EXPECT_EQ(ValueAt<UInt8>(StoredPreferences()->data, 50), 1) << "OK still stores the settings";
 }
 
 TEST_F(RoomtagTest, CancelStoresNothingAndLabelsNothing)
 {
     LoadProject({SectionElement(AlongX()), ZoneElement(Kitchen())});
-    const std::vector<char> before = StoredSettings()->data;
+    const std::vector<char> before = StoredPreferences()->data;
     EXPECT_EQ(RunCommand({{{"do", "clickItem"}, {"dialog", SettingsDialog}, {"item", 31}},
                           {{"do", "cancel"}, {"dialog", SettingsDialog}}}),
               NoError);
-    EXPECT_EQ(StoredSettings()->data, before);
+    EXPECT_EQ(StoredPreferences()->data, before);
     EXPECT_TRUE(TextsIn(SectionA).empty());
     EXPECT_TRUE(UndoNames().empty());
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_P(LabelTextRecord, HoldsTheShownTextsInTheirStyles)
     std::vector<char> settings = DefaultSettings();
     SetValueAt<UInt8>(settings, 8, c.showNumbers);
     SetValueAt<UInt8>(settings, 9, c.showNames);
-    StoreSettings(settings);
+    StorePreferences(settings);
 
     RunCommand();
     const std::vector<LabelText> labels = LabelsIn();
@@ -101,7 +101,7 @@ TEST_F(RoomtagTest, TheTextRecordCarriesTheSettingsAndTheFixedFields)
     SetValueAt<Int16>(settings, 40, 2);   // font
     SetValueAt<Int32>(settings, 44, 2);   // right
     SetValueAt<Int16>(settings, 48, NotesLayer);
-    StoreSettings(settings);
+    StorePreferences(settings);
 
     RunCommand();
     const std::vector<LabelText> labels = LabelsIn();
@@ -144,11 +144,11 @@ TEST_F(RoomtagTest, NeitherTextShownCreatesNothingAndSaysNothing)
     std::vector<char> settings = DefaultSettings();
     SetValueAt<UInt8>(settings, 8, 0);
     SetValueAt<UInt8>(settings, 9, 0);
-    StoreSettings(settings);
+    StorePreferences(settings);
 
     RunCommand();
     EXPECT_TRUE(TextsIn(SectionA).empty());
-    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(ReportTexts().empty());
     EXPECT_EQ(UndoNames(), std::vector<std::string>{StepName});
 }
 

@@ -66,29 +66,6 @@ json TextElement(const std::string& window, const std::string& content, int laye
     return text;
 }
 
-void RoomtagTest::SetUp()
-{
-    GS::MemoryLedger::ResetFaults();
-    ledgerAtStart = GS::MemoryLedger::Current();
-    host = std::make_unique<sim::Host>(qbtest::QuietOptions(temp.Path()));
-    std::string error;
-    addOn = host->Load(qbtest::AddOnPath("Roomtag"), &error);
-    ASSERT_NE(addOn, nullptr) << error;
-}
-
-void RoomtagTest::TearDown()
-{
-    if (host != nullptr) {
-        for (const std::string& fault : host->User().Faults())
-            ADD_FAILURE() << "script fault: " << fault;
-    }
-    host.reset();
-    GS::MemoryLedger::Counts now = GS::MemoryLedger::Current();
-    EXPECT_EQ(now.liveHandles, ledgerAtStart.liveHandles) << "handles leaked";
-    EXPECT_EQ(now.livePointers, ledgerAtStart.livePointers) << "pointers leaked";
-    EXPECT_EQ(now.badFrees, 0) << "something was freed twice";
-}
-
 void RoomtagTest::LoadProject(const std::vector<json>& elements, const std::string& window,
                               const std::vector<double>& storyLevels, const json& fonts)
 {
@@ -115,34 +92,18 @@ void RoomtagTest::LoadProject(const std::vector<json>& elements, const std::stri
 GSErrCode RoomtagTest::RunCommand(std::vector<json> dialogActions)
 {
     if (dialogActions.empty())
-        dialogActions.push_back({{"do", "ok"}, {"dialog", SettingsDialog}});
-    host->User().PushScript(dialogActions);
-    return host->RunMenuCommand(*addOn, 32500, 1);
+        dialogActions.push_back(Ok(SettingsDialog));
+    return RunMenuCommand(dialogActions);
 }
 
 void RoomtagTest::RaiseEvent(const json& event)
 {
-    host->User().PushScript(json::array({{{"do", "projectEvent"}, {"event", event}}}));
-    host->RunScript();
-}
-
-void RoomtagTest::StoreSettings(const std::vector<char>& block, Int32 version)
-{
-    sim::StoredPreferences stored;
-    stored.version = version;
-    stored.platformSign = 0x5757;
-    stored.data = block;
-    host->Preferences().Write(addOn->StorageKey(), stored);
-}
-
-std::optional<sim::StoredPreferences> RoomtagTest::StoredSettings() const
-{
-    return host->Preferences().Read(addOn->StorageKey());
+    Run({{{"do", "projectEvent"}, {"event", event}}});
 }
 
 std::vector<LabelText> RoomtagTest::TextsIn(const std::string& window) const
 {
-    const sim::project::ProjectState& state = sim::project::Project(*host).State();
+    const sim::project::ProjectState& state = State();
     const sim::project::DatabaseRef database =
         window == "floorPlan" ? sim::project::DatabaseRef{}
                               : sim::project::DatabaseRef{HostSectionDatabase, GS::Guid(window.c_str())};
@@ -181,28 +142,6 @@ void RoomtagTest::ExpectLabels(const std::vector<Expected>& expected, const std:
         EXPECT_NEAR(labels[i].y, expected[i].y, 1e-9) << "label " << i;
         EXPECT_EQ(labels[i].content, expected[i].content) << "label " << i;
     }
-}
-
-const DG::DialogState* RoomtagTest::LastDialog() const
-{
-    return host->Get<sim::DialogRecords>().LastClosed(SettingsDialog);
-}
-
-std::vector<std::string> RoomtagTest::Alerts() const
-{
-    std::vector<std::string> alerts;
-    for (const sim::ReportLine& line : host->Report().lines)
-        if (line.withAlert)
-            alerts.push_back(line.text);
-    return alerts;
-}
-
-std::vector<std::string> RoomtagTest::UndoNames() const
-{
-    std::vector<std::string> names;
-    for (const sim::UndoStep& step : host->UndoSteps())
-        names.push_back(step.name);
-    return names;
 }
 
 std::vector<char> DefaultSettings()

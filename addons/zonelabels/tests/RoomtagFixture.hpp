@@ -2,23 +2,17 @@
 // written by the tests, and the label texts read back from the project. After every test nothing
 // may be left in the host's handle ledger.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <array>
-#include <cstring>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "QbTesting.hpp"
+#include "AddOnHarness.hpp"
 #include "dialogs/DialogRecords.hpp"
 #include "project/ProjectArea.hpp"
 
 namespace roomtagtest {
 
+using namespace qbtest;
 using nlohmann::json;
 using Point = std::array<double, 2>;
 
@@ -85,17 +79,10 @@ struct Expected {
     std::string content;
 };
 
-class RoomtagTest : public testing::Test {
+class RoomtagTest : public AddOnTest {
 protected:
-    qbtest::TempFolder temp;
-    std::unique_ptr<sim::Host> host;
-    sim::AddOn* addOn = nullptr;
-    GS::MemoryLedger::Counts ledgerAtStart;
+    RoomtagTest() : AddOnTest("Roomtag") {}
 
-    void SetUp() override;
-    void TearDown() override;
-
-    sim::project::ProjectState& State() { return sim::project::Project(*host).State(); }
     std::string TagKey() const { return addOn->StorageKey(); }
 
     // A project with stories at these levels, the four layers, fonts 1 to 5 (or the given list),
@@ -107,9 +94,6 @@ protected:
     GSErrCode RunCommand(std::vector<json> dialogActions = {});
     // A project event raised by the scripted user.
     void RaiseEvent(const json& event);
-    // Stores the settings block as the host keeps it.
-    void StoreSettings(const std::vector<char>& block, Int32 version = 6400);
-    std::optional<sim::StoredPreferences> StoredSettings() const;
 
     // The text elements of the window in creation order, with their content.
     std::vector<LabelText> TextsIn(const std::string& window) const;
@@ -117,29 +101,10 @@ protected:
     std::vector<LabelText> LabelsIn(const std::string& window = SectionA) const;
     // Compares the window's tagged texts with the expected labels in order.
     void ExpectLabels(const std::vector<Expected>& expected, const std::string& window = SectionA) const;
-
-    const DG::DialogState* LastDialog() const;
-    std::vector<std::string> Report() const { return host->Report().Texts(); }
-    std::vector<std::string> Alerts() const;
-    std::vector<std::string> UndoNames() const;
 };
 
 // The default settings block, byte for byte.
 std::vector<char> DefaultSettings();
-
-template <typename T>
-T ValueAt(const std::vector<char>& block, size_t offset)
-{
-    T value{};
-    std::memcpy(&value, block.data() + offset, sizeof value);
-    return value;
-}
-
-template <typename T>
-void SetValueAt(std::vector<char>& block, size_t offset, T value)
-{
-    std::memcpy(block.data() + offset, &value, sizeof value);
-}
 
 // The signed decimal form of a host error, as report lines write it.
 std::string Code(GSErrCode err);

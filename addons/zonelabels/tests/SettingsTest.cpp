@@ -4,11 +4,6 @@
 namespace roomtagtest {
 namespace {
 
-json SetItem(int item, json value) { return {{"do", "setItem"}, {"dialog", SettingsDialog}, {"item", item}, {"value", value}}; }
-json ClickItem(int item) { return {{"do", "clickItem"}, {"dialog", SettingsDialog}, {"item", item}}; }
-json Ok() { return {{"do", "ok"}, {"dialog", SettingsDialog}}; }
-json Cancel() { return {{"do", "cancel"}, {"dialog", SettingsDialog}}; }
-
 const DG::ItemState& ItemOf(const DG::DialogState& dialog, short number)
 {
     for (const DG::ItemState& item : dialog.items)
@@ -24,12 +19,12 @@ protected:
         RoomtagTest::SetUp();
         LoadProject({}, "floorPlan");
     }
-    std::vector<char> Stored() const { return StoredSettings()->data; }
+    std::vector<char> Stored() const { return StoredPreferences()->data; }
 };
 
 TEST_F(Settings, StartStoresTheDefaultsWhenNothingIsStored)
 {
-    const std::optional<sim::StoredPreferences> stored = StoredSettings();
+    const std::optional<sim::StoredPreferences> stored = StoredPreferences();
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->version, 6400);
     EXPECT_EQ(stored->data, DefaultSettings());
@@ -47,16 +42,16 @@ TEST_F(Settings, AnUnusableRecordIsReplacedByTheDefaults)
     const Case cases[] = {{"OtherVersion", changed, 6300}, {"ShortBlock", std::vector<char>(40, 1), 6400}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StoreSettings(c.block, c.version);
-        RunCommand({Cancel()});
+        StorePreferences(c.block, c.version);
+        RunCommand({Cancel(SettingsDialog)});
         EXPECT_EQ(Stored(), DefaultSettings());
     }
 }
 
 TEST_F(Settings, TheDialogShowsTheRecord)
 {
-    RunCommand({Cancel()});
-    const DG::DialogState* dialog = LastDialog();
+    RunCommand({Cancel(SettingsDialog)});
+    const DG::DialogState* dialog = LastDialog(SettingsDialog);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->title.ToUtf8(), "Show Zone data...");
     EXPECT_EQ(dialog->width, 465);
@@ -81,22 +76,22 @@ TEST_F(Settings, TheShowCheckBoxesEnableTheirRows)
 {
     std::vector<char> settings = DefaultSettings();
     SetValueAt<UInt8>(settings, 8, 0);
-    StoreSettings(settings);
+    StorePreferences(settings);
     // At opening every row is enabled whatever the check boxes show.
-    RunCommand({Cancel()});
+    RunCommand({Cancel(SettingsDialog)});
     for (short item = 5; item <= 12; ++item)
-        EXPECT_TRUE(ItemOf(*LastDialog(), item).enabled) << "item " << item;
+        EXPECT_TRUE(ItemOf(*LastDialog(SettingsDialog), item).enabled) << "item " << item;
 
-    RunCommand({ClickItem(4), ClickItem(14), Cancel()});
-    const DG::DialogState* dialog = LastDialog();
+    RunCommand({ClickItem(SettingsDialog, 4), ClickItem(SettingsDialog, 14), Cancel(SettingsDialog)});
+    const DG::DialogState* dialog = LastDialog(SettingsDialog);
     EXPECT_EQ(ItemOf(*dialog, 4).value, 1);
     for (short item = 5; item <= 12; ++item)
         EXPECT_TRUE(ItemOf(*dialog, item).enabled) << "item " << item;
     for (short item = 15; item <= 22; ++item)
         EXPECT_FALSE(ItemOf(*dialog, item).enabled) << "item " << item;
 
-    RunCommand({ClickItem(4), ClickItem(4), ClickItem(14), ClickItem(14), Cancel()});
-    dialog = LastDialog();
+    RunCommand({ClickItem(SettingsDialog, 4), ClickItem(SettingsDialog, 4), ClickItem(SettingsDialog, 14), ClickItem(SettingsDialog, 14), Cancel(SettingsDialog)});
+    dialog = LastDialog(SettingsDialog);
     for (short item = 5; item <= 12; ++item)
         EXPECT_FALSE(ItemOf(*dialog, item).enabled) << "item " << item;
     for (short item = 15; item <= 22; ++item)
@@ -107,8 +102,8 @@ TEST_F(Settings, TheShowCheckBoxesEnableTheirRows)
 
 TEST_F(Settings, PenEditsAndPenControlsFollowEachOther)
 {
-    RunCommand({SetItem(6, 12), SetItem(17, 20), Ok()});
-    const DG::DialogState* dialog = LastDialog();
+    RunCommand({SetItem(SettingsDialog, 6, 12), SetItem(SettingsDialog, 17, 20), Ok(SettingsDialog)});
+    const DG::DialogState* dialog = LastDialog(SettingsDialog);
     EXPECT_EQ(ItemOf(*dialog, 7).value, 12);
     EXPECT_EQ(ItemOf(*dialog, 16).value, 20);
     EXPECT_EQ(ValueAt<Int16>(Stored(), 32), 12);
@@ -117,8 +112,8 @@ TEST_F(Settings, PenEditsAndPenControlsFollowEachOther)
 
 TEST_F(Settings, OkStoresEveryItemTheUserChanged)
 {
-    RunCommand({SetItem(9, 4.0), ClickItem(10), ClickItem(12), ClickItem(4), SetItem(19, 1.5), ClickItem(20),
-                ClickItem(21), ClickItem(14), SetItem(24, 2), ClickItem(27), SetItem(29, 3), ClickItem(31), Ok()});
+    RunCommand({SetItem(SettingsDialog, 9, 4.0), ClickItem(SettingsDialog, 10), ClickItem(SettingsDialog, 12), ClickItem(SettingsDialog, 4), SetItem(SettingsDialog, 19, 1.5), ClickItem(SettingsDialog, 20),
+                ClickItem(SettingsDialog, 21), ClickItem(SettingsDialog, 14), SetItem(SettingsDialog, 24, 2), ClickItem(SettingsDialog, 27), SetItem(SettingsDialog, 29, 3), ClickItem(SettingsDialog, 31), Ok(SettingsDialog)});
     std::vector<char> expected = DefaultSettings();
     SetValueAt<UInt8>(expected, 8, 0);
     SetValueAt<UInt8>(expected, 9, 0);
@@ -135,20 +130,20 @@ TEST_F(Settings, OkStoresEveryItemTheUserChanged)
 
 TEST_F(Settings, CancelAfterChangesStoresNothing)
 {
-    RunCommand({SetItem(6, 40), ClickItem(4), ClickItem(26), ClickItem(31), Cancel()});
+    RunCommand({SetItem(SettingsDialog, 6, 40), ClickItem(SettingsDialog, 4), ClickItem(SettingsDialog, 26), ClickItem(SettingsDialog, 31), Cancel(SettingsDialog)});
     EXPECT_EQ(Stored(), DefaultSettings());
-    RunCommand({Cancel()});
-    EXPECT_EQ(ItemOf(*LastDialog(), 6).value, 3);
-    EXPECT_EQ(ItemOf(*LastDialog(), 25).value, 1);
+    RunCommand({Cancel(SettingsDialog)});
+    EXPECT_EQ(ItemOf(*LastDialog(SettingsDialog), 6).value, 3);
+    EXPECT_EQ(ItemOf(*LastDialog(SettingsDialog), 25).value, 1);
 }
 
 TEST_F(Settings, AnAlignmentOutsideTheChoicesShowsAsMiddleAndIsStoredSo)
 {
     std::vector<char> settings = DefaultSettings();
     SetValueAt<Int32>(settings, 44, 7);
-    StoreSettings(settings);
-    RunCommand({Ok()});
-    EXPECT_EQ(ItemOf(*LastDialog(), 26).value, 1);
+    StorePreferences(settings);
+    RunCommand({Ok(SettingsDialog)});
+    EXPECT_EQ(ItemOf(*LastDialog(SettingsDialog), 26).value, 1);
     EXPECT_EQ(ValueAt<Int32>(Stored(), 44), 1);
 }
 
@@ -158,8 +153,8 @@ TEST_F(Settings, UnchangedItemsKeepTheirStoredValues)
     std::vector<char> settings = DefaultSettings();
     SetValueAt<Int16>(settings, 32, 300);
     SetValueAt<Int16>(settings, 40, 9);
-    StoreSettings(settings);
-    RunCommand({Ok()});
+    StorePreferences(settings);
+    RunCommand({Ok(SettingsDialog)});
     EXPECT_EQ(Stored(), settings);
 }
 
@@ -169,10 +164,10 @@ TEST_F(Settings, TheFontStoredIsTheFontsIndex)
     LoadProject({}, "floorPlan", {0.0},
                 json{{{"index", 1}, {"name", "Arial"}}, {{"index", 3}, {"name", "Courier"}},
                      {{"index", 5}, {"name", "Times"}}, {{"index", 7}, {"name", "Verdana"}}});
-    RunCommand({Cancel()});
-    EXPECT_EQ(ItemOf(*LastDialog(), 24).value, 3) << "font 5 is the third entry";
-    EXPECT_EQ(ItemOf(*LastDialog(), 24).entries[2].ToUtf8(), "Times");
-    RunCommand({SetItem(24, 4), Ok()});
+    RunCommand({Cancel(SettingsDialog)});
+    EXPECT_EQ(ItemOf(*LastDialog(SettingsDialog), 24).value, 3) << "font 5 is the third entry";
+    EXPECT_EQ(ItemOf(*LastDialog(SettingsDialog), 24).entries[2].ToUtf8(), "Times");
+    RunCommand({SetItem(SettingsDialog, 24, 4), Ok(SettingsDialog)});
     EXPECT_EQ(ValueAt<Int16>(Stored(), 40), 7);
 }
 
