@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FbxCore.hpp"
@@ -141,6 +142,13 @@ public:
     FbxAMatrix GetNodeGlobalTransform(const FbxNode* node) const;
 };
 
+// An image carried inside the scene file: the file name the scene gives it and its bytes as
+// stored (PNG, JPEG ...). Nothing is written to disk for it by the platform.
+struct FbxEmbeddedImage {
+    std::string fileName;
+    std::string content;
+};
+
 class FbxScene : public FbxObject {
 public:
     static FbxScene* Create(FbxManager* manager, const char* name);
@@ -150,6 +158,12 @@ public:
     FbxGlobalSettings& GetGlobalSettings() { return globalSettings; }
     const FbxGlobalSettings& GetGlobalSettings() const { return globalSettings; }
     FbxAnimEvaluator* GetAnimationEvaluator() { return &evaluator; }
+
+    // The images the scene file carries; file textures name theirs by index.
+    int AddEmbeddedImage(FbxEmbeddedImage image);
+    int GetEmbeddedImageCount() const { return int(embeddedImages.size()); }
+    // Null for an index out of range.
+    const FbxEmbeddedImage* GetEmbeddedImage(int index) const;
 
     // Takes a node, attribute, material or texture into the scene's ownership.
     template <class T>
@@ -166,4 +180,5 @@ private:
     FbxNode* root = nullptr;
     FbxGlobalSettings globalSettings;
     FbxAnimEvaluator evaluator;
+    std::vector<FbxEmbeddedImage> embeddedImages;
 };

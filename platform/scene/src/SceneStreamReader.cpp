@@ -146,6 +146,18 @@ private:
         settings.SetAxisSystem(FbxAxisSystem(axes[0], axes[1], axes[2]));
         settings.SetOriginalUpAxis(originalUp);
         settings.SetSystemUnit(FbxSystemUnit(scaleFactor, multiplier));
+
+        const std::uint32_t images = in.Count(4 + 8);
+        std::vector<char> content;
+        for (std::uint32_t image = 0; image < images && in.Ok(); ++image) {
+            FbxEmbeddedImage embedded;
+            embedded.fileName = in.Text();
+            in.Array(content);
+            embedded.content.assign(content.begin(), content.end());
+            if (in.Ok()) {
+                scene.AddEmbeddedImage(std::move(embedded));
+            }
+        }
     }
 
     bool createObjects()
@@ -219,7 +231,16 @@ private:
                 }
                 break;
             }
-            case ObjectKind::fileTexture: static_cast<FbxFileTexture&>(*objects[index]).SetFileName(in.Text().c_str()); break;
+            case ObjectKind::fileTexture: {
+                auto& texture = static_cast<FbxFileTexture&>(*objects[index]);
+                texture.SetFileName(in.Text().c_str());
+                const auto image = in.Value<std::int32_t>();
+                if (image < -1 || image >= scene.GetEmbeddedImageCount()) {
+                    in.Fail();
+                }
+                texture.SetEmbeddedImageIndex(image);
+                break;
+            }
             case ObjectKind::texture:
             case ObjectKind::layeredTexture: break;
         }

@@ -174,6 +174,13 @@ void Encoder::Scene(const FbxScene& scene, const ObjectTable& table)
     Value<double>(settings.GetSystemUnit().GetScaleFactor());
     Value<double>(settings.GetSystemUnit().GetMultiplier());
 
+    Value<std::uint32_t>(std::uint32_t(scene.GetEmbeddedImageCount()));
+    for (int image = 0; image < scene.GetEmbeddedImageCount(); ++image) {
+        const FbxEmbeddedImage& embedded = *scene.GetEmbeddedImage(image);
+        Text(embedded.fileName);
+        Array(embedded.content.data(), embedded.content.size());
+    }
+
     const auto& objects = table.Objects();
     Value<std::uint32_t>(std::uint32_t(objects.size()));
     for (size_t index = 0; index < objects.size(); ++index) {
@@ -196,7 +203,12 @@ void Encoder::Scene(const FbxScene& scene, const ObjectTable& table)
                 }
                 break;
             }
-            case ObjectKind::fileTexture: Text(static_cast<const FbxFileTexture&>(object).GetFileName()); break;
+            case ObjectKind::fileTexture: {
+                const auto& texture = static_cast<const FbxFileTexture&>(object);
+                Text(texture.GetFileName());
+                Value<std::int32_t>(texture.GetEmbeddedImageIndex());
+                break;
+            }
             case ObjectKind::texture:
             case ObjectKind::layeredTexture: break;
         }

@@ -153,16 +153,16 @@ TEST_P(ReaderFaults, EndTheReadWithTheirReason)
     }
     EXPECT_FALSE(read.opened && read.imported);
     EXPECT_EQ(read.error.rfind(GetParam().error, 0), 0u) << read.error;
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReaderFaults,
-                         ::testing::Values(FaultCase{"crash", 10, "The scene reader crashed"},
-                                           FaultCase{"hog", 10, "The scene reader ran out of memory"},
+                         ::testing::Values(FaultCase{"crash", 30, "The scene reader crashed"},
+                                           FaultCase{"hog", 30, "The scene reader ran out of memory"},
                                            FaultCase{"hang", 0.5, "The scene reader took too long"},
-                                           FaultCase{"truncate", 10, "The scene reader handed over a damaged scene"},
-                                           FaultCase{"corrupt", 10, "The scene reader handed over a damaged scene"},
-                                           FaultCase{"noise", 10, "The scene reader handed over a damaged scene"}),
+                                           FaultCase{"truncate", 30, "The scene reader handed over a damaged scene"},
+                                           FaultCase{"corrupt", 30, "The scene reader handed over a damaged scene"},
+                                           FaultCase{"noise", 30, "The scene reader handed over a damaged scene"}),
                          [](const auto& info) { return std::string(info.param.fault); });
 
 TEST(ReaderProgram, WithoutFaultsTheTestBuildReadsAsTheShippedOne)

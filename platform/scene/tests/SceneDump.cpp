@@ -1,6 +1,7 @@
 #include "SceneDump.hpp"
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -18,6 +19,11 @@ public:
         }
         out << "originalUp " << settings.GetOriginalUpAxis() << " unit " << number(settings.GetSystemUnit().GetScaleFactor())
             << ' ' << number(settings.GetSystemUnit().GetMultiplier()) << '\n';
+        for (int image = 0; image < scene.GetEmbeddedImageCount(); ++image) {
+            const FbxEmbeddedImage& embedded = *scene.GetEmbeddedImage(image);
+            out << "image '" << embedded.fileName << "' " << embedded.content.size() << " bytes "
+                << std::hash<std::string>()(embedded.content) << '\n';
+        }
         node(scene.GetRootNode(), 0);
         return out.str();
     }
@@ -53,7 +59,8 @@ private:
         } else if (object->Is<FbxLayeredTexture>()) {
             out << " layered";
         } else if (object->Is<FbxFileTexture>()) {
-            out << " file '" << static_cast<const FbxFileTexture*>(object)->GetFileName() << "'";
+            const auto* texture = static_cast<const FbxFileTexture*>(object);
+            out << " file '" << texture->GetFileName() << "' image " << texture->GetEmbeddedImageIndex();
         } else if (object->Is<FbxTexture>()) {
             out << " texture";
         }

@@ -66,6 +66,8 @@ void buildRichScene(TestScene& t)
     FbxLayeredTexture* layers = FbxLayeredTexture::Create(&scene, "stack");
     FbxFileTexture* under = FbxFileTexture::Create(&scene, "under");
     under->SetFileName("under.jpg");
+    scene.AddEmbeddedImage(FbxEmbeddedImage{"empty.png", ""});
+    under->SetEmbeddedImageIndex(scene.AddEmbeddedImage(FbxEmbeddedImage{"under.jpg", std::string("\xFF\xD8\xFF\0JFIF\0", 10)}));
     layers->ConnectSrcObject(under);
     layers->ConnectSrcObject(FbxTexture::Create(&scene, "*0"));
     lambert->FindProperty("DiffuseColor").ConnectSrcObject(layers);
