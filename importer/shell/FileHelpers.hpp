@@ -7,6 +7,10 @@
 // be opened or any read, write or close fails; a partly written target is then removed.
 bool copyFileBlocks(const IO::Location& source, const IO::Location& target);
 
+// True for a regular file that opens for reading. A folder, a pipe, a device or a file that
+// cannot be opened is no scene: reading one would show an empty scene or wait for ever.
+bool isReadableSceneFile(const IO::Location& file);
+
 // The add-on's data folder ("Scenova" inside the host's add-on data folder), created when
 // missing. An empty location when the host cannot name its folder.
 IO::Location addonDataFolder();
