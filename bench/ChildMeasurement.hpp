@@ -5,9 +5,13 @@
 
 struct childMeasurement {
     bool ok = false;
-    double seconds = 0.0;  // as the child timed its work
+    double seconds = 0.0;  // as the child timed its work, or the child's whole run
     long peakKilobytes = 0;  // the child's peak resident memory
 };
 
 // Runs this program again with the arguments; the child prints the seconds of its work on stdout.
 childMeasurement measureInChild(const std::vector<std::string>& arguments);
+
+// Runs another program with the arguments, its output discarded; the seconds are the wall-clock
+// time from its start to its end. It counts only when the program ends with 0.
+childMeasurement measureProgram(const std::string& program, const std::vector<std::string>& arguments);

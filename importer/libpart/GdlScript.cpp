@@ -1,19 +1,70 @@
 #include "GdlScript.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "GSRoot/GSRoot.hpp"
 
+namespace {
+
+// Drops the trailing zeros of a text with a decimal point, and the point when nothing follows it.
+char* trimFraction(char* begin, char* end)
+{
+    if (std::find(begin, end, '.') == end)
+        return end;
+    while (end[-1] == '0')
+        --end;
+    if (end[-1] == '.')
+        --end;
+    return end;
+}
+
+// Below 0.1 six decimals hold fewer than six significant digits: the value is rounded to six
+// significant digits in exponent form and that text is moved into a plain decimal.
+char* writeSmall(char* text, double value)
+{
+    char scientific[32];
+    const char* end = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 5).ptr;
+    const char* digits = scientific;
+    char* out = text;
+    if (*digits == '-') {
+        *out++ = '-';
+        ++digits;
+    }
+    const char* exponentSign = std::find(digits, end, 'e') + 1;
+    int exponent = 0;
+    std::from_chars(exponentSign + 1, end, exponent);  // the exponent is negative: "e-XX"
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, exponent - 1, '0');
+    *out++ = digits[0];
+    out = std::copy(digits + 2, exponentSign - 1, out);  // the five digits after the point
+    return trimFraction(text, out);
+}
+
+}  // namespace
+
+char* writeGdlNumber(char* text, double value)
+{
+    if (!std::isfinite(value) || value == 0) {
+        *text = '0';
+        return text + 1;
+    }
+    const double size = std::fabs(value);
+    if (size < 0.1)
+        return writeSmall(text, value);
+    // From 1e15 on a double has no fraction worth writing: its shortest exact digits, plain.
+    if (size >= 1e15)
+        return std::to_chars(text, text + gdlNumberCapacity, value, std::chars_format::fixed).ptr;
+    char* end = std::to_chars(text, text + gdlNumberCapacity, value, std::chars_format::fixed, 6).ptr;
+    return trimFraction(text, end);
+}
+
 std::string gdlNumber(double value)
 {
-    if (!std::isfinite(value))
-        return "0";
-    // to_chars in the general form with precision 6 is what a default stream writes (%g), but
-    // it never looks at a locale.
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-    return std::string(text, result.ptr);
+    char text[gdlNumberCapacity];
+    return std::string(text, writeGdlNumber(text, value));
 }
 
 std::string gdlSafeText(std::string_view sceneText)

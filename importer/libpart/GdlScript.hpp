@@ -1,8 +1,6 @@
 // The text of one GDL script section. Lines are appended piece by piece and ended with the host's
-// line end; reals are written as a default output stream writes a double (6 significant digits,
-// trailing zeros dropped, exponent form where the stream would choose it), always with the classic
-// "C" decimal point whatever the process locale is, and integers in plain decimal. Scene texts
-// (node, mesh, material and texture names) enter a script only through gdlSafeText.
+// line end; reals are written by gdlNumber and integers in plain decimal. Scene texts (node, mesh,
+// material and texture names) enter a script only through gdlSafeText.
 #pragma once
 #include <concepts>
 #include <string>
@@ -10,9 +8,22 @@
 
 #include "GSRoot/GSTypes.hpp"
 
-// A real number as the scripts write it. A value that is not finite (which the conversion never
-// hands over) is written as 0, so that no "nan" or "inf" can reach a script.
+// A real number as the scripts write it: a plain decimal (never an exponent form below 1e15) with
+// six decimals, which keeps site coordinates to the micrometre, and at least six significant
+// digits for values below 0.1; trailing zeros and a trailing point dropped, always with the
+// classic "C" decimal point whatever the process locale is. So 0.5, 1 and 90 are written as
+// such, 5400000.2 stays 5400000.2 and 1e-7 is 0.0000001. Zero of either sign is "0"; a value
+// that is not finite (which the conversion never hands over) is written as 0, so that no "nan" or
+// "inf" can reach a script.
 std::string gdlNumber(double value);
+
+// The longest text gdlNumber can give (the sign and the plain digits of the largest and of the
+// smallest double).
+inline constexpr size_t gdlNumberCapacity = 344;
+
+// Writes gdlNumber(value) into text, which holds at least gdlNumberCapacity characters, and
+// answers the end of what was written.
+char* writeGdlNumber(char* text, double value);
 
 // A scene text made safe for a GDL string or comment: line breaks and other control characters
 // (C0, DEL, C1 and the Unicode line and paragraph separators) are removed and each double quote
@@ -32,7 +43,8 @@ public:
     gdlScript& operator<<(bool) = delete;  // a flag is no number of the script
     gdlScript& operator<<(double value)
     {
-        buffer += gdlNumber(value);
+        char text[gdlNumberCapacity];
+        buffer.append(text, writeGdlNumber(text, value));
         return *this;
     }
     template <std::integral Integer>

@@ -1,6 +1,8 @@
 // Numbers and scene texts as the scripts write them.
 #include <clocale>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <locale>
 
@@ -15,25 +17,68 @@ struct numberCase {
     const char* written;
 };
 
-TEST(GdlNumber, WritesAsADefaultStreamDoes)
+// Plain decimals that keep a micrometre at site coordinates and six significant digits of small
+// values; a text that six significant digits already gave exactly stays as it was.
+TEST(GdlNumber, KeepsMicrometresAndSixSignificantDigits)
 {
     const numberCase cases[] = {
         {0.0, "0"},
+        {-0.0, "0"},
         {1.0, "1"},
         {-2.5, "-2.5"},
-        {0.1, "0.1"},
-        {1.0 / 3.0, "0.333333"},
-        {123456.0, "123456"},
-        {1234567.0, "1.23457e+06"},
-        {1000000.0, "1e+06"},
-        {0.0001, "0.0001"},
-        {0.00001234, "1.234e-05"},
+        {0.5, "0.5"},
+        {0.25, "0.25"},
+        {90.0, "90"},
         {65.5, "65.5"},
+        {0.1, "0.1"},
+        {double(0.1f), "0.1"},
+        {1.0 / 3.0, "0.333333"},
+        {-2.0 / 3.0, "-0.666667"},
+        {123456.0, "123456"},
+        {1234567.0, "1234567"},
+        {1000000.0, "1000000"},
+        {1.23456789, "1.234568"},
         {1.0000004, "1"},
-        {99.99996, "100"},
+        {99.99996, "99.99996"},
+        {12345.678, "12345.678"},
+        {5400000.2, "5400000.2"},
+        {-5400001.2, "-5400001.2"},
+        {123456789.123456, "123456789.123456"},
+        {1e9 + 0.000001, "1000000000.000001"},
+        {1e12, "1000000000000"},
+        {1e15, "1000000000000000"},
+        {1e20, "100000000000000000000"},
+        {0.0001, "0.0001"},
+        {0.00001234, "0.00001234"},
+        {1e-7, "0.0000001"},
+        {-1e-7, "-0.0000001"},
+        {0.0123456789, "0.0123457"},
+        {0.0999999999, "0.1"},
+        {0.099999, "0.099999"},
+        {6.123233995736766e-17, "0.0000000000000000612323"},
     };
     for (const numberCase& c : cases)
         EXPECT_EQ(gdlNumber(c.value), c.written) << c.value;
+}
+
+// Every value reads back within a micrometre, or within a millionth of itself when that is less.
+TEST(GdlNumber, ReadsBackWithinAMicrometreOrSixDigits)
+{
+    for (double magnitude = 1e-300; magnitude < 1e300; magnitude *= 7.3)
+        for (const double value : {magnitude, -magnitude, magnitude * 1.23456789}) {
+            const std::string text = gdlNumber(value);
+            EXPECT_EQ(text.find_first_of("eE,"), std::string::npos) << text;
+            EXPECT_LE(text.size(), gdlNumberCapacity);
+            const double back = std::strtod(text.c_str(), nullptr);
+            EXPECT_LE(std::fabs(back - value), std::max(5e-7, std::fabs(value) * 5e-6)) << text;
+        }
+    const double extremes[] = {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::min()};
+    for (const double value : extremes) {
+        const std::string text = gdlNumber(value);
+        EXPECT_LE(text.size(), gdlNumberCapacity);
+        EXPECT_EQ(text.find('e'), std::string::npos) << text;
+    }
 }
 
 TEST(GdlNumber, NeverWritesNanOrInfinity)
@@ -55,9 +100,9 @@ TEST(GdlNumber, IgnoresTheGlobalStreamLocale)
 {
     const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new commaDecimal));
     gdlScript script;
-    script << 0.5 << " " << 1234567.0 << " " << 1234567;
+    script << 0.5 << " " << 1234567.5 << " " << 1234567;
     std::locale::global(previous);
-    EXPECT_EQ(script.text(), "0.5 1.23457e+06 1234567");
+    EXPECT_EQ(script.text(), "0.5 1234567.5 1234567");
 }
 
 // The same for the C library's locale, where one with a decimal comma is installed.
@@ -73,9 +118,9 @@ TEST(GdlNumber, IgnoresTheCLocale)
     if (chosen == nullptr)
         GTEST_SKIP() << "no C locale with a decimal comma is installed";
     gdlScript script;
-    script << 0.5 << " " << 1234567.0 << " " << 1234567;
+    script << 0.5 << " " << 1234567.5 << " " << 1234567;
     std::setlocale(LC_ALL, "C");
-    EXPECT_EQ(script.text(), "0.5 1.23457e+06 1234567");
+    EXPECT_EQ(script.text(), "0.5 1234567.5 1234567");
 }
 
 TEST(GdlScript, JoinsPiecesAndEndsLinesWithTheHostLineEnd)
