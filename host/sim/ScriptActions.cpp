@@ -22,7 +22,7 @@ enum class Type {
     NumberOrFlag,
     TextOrWhole,
     TextOrUnsigned,
-    Point,       // [x, y] or [x, y, z] within the plan's extent
+    Point,       // [x, y] or [x, y, z] of finite numbers
     Points,      // a list of points
     Arcs,        // [{"from": 1, "to": 2, "angle": 1.57}], each sweep within one turn
     ShortList,
@@ -43,7 +43,7 @@ void CheckPoint(const json& value)
     if (!value.is_array() || value.size() < 2 || value.size() > 3)
         throw std::runtime_error("a point must be [x, y] or [x, y, z], not " + value.dump());
     for (const json& component : value)
-        PlanNumber(component);
+        FiniteNumber(component);
 }
 
 void CheckList(const json& value, Type entries)

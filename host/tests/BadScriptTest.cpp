@@ -29,7 +29,7 @@ const BadScript badScripts[] = {
     {"ListRowBeyond16Bits", R"([{"do": "selectList", "item": 1, "rows": [1, 70000]}])", "entry 2"},
     {"InfiniteSetValue", R"([{"do": "setItem", "item": 1, "value": "1e999"}])", R"("setItem": "value")"},
     {"PointOfText", R"([{"do": "click", "point": "here"}])", R"("click": "point")"},
-    {"PointBeyondTheBuildingRange", R"([{"do": "click", "point": [1e300, 0]}])", R"("click": "point")"},
+    {"PointOfFourNumbers", R"([{"do": "click", "point": [1, 2, 3, 4]}])", R"("click": "point")"},
     {"PolygonArcOfManyTurns",
      R"([{"do": "polygon", "points": [[1, 0], [1, 1]], "arcs": [{"from": 1, "to": 2, "angle": 2e9}]}])",
      "one turn"},
