@@ -41,6 +41,7 @@ FbxAMatrix fbxMatrixOf(const aiMatrix4x4& matrix);
 // the library's default material, which stands for "no material".
 FbxSurfaceMaterial* convertAssimpMaterial(const aiMaterial& material, FbxScene& scene, const std::string& sceneFolder);
 // Joins the meshes into one platform mesh: corners welded by exact position, polygons in mesh
-// order, per-polygon material slots and per-corner UVs.
+// order, per-polygon material slots and per-corner UVs. Lines and points are no polygons: they,
+// and the points that only they use, are left out.
 FbxMesh* joinAssimpMeshes(const std::vector<const aiMesh*>& meshes, const std::vector<int>& materialSlots, FbxScene& scene,
                           const char* name);
