@@ -1,5 +1,6 @@
 #include "ZR_GutterGeometry.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -83,6 +84,18 @@ double ZR_DistanceAlongGutter(const ZR_Coord& click, const ZR_Coord& gutterPosit
 {
     return std::fabs(std::sin(gutterAngle) * (click.y - gutterPosition.y) +
                      std::cos(gutterAngle) * (click.x - gutterPosition.x));
+}
+
+ZR_Coord ZR_ClickWithinGutter(const ZR_Coord& click, const ZR_Coord& gutterPosition, double gutterAngle,
+                              double gutterLength)
+{
+    const double c = std::cos(gutterAngle);
+    const double s = std::sin(gutterAngle);
+    const double along = s * (click.y - gutterPosition.y) + c * (click.x - gutterPosition.x);
+    const double within = std::clamp(along, 0.0, gutterLength > 0.0 ? gutterLength : 0.0);
+    if (within == along)
+        return click;
+    return ZR_Coord(click.x + (within - along) * c, click.y + (within - along) * s);
 }
 
 // The elbow's angle is degrees, as the part holds it.
