@@ -147,12 +147,16 @@ TEST_F(GutterCommand, ClickedEavesGetOneGutterEachAndTheRoofInfoShowsOnce)
     EXPECT_TRUE(ReportTexts().empty());
 }
 
-TEST_F(GutterCommand, AClickThatMeetsNoPlaneAsksAgain)
+TEST_F(GutterCommand, AClickBesideAnEaveLandsOnIt)
 {
-    // Within the host's reach of the eave, but not on any plane's side.
+    // Within the host's reach of the eave: the host hands over the point on the eave.
     Open(Project(International, {HipRoof()}));
-    Run({Menu(1), Ok(32545), Ok(32547), Click(5, 0.005), Click(5, 0), Escape()});
-    ASSERT_EQ(ObjectsOf(sim::parts::GutterInt).size(), 1u);
+    Run({Menu(1), Ok(32545), Ok(32547), Click(5, 0.005), Click(10.004, 3), Click(7, -0.001), Escape()});
+    const auto gutters = ObjectsOf(sim::parts::GutterInt);
+    ASSERT_EQ(gutters.size(), 3u);
+    ExpectMitredGutter(*gutters[0], {{0, -0.07}, 0, 10});
+    ExpectMitredGutter(*gutters[1], {{10.07, 0}, Pi / 2, 6});
+    ExpectMitredGutter(*gutters[2], {{0, -0.07}, 0, 10});
     EXPECT_TRUE(AlertTexts().empty());
 }
 
