@@ -27,5 +27,9 @@ struct FbxReaderProcessOptions {
 
 std::unique_ptr<FbxReaderBackend> FbxMakeProcessReader(FbxReaderProcessOptions options = {});
 
+// The library's read in this process, with no process between: what the reader program itself
+// runs. Benchmarks measure the handover against it.
+std::unique_ptr<FbxReaderBackend> FbxMakeLibraryReader();
+
 // The reader program that ships beside the module (add-on or program) that holds this code.
 std::string FbxDefaultReaderProgram();

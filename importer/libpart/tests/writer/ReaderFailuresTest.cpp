@@ -290,7 +290,8 @@ TEST(DamagedExampleScenes, EndWithTheAlertOrImportAndTheHostGoesOn)
     EXPECT_EQ(run.host->Alerts().back().title, "Scenova");
 }
 
-// hostsim, as a user runs it, ends by itself on a damaged file: alive, with the alert.
+// hostsim, as a user runs it, ends by itself on a damaged file: alive, with the alert and the
+// exit code of an import that ended in an error alert.
 TEST(DamagedExampleScenes, HostsimImportEndsByItselfWithTheAlert)
 {
     qbtest::TempFolder temp;
@@ -311,7 +312,7 @@ TEST(DamagedExampleScenes, HostsimImportEndsByItselfWithTheAlert)
         }
         const int status = ::pclose(pipe);
         ASSERT_TRUE(WIFEXITED(status)) << name;
-        EXPECT_EQ(WEXITSTATUS(status), 0) << name << "\n" << output;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << name << "\n" << output;  // an error alert
         EXPECT_NE(output.find(std::string("[alert] Scenova - ERROR: ") + readErrorText), std::string::npos) << name << "\n" << output;
     }
 }
