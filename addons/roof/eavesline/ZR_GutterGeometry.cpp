@@ -34,9 +34,9 @@ bool ZR_OffsetEaveCorners(const ZR_Sector& pivotLine, Int32 sideFlag, double dis
     double e = Geometry::MulsVectors(ZR_ToHost(d), ZR_ToHost(f)) > 0.0 ? 1.0 : -1.0;
     if ((sideFlag & 0xFF) == 0)
         e = -e;
-    // The host's segment offset moves a positive distance to the left of the segment's direction.
+    // The host's segment offset moves a positive distance to the right of the segment's direction.
     const Geometry::Sector eave{ZR_ToHost(q[1]), ZR_ToHost(q[2])};
-    const Geometry::Sector moved = Geometry::CalcWithSector(eave, -e * distanceA);
+    const Geometry::Sector moved = Geometry::CalcWithSector(eave, e * distanceA);
     Geometry::Coord begin{};
     Geometry::Coord end{};
     if (!Geometry::XLinesEps({ZR_ToHost(q[0]), ZR_ToHost(q[1])}, moved, &begin, LineTolerance) ||

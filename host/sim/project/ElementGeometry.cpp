@@ -65,8 +65,9 @@ WallOutline OutlineOfWall(const HostWallRecord& wall)
     outline.arcAngle = wall.arcAngle;
     if (!outline.isArc) {
         Sector reference{wall.begC, wall.endC};
-        Sector a = CalcWithSector(reference, sideA);
-        Sector b = CalcWithSector(reference, sideB);
+        // The sides lie to the left of the reference line; the segment offset moves to the right.
+        Sector a = CalcWithSector(reference, -sideA);
+        Sector b = CalcWithSector(reference, -sideB);
         outline.corners[1] = a.c1;
         outline.corners[2] = a.c2;
         outline.corners[3] = b.c1;
