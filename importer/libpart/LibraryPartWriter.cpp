@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr const char* defaultPartName = "myModel";
-
 std::string textOf(const plugin::prefsClass& store, Int16 key)
 {
     const char16_t* text = store.getString(key);
@@ -38,25 +36,17 @@ std::string textOf(const plugin::prefsClass& store, Int16 key)
 
 void showError(const char* text) { DGAlert(-1, "Scenova - ERROR", text, "", "OK", "", ""); }
 
-// The name as the writer uses it: libObjectName, or "myModel" when empty; cut to the longest
-// part name and made a plain name.
-std::string currentPartName(const importSession& session)
-{
-    std::string name = textOf(*session.libPrefs, prefKey::libObjectName);
-    return safeFileName(cutToPartNameLength(name.empty() ? defaultPartName : name));
-}
-
 // The part's name, settled with the user while a part of that name exists; none when the user
 // cancels the import.
 std::optional<std::string> settlePartName(importSession& session, bool& overwrite)
 {
     overwrite = false;
-    std::string name = currentPartName(session);
+    std::string name = partNameOf(session);
     while (libraryPartExists(name, false)) {
         const libPartExistsChoice choice = askLibraryPartExists(session);
         if (choice == libPartCancelImport)
             return std::nullopt;
-        name = currentPartName(session);
+        name = partNameOf(session);
         if (choice == libPartOverwrite) {
             overwrite = true;
             break;

@@ -35,14 +35,6 @@ short askForReplacement(const std::string& path)
     return DGAlert(-3, "Scenova - WARNING", utf8ToUniString(message.c_str()), "", "Yes", "No", "No to All");
 }
 
-// The name with "_" + number before its extension.
-std::string numberedName(const std::string& name, Int32 number)
-{
-    const std::string extension = pathExtension(name);
-    const std::string stem = extension.empty() ? name : name.substr(0, name.size() - extension.size() - 1);
-    return stem + "_" + std::to_string(number) + (extension.empty() ? "" : "." + extension);
-}
-
 // An earlier texture of the list was copied under that name from another file.
 bool takenByOtherFile(const std::vector<textureRecord>& textures, Int32 textureIndex, const std::string& name)
 {
@@ -158,6 +150,6 @@ std::string textureTargetName(const importSession& session, Int32 textureIndex)
     const std::string own = safeFileName(pathFileName(textures[size_t(textureIndex)].sourcePath));
     std::string name = own;
     for (Int32 number = 1; takenByOtherFile(textures, textureIndex, name); ++number)
-        name = numberedName(own, number);
+        name = numberedFileName(own, number);
     return name;
 }

@@ -66,10 +66,15 @@ public:
     // The image file's path (UTF-8).
     const char* GetFileName() const { return fileName.c_str(); }
     void SetFileName(const char* path) { fileName = path ? path : ""; }
+    // The scene's embedded image (FbxScene::GetEmbeddedImage) that holds the file's bytes; -1
+    // when the image is only named, not carried.
+    int GetEmbeddedImageIndex() const { return embeddedImage; }
+    void SetEmbeddedImageIndex(int index) { embeddedImage = index; }
 
 private:
     using FbxTexture::FbxTexture;
     std::string fileName;
+    int embeddedImage = -1;
 };
 
 // Textures stacked as one; its layers connect to it as sources.

@@ -2,6 +2,7 @@
 // evaluator of node transforms. Scenes hold no animation: every time is the same.
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FbxCore.hpp"
@@ -138,6 +139,13 @@ public:
     FbxAMatrix GetNodeGlobalTransform(const FbxNode* node) const;
 };
 
+// An image carried inside the scene file: the file name the scene gives it and its bytes as
+// stored (PNG, JPEG ...). Nothing is written to disk for it by the platform.
+struct FbxEmbeddedImage {
+    std::string fileName;
+    std::string content;
+};
+
 class FbxScene : public FbxObject {
 public:
     static FbxScene* Create(FbxManager* manager, const char* name);
@@ -146,6 +154,12 @@ public:
     FbxNode* GetRootNode() const { return root; }
     FbxGlobalSettings& GetGlobalSettings() { return globalSettings; }
     FbxAnimEvaluator* GetAnimationEvaluator() { return &evaluator; }
+
+    // The images the scene file carries; file textures name theirs by index.
+    int AddEmbeddedImage(FbxEmbeddedImage image);
+    int GetEmbeddedImageCount() const { return int(embeddedImages.size()); }
+    // Null for an index out of range.
+    const FbxEmbeddedImage* GetEmbeddedImage(int index) const;
 
     // Takes a node, attribute, material or texture into the scene's ownership.
     template <class T>
@@ -162,4 +176,5 @@ private:
     FbxNode* root = nullptr;
     FbxGlobalSettings globalSettings;
     FbxAnimEvaluator evaluator;
+    std::vector<FbxEmbeddedImage> embeddedImages;
 };
