@@ -95,9 +95,3 @@ std::string gdlSafeText(std::string_view sceneText)
     }
     return safe;
 }
-
-gdlScript& gdlScript::endLine()
-{
-    buffer += GS::EOL;
-    return *this;
-}
