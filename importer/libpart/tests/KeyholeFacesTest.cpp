@@ -1,6 +1,6 @@
 // Faces that come back to a position: faces with holes written as one outline that runs out to
 // each hole and back along a bridge edge, corners repeated in a row and faces that enclose
-// nothing. Each is written as an OBJ and a DAE file, read and converted as an import does, with
+// nothing. Each is written as an OBJ, a DAE and an FBX file, read and converted as an import does, with
 // and without Force Triangulation, written as the 3D script and read back: the read polygons
 // cover the face exactly, holes left open, and the degenerate faces are counted on the report.
 #include <cmath>
@@ -108,10 +108,16 @@ struct fileKind {
 
 std::string asObj(const fixtures::Scene& scene) { return fixtures::obj(scene); }
 std::string asDae(const fixtures::Scene& scene) { return fixtures::dae(scene); }
+std::string asFbx(const fixtures::Scene& scene)
+{
+    fixtures::Scene inMetres = scene;
+    inMetres.fbx.unitScaleFactor = 100.0;
+    return fixtures::fbxAscii(inMetres);
+}
 
 TEST(KeyholeFaces, CoverTheFaceExactlyAndDegenerateFacesAreCounted)
 {
-    const fileKind kinds[] = {{"scene.obj", asObj}, {"scene.dae", asDae}};
+    const fileKind kinds[] = {{"scene.obj", asObj}, {"scene.dae", asDae}, {"scene.fbx", asFbx}};
     for (const faceCase& c : faceCases())
         for (const fileKind& kind : kinds)
             for (const bool triangulate : {false, true}) {
