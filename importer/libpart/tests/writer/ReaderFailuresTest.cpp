@@ -185,9 +185,9 @@ TEST_P(ReaderFailures, EndTheImportWithTheAlertAndLeaveTheHostToTheNext)
 {
     importingHost run;
     run.attach();
-    faultyReaderInstalled reader(GetParam().seconds);
     run.expectFailedImportThenASuccess(
         [&] {
+            faultyReaderInstalled reader(GetParam().seconds);
             faultChosen fault(GetParam().fault);
             run.import(examples / "crate.obj");
         },
@@ -273,14 +273,15 @@ TEST(DamagedExampleScenes, EndWithTheAlertOrImportAndTheHostGoesOn)
 {
     importingHost run;
     run.loadBuilt();
-    // A copy that reads as a scene without geometry ends without an alert of its own.
+    // Each import ends with at most one alert of Scenova's (read error, success, or whatever a
+    // scene without geometry gets).
     size_t alerts = 0;
     for (const auto& [name, content] : damagedCopies()) {
         run.import(fixtures::write(run.temp.Path() / "damaged", name, content));
         ASSERT_LE(run.host->Alerts().size(), alerts + 1) << name;
         if (run.host->Alerts().size() > alerts) {
             const sim::AlertRecord& alert = run.host->Alerts().back();
-            EXPECT_TRUE(alert.title == "Scenova" || alert.largeText == readErrorText) << name;
+            EXPECT_EQ(alert.title.rfind("Scenova", 0), 0u) << name;
         }
         alerts = run.host->Alerts().size();
         EXPECT_FALSE(run.host->Progress().open) << name;
