@@ -1,11 +1,10 @@
 #include "TextureFiles.hpp"
 
-#include <cwctype>
-
 #include "DG/DG.h"
 #include "IO/File.hpp"
 #include "PictureRegistration.hpp"
 #include "SafeNames.hpp"
+#include "TexturePathLookup.hpp"
 #include "scene/ImportSession.hpp"
 #include "shell/PathText.hpp"
 #include "shell/ReportLog.hpp"
@@ -16,18 +15,6 @@ namespace {
 enum replacementAnswer : short { answerYes = 1, answerNoToAll = 3 };
 
 bool fileExists(const std::string& path) { return IO::File(utf8ToLocation(path.c_str())).IsReadable(); }
-
-bool sameTextIgnoringCase(const std::string& first, const std::string& second)
-{
-    const std::u16string a = utf8ToUniString(first.c_str()).Utf16();
-    const std::u16string b = utf8ToUniString(second.c_str()).Utf16();
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::towlower(wint_t(a[i])) != std::towlower(wint_t(b[i])))
-            return false;
-    return true;
-}
 
 short askForReplacement(const std::string& path)
 {
@@ -73,6 +60,18 @@ bool resolveTextureFile(importSession& session, const std::string& sceneFolder, 
     if (fileExists(besideScene)) {
         texture.sourcePath = besideScene;
         return true;
+    }
+    // As on the system the scene was made on: names match without regard to case, and a file
+    // moved with the scene is found beside it.
+    std::vector<std::string> candidates = {texture.sourcePath, besideScene};
+    if (!sceneFolder.empty())
+        candidates.push_back(sceneFolder + "\\" + pathFileName(texture.sourcePath));
+    for (const std::string& candidate : candidates) {
+        const std::string found = fileExists(candidate) ? candidate : findFileIgnoringCase(candidate);
+        if (!found.empty() && fileExists(found)) {
+            texture.sourcePath = found;
+            return true;
+        }
     }
     if (session.noToAll)
         return false;

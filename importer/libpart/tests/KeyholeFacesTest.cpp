@@ -53,6 +53,20 @@ std::vector<faceCase> faceCases()
                      {{0, 1, 2, 3, 0, 4, 5, 6, 7, 8, 9, 10, 11, 8, 7, 4}},
                      24 - 2 - 1,
                      0});
+    // A wall with a window, the bridge running up from a corner on the wall's foot in line with
+    // the window's side.
+    cases.push_back({"wall with a window, bridge in line with its side",
+                     {{0, 0, 0}, {2, 0, 0}, {6, 0, 0}, {6, 3, 0}, {0, 3, 0}, {2, 1, 0}, {2, 2, 0}, {4, 2, 0}, {4, 1, 0}},
+                     {{0, 1, 5, 6, 7, 8, 5, 1, 2, 3, 4}},
+                     18 - 2,
+                     0});
+    // An L-shaped face with a hole in its long leg.
+    cases.push_back({"L-shaped face with a hole",
+                     {{0, 0, 0}, {6, 0, 0}, {6, 2, 0}, {2, 2, 0}, {2, 4, 0}, {0, 4, 0},
+                      {3, 0.5, 0}, {3, 1.5, 0}, {5, 1.5, 0}, {5, 0.5, 0}},
+                     {{0, 1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 6}},
+                     16 - 2,
+                     0});
     cases.push_back({"quad with a repeated corner", {{0, 0, 0}, {3, 0, 0}, {0, 2, 0}}, {{0, 1, 1, 2}}, 3, 0});
     cases.push_back({"pentagon with a zero-length edge",
                      {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 1, 0}, {0, 1, 0}},
