@@ -146,6 +146,9 @@ GSErrCode createAndSave(importSession& session, libPartRecord& record, writerSet
         result = writeSections(session, session.data, record, settings);
     if (result == NoError)
         result = HostSaveLibPart(&record);
+    // The textures join the library only with the part that names them.
+    if (result == NoError)
+        placeTextureFiles(session);
     record.location = nullptr;  // the location is the writer's and ends with the write
     return result;
 }

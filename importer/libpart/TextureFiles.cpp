@@ -7,6 +7,7 @@
 #include "TexturePathLookup.hpp"
 #include "scene/ImportSession.hpp"
 #include "shell/PathText.hpp"
+#include "shell/FileHelpers.hpp"
 #include "shell/ReportLog.hpp"
 #include "shell/TextConversion.hpp"
 
@@ -36,6 +37,26 @@ bool takenByOtherFile(const std::vector<textureRecord>& textures, Int32 textureI
     return false;
 }
 
+void reportTextureNotLoaded(const importSession& session, const textureRecord& texture)
+{
+    reportMessage(session, msgWarning, "TEXTURE - can not load file: %s (maybe wrong image format for ArchiCad?)",
+                  texture.sourcePath.c_str());
+}
+
+// The folder holds a file or folder of that name (without regard to case) that is not a copy of
+// the source.
+bool holdsOtherFile(const IO::Location& folder, const std::string& name, const std::string& sourcePath)
+{
+    IO::Location target = folder;
+    if (target.AppendToLocal(IO::Name(name.c_str())) != NoError)
+        return true;
+    const std::string existing = findFileIgnoringCase(target.ToUtf8Path());
+    if (existing.empty())
+        return IO::FileSystem::Exists(target);
+    std::string source;
+    return !readWholeFile(utf8ToLocation(sourcePath.c_str()), source) || !fileHolds(utf8ToLocation(existing.c_str()), source);
+}
+
 }  // namespace
 
 void copyTextureFile(importSession& session, const IO::Location& targetFolder, Int32 textureIndex)
@@ -44,12 +65,32 @@ void copyTextureFile(importSession& session, const IO::Location& targetFolder, I
     if (textureIndex < 0 || size_t(textureIndex) >= textures.size())
         return;
     textureRecord& texture = textures[size_t(textureIndex)];
-    if (resolveTextureFile(session, pathDirectory(session.scenePath), texture) &&
-        !registerFileAsLibraryPart(targetFolder, texture.sourcePath, textureTargetName(session, textureIndex),
-                                   texture.libraryLocation))
-        reportMessage(session, msgWarning, "TEXTURE - can not load file: %s (maybe wrong image format for ArchiCad?)",
-                      texture.sourcePath.c_str());
+    texture.libraryLocation = IO::Location();
+    if (resolveTextureFile(session, pathDirectory(session.scenePath), texture)) {
+        IO::Location copy = targetFolder;
+        const std::string name = textureTargetName(session, targetFolder, textureIndex);
+        if (isCopyableImage(texture.sourcePath, name) && copy.AppendToLocal(IO::Name(name.c_str())) == NoError)
+            texture.libraryLocation = copy;
+        else
+            reportTextureNotLoaded(session, texture);
+    }
     texture.gdlName = "text_" + std::to_string(textureIndex);
+}
+
+void placeTextureFiles(importSession& session)
+{
+    for (textureRecord& texture : session.data.textures) {
+        if (texture.libraryLocation.IsEmpty())
+            continue;
+        IO::Location folder = texture.libraryLocation;
+        IO::Name name;
+        IO::Location copied;
+        if (folder.GetLastLocalName(&name) != NoError || folder.DeleteLastLocalName() != NoError ||
+            !registerFileAsLibraryPart(folder, texture.sourcePath, name.ToUtf8(), copied)) {
+            texture.libraryLocation = IO::Location();
+            reportTextureNotLoaded(session, texture);
+        }
+    }
 }
 
 bool resolveTextureFile(importSession& session, const std::string& sceneFolder, textureRecord& texture)
@@ -143,12 +184,14 @@ void rememberTextureFolder(importSession& session, std::string oldPath, std::str
     }
 }
 
-std::string textureTargetName(const importSession& session, Int32 textureIndex)
+std::string textureTargetName(const importSession& session, const IO::Location& targetFolder, Int32 textureIndex)
 {
     const std::vector<textureRecord>& textures = session.data.textures;
-    const std::string own = safeFileName(pathFileName(textures[size_t(textureIndex)].sourcePath));
+    const std::string& sourcePath = textures[size_t(textureIndex)].sourcePath;
+    const std::string own = safeFileName(pathFileName(sourcePath));
     std::string name = own;
-    for (Int32 number = 1; takenByOtherFile(textures, textureIndex, name); ++number)
+    for (Int32 number = 1; takenByOtherFile(textures, textureIndex, name) || holdsOtherFile(targetFolder, name, sourcePath);
+         ++number)
         name = numberedFileName(own, number);
     return name;
 }
