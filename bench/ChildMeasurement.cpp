@@ -1,11 +1,55 @@
 #include "ChildMeasurement.hpp"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// Starts the program with its output going to outputFd; answers the child's id, or -1.
+pid_t startChild(const std::string& program, const std::vector<std::string>& arguments, int outputFd, int closeFd)
+{
+    const pid_t child = fork();
+    if (child != 0) {
+        return child;
+    }
+    dup2(outputFd, STDOUT_FILENO);
+    if (closeFd >= 0) {
+        close(closeFd);
+    }
+    if (outputFd != STDOUT_FILENO) {
+        close(outputFd);
+    }
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    std::_Exit(127);
+}
+
+// Waits for the child; true when it ended with 0. Its peak memory goes into the measurement.
+bool reap(pid_t child, childMeasurement& result)
+{
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return false;
+    }
+    result.peakKilobytes = usage.ru_maxrss;
+    result.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                        double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return true;
+}
+
+}  // namespace
 
 childMeasurement measureInChild(const std::vector<std::string>& arguments)
 {
@@ -14,34 +58,36 @@ childMeasurement measureInChild(const std::vector<std::string>& arguments)
     if (pipe(channel) != 0) {
         return result;
     }
-    const pid_t child = fork();
+    const pid_t child = startChild("/proc/self/exe", arguments, channel[1], channel[0]);
+    close(channel[1]);
     if (child < 0) {
+        close(channel[0]);
         return result;
     }
-    if (child == 0) {
-        dup2(channel[1], STDOUT_FILENO);
-        close(channel[0]);
-        close(channel[1]);
-        std::vector<char*> argv;
-        static char self[] = "/proc/self/exe";
-        argv.push_back(self);
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(self, argv.data());
-        std::_Exit(127);
-    }
-    close(channel[1]);
     char text[64] = {};
     const ssize_t length = read(channel[0], text, sizeof text - 1);
     close(channel[0]);
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || length <= 0) {
+    if (!reap(child, result) || length <= 0) {
+        return childMeasurement{};
+    }
+    result.ok = std::sscanf(text, "%lf %lf", &result.seconds, &result.cpuSeconds) == 2;
+    return result;
+}
+
+childMeasurement measureProgram(const std::string& program, const std::vector<std::string>& arguments)
+{
+    childMeasurement result;
+    const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nothing < 0) {
         return result;
     }
-    result.ok = std::sscanf(text, "%lf", &result.seconds) == 1;
-    result.peakKilobytes = usage.ru_maxrss;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = startChild(program, arguments, nothing, -1);
+    close(nothing);
+    if (child < 0) {
+        return result;
+    }
+    result.ok = reap(child, result);
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
 }

@@ -1,19 +1,107 @@
 #include "GdlScript.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
 #include "GSRoot/GSRoot.hpp"
 
+namespace {
+
+// Drops the trailing zeros of a text with a decimal point, and the point when nothing follows it.
+char* trimFraction(char* begin, char* end)
+{
+    if (std::find(begin, end, '.') == end)
+        return end;
+    while (end[-1] == '0')
+        --end;
+    if (end[-1] == '.')
+        --end;
+    return end;
+}
+
+// Below 0.1 six decimals hold fewer than six significant digits: the value is rounded to six
+// significant digits in exponent form and that text is moved into a plain decimal.
+char* writeSmall(char* text, double value)
+{
+    char scientific[32];
+    const char* end = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 5).ptr;
+    const char* digits = scientific;
+    char* out = text;
+    if (*digits == '-') {
+        *out++ = '-';
+        ++digits;
+    }
+    const char* exponentSign = std::find(digits, end, 'e') + 1;
+    int exponent = 0;
+    std::from_chars(exponentSign + 1, end, exponent);  // the exponent is negative: "e-XX"
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, exponent - 1, '0');
+    *out++ = digits[0];
+    out = std::copy(digits + 2, exponentSign - 1, out);  // the five digits after the point
+    return trimFraction(text, out);
+}
+
+// |value| from 0.1 up to 1e12 with six decimals, rounded half to even on the value's exact binary
+// digits as the fixed form of to_chars does it, and trimmed: the same text, worked out in
+// integers. A double there is m / 2^s with a 53-bit m and s from 13 to 56, so value * 10^6 is
+// m * 10^6 / 2^s, whose numerator needs at most 73 bits and whose quotient fits 64.
+char* writeSixDecimals(char* text, double value)
+{
+    char* out = text;
+    if (value < 0) {
+        *out++ = '-';
+        value = -value;
+    }
+    const UInt64 bits = std::bit_cast<UInt64>(value);
+    const UInt64 mantissa = (bits & ((UInt64(1) << 52) - 1)) | (UInt64(1) << 52);
+    const int shift = 1075 - int(bits >> 52);  // value = mantissa / 2^shift
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * 1000000u;
+    UInt64 units = UInt64(scaled >> shift);  // value * 10^6, cut
+    const unsigned __int128 rest = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (units & 1) != 0))
+        ++units;
+    const UInt64 whole = units / 1000000u;
+    UInt64 fraction = units % 1000000u;
+    out = std::to_chars(out, text + gdlNumberCapacity, whole).ptr;
+    if (fraction == 0)
+        return out;
+    int digits = 6;
+    for (; fraction % 10 == 0; fraction /= 10)
+        --digits;
+    *out++ = '.';
+    for (int place = digits - 1; place >= 0; --place, fraction /= 10)
+        out[place] = char('0' + fraction % 10);
+    return out + digits;
+}
+
+}  // namespace
+
+char* writeGdlNumber(char* text, double value)
+{
+    if (!std::isfinite(value) || value == 0) {
+        *text = '0';
+        return text + 1;
+    }
+    const double size = std::fabs(value);
+    if (size < 0.1)
+        return writeSmall(text, value);
+    // From 1e15 on a double has no fraction worth writing: its shortest exact digits, plain.
+    if (size >= 1e15)
+        return std::to_chars(text, text + gdlNumberCapacity, value, std::chars_format::fixed).ptr;
+    if (size < 1e12)
+        return writeSixDecimals(text, value);
+    char* end = std::to_chars(text, text + gdlNumberCapacity, value, std::chars_format::fixed, 6).ptr;
+    return trimFraction(text, end);
+}
+
 std::string gdlNumber(double value)
 {
-    if (!std::isfinite(value))
-        return "0";
-    // to_chars in the general form with precision 6 is what a default stream writes (%g), but
-    // it never looks at a locale.
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-    return std::string(text, result.ptr);
+    char text[gdlNumberCapacity];
+    return std::string(text, writeGdlNumber(text, value));
 }
 
 std::string gdlSafeText(std::string_view sceneText)
@@ -43,10 +131,4 @@ std::string gdlSafeText(std::string_view sceneText)
         safe += c == '"' ? '\'' : char(c);
     }
     return safe;
-}
-
-gdlScript& gdlScript::endLine()
-{
-    buffer += GS::EOL;
-    return *this;
 }

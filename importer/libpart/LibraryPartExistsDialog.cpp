@@ -2,6 +2,7 @@
 
 #include "DG/DG.h"
 #include "NameConflictDialog.hpp"
+#include "PartRecord.hpp"
 #include "PartSearch.hpp"
 #include "SafeNames.hpp"
 #include "prefs/ImporterPrefs.hpp"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr Int32 uniqueSuffixLimit = 999999;
+constexpr const char* defaultPartName = "myModel";
 
 std::string storedName(const importSession& session)
 {
@@ -66,7 +68,7 @@ public:
             case DG_CLOSEBOX:
                 return item;
             case libPartExistsItem::modifyToUnique: {
-                const std::string unique = uniqueLibraryPartName(safeFileName(storedName(session)));
+                const std::string unique = uniqueLibraryPartName(partNameOf(session));
                 if (!unique.empty())
                     setItemText(libPartExistsItem::name, unique);
                 return 0;
@@ -99,6 +101,12 @@ short libPartExistsCallback(short message, short dialId, short item, void* userD
 }
 
 }  // namespace
+
+std::string partNameOf(const importSession& session)
+{
+    const std::string name = storedName(session);
+    return safeFileName(cutToPartNameLength(name.empty() ? defaultPartName : name));
+}
 
 std::string uniqueLibraryPartName(const std::string& name)
 {

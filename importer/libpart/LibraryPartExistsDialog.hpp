@@ -13,7 +13,11 @@ enum libPartExistsChoice : Int32 { libPartOverwrite = 1, libPartRename = 2, libP
 // name there. The dialog's close box counts as "Cancel Import".
 libPartExistsChoice askLibraryPartExists(importSession& session);
 
+// The name the part is written under and a conflict is about: libObjectName, "myModel" when it is
+// empty, cut to the longest part name and made a plain name (safeFileName).
+std::string partNameOf(const importSession& session);
+
 // The first of name + "0", name + "1" ... name + "999999" that no part has; empty when all are
-// taken. "Modify to unique" starts from the stored name made safe (safeFileName), the name the
-// writer will search for.
+// taken. "Modify to unique" starts from partNameOf, the name the conflict is about, also when
+// the name field or the stored name is empty.
 std::string uniqueLibraryPartName(const std::string& name);

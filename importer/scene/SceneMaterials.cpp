@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "FbxMaterial.hpp"
+#include "FbxScene.hpp"
+#include "scene/EmbeddedImages.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "shell/ReportLog.hpp"
 
@@ -60,11 +62,11 @@ void readShadingModel(const importSession& session, FbxSurfaceMaterial& material
     }
 }
 
-// The file of the last file texture on the material's diffuse colour; empty when there is none.
-std::string diffuseTexturePath(const importSession& session, FbxSurfaceMaterial& material)
+// The last file texture on the material's diffuse colour; null when there is none.
+const FbxFileTexture* diffuseFileTexture(const importSession& session, FbxSurfaceMaterial& material)
 {
     FbxProperty diffuse = material.FindProperty("DiffuseColor");
-    std::string path;
+    const FbxFileTexture* found = nullptr;
     const int layeredCount = diffuse.GetSrcObjectCount<FbxLayeredTexture>();
     reportMessage(session, msgInfo, "Number of layered textures: %d", layeredCount);
     if (layeredCount > 0) {
@@ -72,20 +74,35 @@ std::string diffuseTexturePath(const importSession& session, FbxSurfaceMaterial&
             const FbxLayeredTexture* layers = diffuse.GetSrcObject<FbxLayeredTexture>(layered);
             for (int layer = 0; layer < layers->GetSrcObjectCount<FbxTexture>(); ++layer) {
                 if (const auto* file = dynamic_cast<const FbxFileTexture*>(layers->GetSrcObject<FbxTexture>(layer))) {
-                    path = file->GetFileName();
+                    found = file;
                 }
             }
         }
-        return path;
+        return found;
     }
     const int textureCount = diffuse.GetSrcObjectCount<FbxTexture>();
     reportMessage(session, msgInfo, "Number of normal textures: %d", textureCount);
     for (int texture = 0; texture < textureCount; ++texture) {
         if (const auto* file = dynamic_cast<const FbxFileTexture*>(diffuse.GetSrcObject<FbxTexture>(texture))) {
-            path = file->GetFileName();
+            found = file;
         }
     }
-    return path;
+    return found;
+}
+
+// The file of the texture: an image the scene carries is taken out of it into a file first; one
+// that cannot be written there is looked for under the name the scene gives it.
+std::string texturePathOf(const importSession& session, const FbxFileTexture& texture)
+{
+    const FbxEmbeddedImage* image =
+        session.fbxScene ? session.fbxScene->GetEmbeddedImage(texture.GetEmbeddedImageIndex()) : nullptr;
+    if (image) {
+        const std::string extracted = extractEmbeddedImage(session, *image);
+        if (!extracted.empty())
+            return extracted;
+        reportMessage(session, msgWarning, "The image embedded as %s could not be written to a file", texture.GetFileName());
+    }
+    return texture.GetFileName();
 }
 
 }  // namespace
@@ -122,7 +139,8 @@ Int32 materialIndexFor(sceneData& data, const importSession& session, FbxSurface
     reportMessage(session, msgDebug, "specularCoeff: %f,shining(0.0-100.0): %f", record.specularCoeff, record.shininess);
 
     // The platform names files in UTF-8 already.
-    const std::string texturePath = diffuseTexturePath(session, *material);
+    const FbxFileTexture* texture = diffuseFileTexture(session, *material);
+    const std::string texturePath = texture ? texturePathOf(session, *texture) : std::string();
     if (!texturePath.empty()) {
         record.textureIndex = textureIndexFor(data, texturePath);
         reportMessage(session, msgInfo, "+ ADDED texture path: %s", texturePath.c_str());

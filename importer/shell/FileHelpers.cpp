@@ -1,6 +1,7 @@
 #include "shell/FileHelpers.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "HostAPI/HostAPI.h"
@@ -52,6 +53,39 @@ bool copyFileBlocks(const IO::Location& source, const IO::Location& target)
     return copied;
 }
 
+bool readWholeFile(const IO::Location& file, std::string& bytes)
+{
+    IO::File input(file, IO::File::Fail);
+    UInt64 length = 0;
+    if (input.Open(IO::File::ReadMode) != NoError || input.GetDataLength(&length) != NoError ||
+        length > UInt64(std::numeric_limits<GSSize>::max()))
+        return false;
+    bytes.assign(static_cast<size_t>(length), '\0');
+    GSSize read = 0;
+    const bool complete = length == 0 || (input.ReadBin(bytes.data(), static_cast<GSSize>(length), &read) == NoError &&
+                                          static_cast<UInt64>(read) == length);
+    input.Close();
+    return complete;
+}
+
+bool writeWholeFile(const IO::Location& file, std::string_view bytes)
+{
+    IO::File output(file, IO::File::Create);
+    if (output.Open(IO::File::WriteEmptyMode) != NoError)
+        return false;
+    bool written = bytes.empty() || output.WriteBin(bytes.data(), static_cast<GSSize>(bytes.size())) == NoError;
+    written = output.Close() == NoError && written;
+    if (!written)
+        IO::FileSystem::Delete(file);
+    return written;
+}
+
+bool fileHolds(const IO::Location& file, std::string_view bytes)
+{
+    std::string content;
+    return readWholeFile(file, content) && content == bytes;
+}
+
 IO::Location addonDataFolder()
 {
     Int32 folderId = HostFolder_AddOnData;
@@ -65,3 +99,15 @@ IO::Location addonDataFolder()
 }
 
 void openWithShell(const char* target) { WinShellOpen(target != nullptr ? target : ""); }
+
+bool isReadableSceneFile(const IO::Location& file)
+{
+    IO::File scene(file);
+    if (!scene.IsReadable())
+        return false;
+    // A regular file: opening it does not wait on a writer.
+    if (scene.Open(IO::File::ReadMode) != NoError)
+        return false;
+    scene.Close();
+    return true;
+}

@@ -31,3 +31,10 @@ std::string pathStem(const std::string& path)
     size_t dot = name.find_last_of('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
+
+std::string numberedFileName(const std::string& name, int number)
+{
+    const std::string extension = pathExtension(name);
+    const std::string stem = extension.empty() ? name : name.substr(0, name.size() - extension.size() - 1);
+    return stem + "_" + std::to_string(number) + (extension.empty() ? "" : "." + extension);
+}

@@ -10,3 +10,5 @@ std::string pathFileName(const std::string& path);
 std::string pathExtension(const std::string& path);
 // The file name without its last dot and extension.
 std::string pathStem(const std::string& path);
+// The file name with "_" + number before its extension ("wood.png", 2: "wood_2.png").
+std::string numberedFileName(const std::string& name, int number);

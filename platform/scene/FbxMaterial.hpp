@@ -13,6 +13,7 @@ public:
     // Hardware shader targets the material has an implementation for ("ImplementationHLSL" ...).
     void AddImplementationTarget(const char* target) { implementationTargets.emplace_back(target); }
     bool HasImplementationFor(const char* target) const;
+    const std::vector<std::string>& GetImplementationTargets() const { return implementationTargets; }
 
 protected:
     using FbxObject::FbxObject;
@@ -66,10 +67,15 @@ public:
     // The image file's path (UTF-8).
     const char* GetFileName() const { return fileName.c_str(); }
     void SetFileName(const char* path) { fileName = path ? path : ""; }
+    // The scene's embedded image (FbxScene::GetEmbeddedImage) that holds the file's bytes; -1
+    // when the image is only named, not carried.
+    int GetEmbeddedImageIndex() const { return embeddedImage; }
+    void SetEmbeddedImageIndex(int index) { embeddedImage = index; }
 
 private:
     using FbxTexture::FbxTexture;
     std::string fileName;
+    int embeddedImage = -1;
 };
 
 // Textures stacked as one; its layers connect to it as sources.

@@ -1,7 +1,9 @@
 // The scene: its node tree, global settings (axes, unit), axis and unit conversion, and the
 // evaluator of node transforms. Scenes hold no animation: every time is the same.
 #pragma once
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FbxCore.hpp"
@@ -100,6 +102,8 @@ public:
     FbxAxisSystem(SignedAxis up, SignedAxis front, SignedAxis coord);
 
     SignedAxis GetUpVector() const { return up; }
+    // Up, front and coord, in that order.
+    std::array<SignedAxis, 3> GetSignedAxes() const { return {up, front, coord}; }
     // False when two of the three name the same axis.
     bool IsValid() const;
     // The matrix that turns coordinates of this system into those of the target.
@@ -138,6 +142,13 @@ public:
     FbxAMatrix GetNodeGlobalTransform(const FbxNode* node) const;
 };
 
+// An image carried inside the scene file: the file name the scene gives it and its bytes as
+// stored (PNG, JPEG ...). Nothing is written to disk for it by the platform.
+struct FbxEmbeddedImage {
+    std::string fileName;
+    std::string content;
+};
+
 class FbxScene : public FbxObject {
 public:
     static FbxScene* Create(FbxManager* manager, const char* name);
@@ -145,7 +156,14 @@ public:
 
     FbxNode* GetRootNode() const { return root; }
     FbxGlobalSettings& GetGlobalSettings() { return globalSettings; }
+    const FbxGlobalSettings& GetGlobalSettings() const { return globalSettings; }
     FbxAnimEvaluator* GetAnimationEvaluator() { return &evaluator; }
+
+    // The images the scene file carries; file textures name theirs by index.
+    int AddEmbeddedImage(FbxEmbeddedImage image);
+    int GetEmbeddedImageCount() const { return int(embeddedImages.size()); }
+    // Null for an index out of range.
+    const FbxEmbeddedImage* GetEmbeddedImage(int index) const;
 
     // Takes a node, attribute, material or texture into the scene's ownership.
     template <class T>
@@ -162,4 +180,5 @@ private:
     FbxNode* root = nullptr;
     FbxGlobalSettings globalSettings;
     FbxAnimEvaluator evaluator;
+    std::vector<FbxEmbeddedImage> embeddedImages;
 };

@@ -18,6 +18,9 @@ public:
     // True when the element exists and carries this add-on's user data.
     static bool HasUserData(const GS::Guid& guid);
     static GSErrCode getAttribute(HostAttribute* attribute);
+    // As getAttribute, but a deleted index answers APIERR_DELETED without a report line: for walks
+    // over every index of an attribute type, where deleted indices are gaps, not failures.
+    static GSErrCode getAttributeUnlessDeleted(HostAttribute* attribute);
     static GSErrCode getAttributeNumber(Int32 typeID, Int32* count);
 
     // Asks the user to click an element; true when one of the wanted type (any type for 0) was

@@ -40,12 +40,24 @@ bool API_Common::HasUserData(const GS::Guid& guid)
     return has;
 }
 
-GSErrCode API_Common::getAttribute(HostAttribute* attribute)
+namespace {
+
+// Reads the attribute; a failure other than `quiet` writes the report line.
+GSErrCode GetAttributeReported(HostAttribute* attribute, GSErrCode quiet)
 {
     GSErrCode err = ACAPI_Attribute_Get(attribute);
-    if (err != NoError)
+    if (err != NoError && err != quiet)
         ZR_ReportError("API_Common::getAttribute/ACAPI_Attribute_Get() error: %d", static_cast<int>(err));
     return err;
+}
+
+}  // namespace
+
+GSErrCode API_Common::getAttribute(HostAttribute* attribute) { return GetAttributeReported(attribute, NoError); }
+
+GSErrCode API_Common::getAttributeUnlessDeleted(HostAttribute* attribute)
+{
+    return GetAttributeReported(attribute, APIERR_DELETED);
 }
 
 GSErrCode API_Common::getAttributeNumber(Int32 typeID, Int32* count)

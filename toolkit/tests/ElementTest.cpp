@@ -127,6 +127,30 @@ TEST_F(Elements, UserDataPresenceAndAttributesAreAnsweredWithTheirLines)
                             "API_Common::getAttribute/ACAPI_Attribute_Get() error: -2130313114"}));
 }
 
+TEST_F(Elements, AWalkOverAttributesSkipsDeletedIndicesWithoutAReportLine)
+{
+    State().Attributes(HostLayerID).entries.push_back(std::nullopt);  // layer 2 was deleted
+    struct Case {
+        Int16 index;
+        GSErrCode result;
+        std::vector<std::string> report;
+    };
+    const Case cases[] = {
+        {1, NoError, {}},
+        {2, APIERR_DELETED, {}},
+        {3, APIERR_BADINDEX, {"API_Common::getAttribute/ACAPI_Attribute_Get() error: -2130313114"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        host->Report().lines.clear();
+        HostAttribute layer{};
+        layer.header.typeID = HostLayerID;
+        layer.header.index = c.index;
+        EXPECT_EQ(API_Common::getAttributeUnlessDeleted(&layer), c.result);
+        EXPECT_EQ(Report(), c.report);
+    }
+}
+
 // ---- point input ----------------------------------------------------------------------------
 
 struct PickCase {

@@ -28,10 +28,13 @@ void ZR_Drain::CalcDrainGeometry(const ZR_Coord& click, ZR_Gutter& gutter)
     element.object.angle = placement.angle;
 }
 
-ZR_Drain::Result ZR_Drain::CreateDrain(const ZR_Coord& click, ZR_Gutter& gutter)
+ZR_Drain::Result ZR_Drain::CreateDrain(const ZR_Coord& clicked, ZR_Gutter& gutter)
 {
     if (gutter.prepareGutterForDownspoutCreation() != NoError)
         return Result::GutterUnreadable;
+    // A click beyond an end of the gutter places the downspout at that end.
+    const HostObjectRecord& g = gutter.Element().object;
+    const ZR_Coord click = ZR_ClickWithinGutter(clicked, ZR_FromHost(g.pos), g.angle, gutter.Length());
     CalcDrainGeometry(click, gutter);
     if (height <= 0.0)
         return Result::NotCreated;
@@ -40,7 +43,6 @@ ZR_Drain::Result ZR_Drain::CreateDrain(const ZR_Coord& click, ZR_Gutter& gutter)
     element.object.level = record.block.downspoutBaseLevelA - ZRData::GetStoryLevel(element.header.floorInd);
     if (createObject() != NoError)
         return Result::NotCreated;
-    const HostObjectRecord& g = gutter.Element().object;
     gutter.StoreDownspoutData(ProfileNumber(), GetDD(), GetAA(), GetBB(),
                               ZR_DistanceAlongGutter(click, ZR_FromHost(g.pos), g.angle));
     gutter.SetGutterDSParams();

@@ -25,9 +25,10 @@ public:
     virtual double GetBB() = 0;
     virtual double GetDD() = 0;
 
-    // Places one downspout for the gutter at the click and writes the outlet into the gutter. A
-    // downspout that would have no height (its base at or above the gutter) is not created.
-    Result CreateDrain(const ZR_Coord& click, ZR_Gutter& gutter);
+    // Places one downspout for the gutter at the click and writes the outlet into the gutter; a
+    // click beyond an end of the gutter places it at that end. A downspout that would have no
+    // height (its base at or above the gutter) is not created.
+    Result CreateDrain(const ZR_Coord& clicked, ZR_Gutter& gutter);
 
     double OutletOffset() const { return outletOffset; }
     double Height() const { return height; }

@@ -14,6 +14,8 @@ public:
     // Half of the gutter's cross size, and the depth of its profile, from the current parameters.
     virtual double HalfSize() = 0;
     virtual double ProfileHeight() = 0;
+    // The gutter's length along its axis, from the current parameters.
+    virtual double Length() = 0;
     // The gutter's values for the (offset and ordered) eave corners; eaveZ is the height of the
     // eave's end vertex.
     virtual void CalcGutterGeometry(double slopeAngle, const ZR_EaveCorners& corners, double eaveZ);

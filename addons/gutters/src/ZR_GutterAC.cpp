@@ -95,11 +95,13 @@ double ZR_GutterAC::ProfileHeight()
     return ZR_ParamNumber(current, "gs_gutter_p_h");
 }
 
+double ZR_GutterAC::Length() { return ZR_ParamNumber(params, "gs_gutter_lgth"); }
+
 GSErrCode ZR_GutterAC::SetGutterDSParams()
 {
     ZR_Params edit(ZR_ParamsPlacedObject, element.header.guid, element.object.libInd);
     SetDSProfileParam(edit);
-    edit.SetRealValue("gs_gutter_downspout_x_pos", ZR_ParamNumber(params, "gs_gutter_lgth") - downspout.distanceAlong);
+    edit.SetRealValue("gs_gutter_downspout_x_pos", Length() - downspout.distanceAlong);
     edit.SetRealValue("gs_gutter_downspout", 1.0);
     if (downspout.profile == 1) {
         edit.SetRealValue("gs_gutter_dd", downspout.diameter);

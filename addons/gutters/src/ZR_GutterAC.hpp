@@ -12,6 +12,7 @@ public:
     GSErrCode saveObjectSettingDlgChanges() override;
     double HalfSize() override;
     double ProfileHeight() override;
+    double Length() override;
     GSErrCode SetGutterDSParams() override;
 
     // Sets the gutter's outlet profile to the stored downspout profile.

@@ -1,5 +1,6 @@
 #include "ZR_GutterGeometry.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -33,9 +34,9 @@ bool ZR_OffsetEaveCorners(const ZR_Sector& pivotLine, Int32 sideFlag, double dis
     double e = Geometry::MulsVectors(ZR_ToHost(d), ZR_ToHost(f)) > 0.0 ? 1.0 : -1.0;
     if ((sideFlag & 0xFF) == 0)
         e = -e;
-    // The host's segment offset moves a positive distance to the left of the segment's direction.
+    // The host's segment offset moves a positive distance to the right of the segment's direction.
     const Geometry::Sector eave{ZR_ToHost(q[1]), ZR_ToHost(q[2])};
-    const Geometry::Sector moved = Geometry::CalcWithSector(eave, -e * distanceA);
+    const Geometry::Sector moved = Geometry::CalcWithSector(eave, e * distanceA);
     Geometry::Coord begin{};
     Geometry::Coord end{};
     if (!Geometry::XLinesEps({ZR_ToHost(q[0]), ZR_ToHost(q[1])}, moved, &begin, LineTolerance) ||
@@ -83,6 +84,18 @@ double ZR_DistanceAlongGutter(const ZR_Coord& click, const ZR_Coord& gutterPosit
 {
     return std::fabs(std::sin(gutterAngle) * (click.y - gutterPosition.y) +
                      std::cos(gutterAngle) * (click.x - gutterPosition.x));
+}
+
+ZR_Coord ZR_ClickWithinGutter(const ZR_Coord& click, const ZR_Coord& gutterPosition, double gutterAngle,
+                              double gutterLength)
+{
+    const double c = std::cos(gutterAngle);
+    const double s = std::sin(gutterAngle);
+    const double along = s * (click.y - gutterPosition.y) + c * (click.x - gutterPosition.x);
+    const double within = std::clamp(along, 0.0, gutterLength > 0.0 ? gutterLength : 0.0);
+    if (within == along)
+        return click;
+    return ZR_Coord(click.x + (within - along) * c, click.y + (within - along) * s);
 }
 
 // The elbow's angle is degrees, as the part holds it.

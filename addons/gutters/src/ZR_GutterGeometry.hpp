@@ -38,6 +38,10 @@ struct ZR_DrainPlacement {
 ZR_DrainPlacement ZR_PlaceDrain(const ZR_Coord& click, const ZR_Coord& gutterPosition, double gutterAngle, double r);
 // How far along the gutter's axis the click lies from the gutter's position (unsigned).
 double ZR_DistanceAlongGutter(const ZR_Coord& click, const ZR_Coord& gutterPosition, double gutterAngle);
+// The click moved along the gutter's axis to the nearer end of the gutter when it lies beyond
+// either end, keeping its distance from the axis; a click between the ends is kept.
+ZR_Coord ZR_ClickWithinGutter(const ZR_Coord& click, const ZR_Coord& gutterPosition, double gutterAngle,
+                              double gutterLength);
 
 // The straight pipe of a downspout: its height less the outlet, the leader head and the elbow.
 struct ZR_DrainPipe {

@@ -45,6 +45,10 @@ TEST_F(DownspoutCommand, AClickOnEitherSideTurnsTheDownspoutAndSetsTheGuttersOut
         {"outside the eave", 5, -1, Pi, 0.93 - 0.1, {5, -0.9}, 5},
         {"under the roof", 5, 1, 0, 1.07 - 0.1, {5, 0.9}, 5},
         {"near the gutter's begin", 2, -1, Pi, 0.93 - 0.1, {2, -0.9}, 8},
+        // A click beyond an end stands the downspout at that end, the outlet at that end too.
+        {"before the gutter's begin", -0.5, -1, Pi, 0.93 - 0.1, {0, -0.9}, 10},
+        {"past the gutter's far end", 11, 1, 0, 1.07 - 0.1, {10, 0.9}, 0},
+        {"at the gutter's far end", 10, -1, Pi, 0.93 - 0.1, {10, -0.9}, 0},
     };
     for (const SideCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -147,12 +147,16 @@ TEST_F(GutterCommand, ClickedEavesGetOneGutterEachAndTheRoofInfoShowsOnce)
     EXPECT_TRUE(ReportTexts().empty());
 }
 
-TEST_F(GutterCommand, AClickThatMeetsNoPlaneAsksAgain)
+TEST_F(GutterCommand, AClickBesideAnEaveLandsOnIt)
 {
-    // Within the host's reach of the eave, but not on any plane's side.
+    // Within the host's reach of the eave: the host hands over the point on the eave.
     Open(StoryProject(International, {HipRoof()}));
-    Run({Menu(1), Ok(32545), Ok(32547), Click(5, 0.005), Click(5, 0), Escape()});
-    ASSERT_EQ(ObjectsOf(sim::parts::GutterInt).size(), 1u);
+    Run({Menu(1), Ok(32545), Ok(32547), Click(5, 0.005), Click(10.004, 3), Click(7, -0.001), Escape()});
+    const auto gutters = ObjectsOf(sim::parts::GutterInt);
+    ASSERT_EQ(gutters.size(), 3u);
+    ExpectMitredGutter(*gutters[0], {{0, -0.07}, 0, 10});
+    ExpectMitredGutter(*gutters[1], {{10.07, 0}, Pi / 2, 6});
+    ExpectMitredGutter(*gutters[2], {{0, -0.07}, 0, 10});
     EXPECT_TRUE(AlertTexts().empty());
 }
 
@@ -190,16 +194,34 @@ TEST_F(GutterCommand, ASlopedEdgeIsAlertedAndThePickingGoesOn)
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{"The edge of the roof has to be horisontal!"});
 }
 
-TEST_F(GutterCommand, APickOnNoRoofEdgeIsAlertedAndEndsThePicking)
+TEST_F(GutterCommand, APickOnNoRoofEdgeIsAlertedAndEndsThePickingAPickOffTheRoofAsksAgain)
 {
-    const json picks[] = {ClickElement(RoofGuid, 5, 2), Click(20, 20)};
-    for (const json& pick : picks) {
-        SCOPED_TRACE(pick.dump());
+    const json wall = {{"type", "wall"},
+                       {"guid", WallGuid},
+                       {"fields", {{"begC", {0, -5}}, {"endC", {10, -5}}, {"thickness", 0.3}, {"height", 3.0}}}};
+    struct Case {
+        const char* what;
+        json pick;
+        bool asksAgain;  // else the picking ends with the alert
+    };
+    const Case cases[] = {
+        {"inside the roof, on none of its edges", ClickElement(RoofGuid, 5, 2), false},
+        {"empty space", Click(20, 20), true},
+        {"a wall", ClickElement(WallGuid, 5, -5), true},
+        {"a point on a wall", Click(5, -5), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Fresh();
-        Open(StoryProject(International, {ShedRoof()}));
-        Run({Menu(1), Ok(32545), Ok(32547), pick});
-        EXPECT_TRUE(ObjectsOf(sim::parts::GutterInt).empty());
-        EXPECT_EQ(AlertTexts(), std::vector<std::string>{"Not proper roof edge!"});
+        Open(StoryProject(International, {ShedRoof(), wall}));
+        json script = {Menu(1), Ok(32545), Ok(32547), c.pick};
+        if (c.asksAgain) {
+            script.push_back(Click(5, 0));
+            script.push_back(Escape());
+        }
+        RunScript(script);
+        EXPECT_EQ(ObjectsOf(sim::parts::GutterInt).size(), c.asksAgain ? 1u : 0u);
+        EXPECT_EQ(AlertTexts(), c.asksAgain ? std::vector<std::string>{} : std::vector<std::string>{"Not proper roof edge!"});
     }
 }
 

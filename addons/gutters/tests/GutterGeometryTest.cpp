@@ -128,6 +128,34 @@ TEST(PlaceDrain, TurnsToTheGutterAndStandsAtRFromItsAxis)
     }
 }
 
+TEST(ClickWithinGutter, AClickBeyondAnEndMovesAlongTheAxisToThatEnd)
+{
+    struct Case {
+        const char* name;
+        ZR_Coord gutter;
+        double gutterAngle;
+        double length;
+        ZR_Coord click;
+        ZR_Coord kept;
+    };
+    const double r = std::sqrt(0.5);  // a unit step along a gutter at 45 degrees
+    const Case cases[] = {
+        {"between the ends", {0, 0}, 0, 10, {4, -1}, {4, -1}},
+        {"at the begin", {0, 0}, 0, 10, {0, 1}, {0, 1}},
+        {"at the far end", {0, 0}, 0, 10, {10, 1}, {10, 1}},
+        {"before the begin", {0, 0}, 0, 10, {-0.5, -1}, {0, -1}},
+        {"past the far end", {0, 0}, 0, 10, {12, 1}, {10, 1}},
+        {"before the begin of a turned gutter", {2, 1}, Pi, 4, {3, 0}, {2, 0}},
+        {"past the end of a turned gutter", {2, 1}, Pi, 4, {-3, 2}, {-2, 2}},
+        {"past the end of a slanting gutter", {1, 1}, Pi / 4, 2, {1 + 3 * r + r, 1 + 3 * r - r}, {1 + 2 * r + r, 1 + 2 * r - r}},
+        {"a gutter without a length", {0, 0}, 0, 0, {3, 1}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectCoord(ZR_ClickWithinGutter(c.click, c.gutter, c.gutterAngle, c.length), c.kept);
+    }
+}
+
 TEST(PipeLength, TakesOffTheOutletTheLeaderHeadAndTheElbowWithItsAngleInDegrees)
 {
     ZR_DrainPipe pipe;

@@ -30,7 +30,7 @@ void ZR_Layers::ReadEntry(Int32 typeID, Int16 index)
     std::memset(&attribute, 0, sizeof attribute);
     attribute.header.typeID = typeID;
     attribute.header.index = index;
-    error = API_Common::getAttribute(&attribute);
+    error = API_Common::getAttributeUnlessDeleted(&attribute);
     if (error == APIERR_DELETED) {
         error = NoError;
         return;

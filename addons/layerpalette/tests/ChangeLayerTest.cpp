@@ -124,8 +124,7 @@ TEST_F(ChangeLayer, WithoutAChosenRowNothingMoves)
     ClickItem(ChangeLayerItem);
     EXPECT_EQ(ElementLayers(), StartLayers);
     EXPECT_EQ(OnlyStep().result, APIERR_BADINDEX);
-    EXPECT_EQ(ReportTexts(), (std::vector<std::string>{"API_Common::getAttribute/ACAPI_Attribute_Get() error: -2130312914",
-                                                  "ZR_mPalette::ChangeSelElemsLayer: no layer 0 to move the elements to."}));
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{"ZR_mPalette::ChangeSelElemsLayer: no layer 0 to move the elements to."});
 }
 
 TEST_F(ChangeLayer, WithNothingSelectedTheStepChangesNothing)

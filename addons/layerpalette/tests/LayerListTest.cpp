@@ -7,9 +7,6 @@
 namespace strataflip_test {
 namespace {
 
-// The report line of the deleted layer 4, written each time the layers are read.
-const char* const DeletedLayerLine = "API_Common::getAttribute/ACAPI_Attribute_Get() error: -2130312914";
-
 const std::vector<Row> LayerRows = {
     {NotLocked, NotHidden, "ArchiCAD Layer", 1},
     {NotLocked, NotHidden, "doors", 3},
@@ -53,7 +50,7 @@ TEST_F(LayerList, ListsTheFirstLayerFirstAndTheOthersByNameWithTheirIcons)
     EXPECT_EQ(Rows(), LayerRows);
     EXPECT_EQ(SelectedRow(), 0);
     EXPECT_EQ(Columns(), (std::vector<Column>{{0, 30, 0x0100}, {31, 61, 0x0100}, {61, 221, 0}}));
-    EXPECT_EQ(ReportTexts(), std::vector<std::string>{DeletedLayerLine});
+    EXPECT_TRUE(ReportTexts().empty());  // the deleted layer 4 is left out silently
     EXPECT_TRUE(ReportAlerts().empty());
     EXPECT_TRUE(PaletteItem(LayersRadio).value != 0);
     EXPECT_FALSE(PaletteItem(CombinationsRadio).value != 0);
@@ -109,6 +106,54 @@ TEST_F(LayerList, TheListFollowsThePalettesSize)
     const DGRect after = PaletteItem(ListItem).rect;
     EXPECT_EQ(after.right - after.left, before.right - before.left + 40);
     EXPECT_EQ(after.bottom - after.top, before.bottom - before.top - 20);
+}
+
+// Deleted indices are gaps in the list, never failures: no report line, no alert, however often
+// the list is built and whichever indices are gone.
+struct DeletedCase {
+    const char* what;
+    Int32 type;
+    std::vector<Int16> deleted;  // besides layer 4, which the project never had
+    std::vector<Row> rows;
+};
+
+TEST_F(LayerList, DeletedIndicesAreSkippedSilently)
+{
+    const DeletedCase cases[] = {
+        {"the project's own gap", HostLayerID, {}, LayerRows},
+        {"the layer after the first", HostLayerID, {2},
+         {{NotLocked, NotHidden, "ArchiCAD Layer", 1},
+          {NotLocked, NotHidden, "doors", 3},
+          {NotLocked, Hidden, "Furniture", 5},
+          {Locked, NotHidden, "Structure", 6}}},
+        {"the last layer", HostLayerID, {6},
+         {{NotLocked, NotHidden, "ArchiCAD Layer", 1},
+          {NotLocked, NotHidden, "doors", 3},
+          {NotLocked, Hidden, "Furniture", 5},
+          {NotLocked, NotHidden, "Walls", 2}}},
+        {"every layer but the first", HostLayerID, {2, 3, 5, 6}, {{NotLocked, NotHidden, "ArchiCAD Layer", 1}}},
+        {"the first combination", HostLayerCombID, {1}, {{NotLocked, NotHidden, "Only walls", 2}}},
+        {"every combination", HostLayerCombID, {1, 2}, {}},
+    };
+    for (const DeletedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.reset();
+        SetUp();
+        for (Int16 index : c.deleted)
+            State().attributes[c.type].entries.at(index - 1).reset();  // entries from index 1
+        Toggle();
+        if (c.type == HostLayerCombID)
+            ShowCombinations();
+        ClickItem(RefreshItem);
+        EXPECT_EQ(Rows(), c.rows);
+        ShowCombinations();
+        ShowLayers();
+        if (c.type == HostLayerCombID)
+            ShowCombinations();
+        EXPECT_EQ(Rows(), c.rows);
+        EXPECT_TRUE(ReportTexts().empty());
+        EXPECT_TRUE(ReportAlerts().empty());
+    }
 }
 
 // A list that cannot be read stops where it is, with an alert.

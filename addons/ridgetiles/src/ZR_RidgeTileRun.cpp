@@ -20,11 +20,16 @@ bool ZR_RidgeTileRun::Run()
     for (;;) {
         if (!roofs.GetRoofs())
             return false;
-        bool result = false;
-        if (roofs.GetSize() == 1)
+        bool result = true;
+        if (roofs.GetSize() == 0) {
+            // A click on a roof that no plane has a side through.
+            if (roofs.RoofClicked())
+                ZR_RoofPicker::AlertNotProperEdge();
+        } else if (roofs.GetSize() == 1) {
             result = PlaceAlongPickedEdge(roofs[0]);
-        else
+        } else {
             result = PlaceBetweenPlanes();
+        }
         roofs.Clear();
         if (!result)
             return result;
@@ -34,8 +39,13 @@ bool ZR_RidgeTileRun::Run()
 
 bool ZR_RidgeTileRun::PlaceAlongPickedEdge(const ZR_RoofRidgeTile& plane)
 {
-    if (plane.picked == 0 || !plane.FindPickedEdge(p1, p2))
+    if (plane.picked == 0)
         return false;
+    if (!plane.FindPickedEdge(p1, p2)) {
+        // A click on the plane but on none of its sides: the user is told and asked again.
+        ZR_RoofPicker::AlertNotProperEdge();
+        return true;
+    }
     ZR_OrderByHeight(p1, p2);
     return tile.PlaceTile(p1, p2, plane.normal);
 }

@@ -17,6 +17,9 @@ public:
     bool RidgesBetween(ZR_RoofRidgeTile& a, ZR_RoofRidgeTile& b);
 
 private:
+    // A tile along the side of a single plane through its picked point. False for a plane that was
+    // not picked or a tile that failed; a picked point on none of its sides is alerted and the
+    // picking goes on.
     bool PlaceAlongPickedEdge(const ZR_RoofRidgeTile& plane);
     bool PlaceBetweenPlanes();
     void OpenProgress();

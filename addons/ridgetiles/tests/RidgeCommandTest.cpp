@@ -170,6 +170,41 @@ TEST_F(RidgeCommand, AClickedRidgeOfAMultiPlaneRoofTakesBothPlanes)
                 Eps);
 }
 
+TEST_F(RidgeCommand, AClickOnNoUsableEdgeIsAlertedAndAClickOffTheRoofsAsksAgain)
+{
+    json gable = sim::roof::GableRoof({0, 0}, 10, 6, {3.0, 0.2, Deg30});
+    gable["guid"] = SecondGuid;
+    const json wall = {{"type", "wall"},
+                       {"guid", "C0000000-0000-4000-8000-000000000003"},
+                       {"fields", {{"begC", {0, -5}}, {"endC", {10, -5}}, {"thickness", 0.3}, {"height", 3.0}}}};
+    const json empty = {{"do", "click"}, {"point", {40, 40}}};
+    struct Case {
+        const char* what;
+        json roof;
+        json miss;   // the first click, which gives no edge
+        json edge;   // the click that follows and is taken
+        std::vector<std::string> alerts;
+    };
+    const std::vector<std::string> notProper = {"Not proper roof edge!"};
+    const Case cases[] = {
+        {"inside a single plane", SouthPlane(Deg30), ClickElement(FirstGuid, 5, 1.5), ClickElement(FirstGuid, 5, 0), notProper},
+        {"inside a plane of a multi-plane roof", gable, ClickElement(SecondGuid, 5, 1.5), ClickElement(SecondGuid, 5, 3),
+         notProper},
+        {"empty space", SouthPlane(Deg30), empty, ClickElement(FirstGuid, 5, 0), {}},
+        {"a wall", SouthPlane(Deg30), ClickElement(wall["guid"], 5, -5), ClickElement(FirstGuid, 5, 0), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Open(StoryProject({RidgeTileInt}, {c.roof, wall}));
+        Run({Menu(), Ok(SettingsDialog), Ok(InfoDialog), c.miss, c.edge, Escape()});
+        const auto tiles = ObjectsOf(RidgeTileInt);
+        ASSERT_EQ(tiles.size(), 1u);
+        EXPECT_NEAR(tiles[0]->record.object.xRatio, 10.0, Eps);
+        EXPECT_EQ(AlertTexts(), c.alerts);
+    }
+}
+
 TEST_F(RidgeCommand, TheUsEditionIsPreferredAndAMissingPartIsAlerted)
 {
     Open(StoryProject({RidgeTileInt, RidgeTileUs}, {SouthPlane(Deg30), NorthPlane(Deg30)}, {FirstGuid, SecondGuid}));

@@ -75,19 +75,23 @@ bool ZR_RoofPicker::GetRoofLine()
         ZR_ReportAlert("Error in APIIo_GetPointID /ZR_Roofs::GetRoofLine/: %d", static_cast<int>(err));
         return false;
     }
-    if (input.neig.inIndex < 1 && RefusesClickWithoutEdge()) {
-        ZR_ReportResString(ZR_MessageStringList, NotProperRoofEdgeItem, true);
-        return false;
-    }
     if (ZR_NeigToElemType(input.neig.neigID) != HostRoofID)
         return true;
+    roofClicked = true;
+    if (input.neig.inIndex < 1 && RefusesClickWithoutEdge()) {
+        AlertNotProperEdge();
+        return false;
+    }
     AddClickedRoof(input.neig.guid, ZR_Coord(input.pos.x, input.pos.y));
     return true;
 }
 
+void ZR_RoofPicker::AlertNotProperEdge() { ZR_ReportResString(ZR_MessageStringList, NotProperRoofEdgeItem, true); }
+
 bool ZR_RoofPicker::GetRoofs()
 {
     ZR_SelectionGet selection;  // dropping it deselects everything
+    roofClicked = false;
     if (selection.Get() != NoError)
         return false;
     if (selectionTaken)

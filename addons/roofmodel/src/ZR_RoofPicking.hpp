@@ -15,15 +15,20 @@ public:
     // that cannot be read or added, and for a selection without any roof.
     bool AddSelectedRoofs(const ZR_SelectionGet& selection);
     // Asks for one click on a roof edge. False to stop: ESC (silently), an input error (alerted with
-    // its code), or a click without an edge index when the accessory refuses those. True otherwise,
-    // whether or not the click added a plane.
+    // its code), or a click on a roof without an edge index when the accessory refuses those. True
+    // otherwise, whether or not the click added a plane; a click on anything but a roof adds nothing.
     bool GetRoofLine();
     // The next roofs: the selection once, else one click. False ends the command. Every call ends
     // with nothing selected.
     bool GetRoofs();
 
+    // Whether the last call of GetRoofs had a click on a roof (not a selection, ESC or a miss).
+    bool RoofClicked() const { return roofClicked; }
     bool SelectionTaken() const { return selectionTaken; }
     bool InfoPending() const { return infoPending; }
+
+    // The alert of a click on a roof that gives no usable edge: "Not proper roof edge!".
+    static void AlertNotProperEdge();
 
 protected:
     ~ZR_RoofPicker() = default;
@@ -38,6 +43,7 @@ protected:
     virtual void ShowRoofInfo() = 0;
 
 private:
+    bool roofClicked = false;
     bool selectionTaken = false;
     bool infoPending = true;
 };

@@ -20,6 +20,9 @@ constexpr double Pi = 3.141592653589793;
 constexpr Int32 TrussPolygonMethod = 3;
 // A story index no project has: the story settings were not read.
 constexpr Int16 NoStory = std::numeric_limits<Int16>::min();
+// The most post bays one truss may have; a line that needs more is refused as a whole, so that no
+// line and spacing keep the command placing members without end.
+constexpr double MaximumBays = 10000.0;
 
 double DirectionOf(const ZR_Coord& from, const ZR_Coord& to)
 {
@@ -27,6 +30,20 @@ double DirectionOf(const ZR_Coord& from, const ZR_Coord& to)
 }
 
 ZR_Coord Scaled(const ZR_Coord& v, double factor) { return {v.x * factor, v.y * factor}; }
+
+// The number of post bays of an edge of length f: the nearest whole number of spacings.
+double BaysOf(double f, double spacing) { return std::floor(f / spacing + 0.5); }
+
+double LengthOf(const ZR_Coord& from, const ZR_Coord& to) { return std::hypot(to.x - from.x, to.y - from.y); }
+
+// The bays of the whole line; NaN when a coordinate is not a number.
+double BaysAlong(const std::vector<ZR_Coord>& vertices, double spacing)
+{
+    double bays = 0.0;
+    for (size_t i = 1; i < vertices.size(); ++i)
+        bays += BaysOf(LengthOf(vertices[i - 1], vertices[i]), spacing);
+    return bays;
+}
 
 // The half angle at a vertex between its incoming and outgoing edges, in (0, pi].
 double CornerValue(const ZR_Coord& previous, const ZR_Coord& vertex, const ZR_Coord& next)
@@ -133,7 +150,7 @@ void ZR_CreateBrace::PlaceEdge(const ZR_Coord& p, const ZR_Coord& q, double star
     const ZR_Coord edge = ZR_CoordSub(q, p);
     const double f = std::hypot(edge.x, edge.y);
     const ZR_Coord u = Scaled(edge, 1.0 / f);
-    const double bays = std::floor(f / s.postSpacing + 0.5);
+    const double bays = BaysOf(f, s.postSpacing);
     if (bays > 0.0) {
         const ZR_Coord step = Scaled(u, f / bays);
         const ZR_Coord strutOffset = Scaled(u, e + d);
@@ -161,8 +178,13 @@ void ZR_CreateBrace::Build()
     const std::vector<ZR_Coord> c = ZR_ClickedVertices(polyInput);
     if (c.size() < 2)
         return;
-    if (!(Settings().postSpacing > 0.0)) {
-        ZR_ReportError("ZR_CreateBrace::Build Error: the post spacing must be greater than 0.");
+    const double spacing = Settings().postSpacing;
+    if (!(spacing >= braceframe::MinimumPostSpacing)) {
+        ZR_ReportError("ZR_CreateBrace::Build Error: the post spacing must be at least 0.01.");
+        return;
+    }
+    if (!(BaysAlong(c, spacing) <= MaximumBays)) {
+        ZR_ReportError("ZR_CreateBrace::Build Error: the truss would have more than 10000 bays.");
         return;
     }
     if (!SetHeights())

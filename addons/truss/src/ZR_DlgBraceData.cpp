@@ -46,6 +46,7 @@ const EditField EditFields[] = {
     {item::BasePurlinWidth, &Settings::basePurlinWidth, &Settings::buildBasePurlin},
     {item::TrussHeight, &Settings::trussHeight, nullptr},
     {item::BaseElevation, &Settings::baseElevation, nullptr},
+    {item::PostSpacing, &Settings::postSpacing, nullptr},
 };
 
 const ControlField ControlFields[] = {
@@ -56,7 +57,7 @@ const ControlField ControlFields[] = {
 }  // namespace
 
 ZR_DlgBraceData::ZR_DlgBraceData(BraceframeSettings* settings)
-    : ZR_DlgBase(braceframe::SettingsDialogId), settings(settings), spacingEdit(*this, item::PostSpacing)
+    : ZR_DlgBase(braceframe::SettingsDialogId), settings(settings)
 {
     for (const CheckField& field : CheckFields)
         checkBoxes.push_back(std::make_unique<DG::CheckBox>(*this, field.item));
@@ -82,7 +83,6 @@ void ZR_DlgBraceData::PanelOpened(const DG::PanelOpenEvent&)
         if (EditFields[i].enabledBy != nullptr)
             edits[i]->SetStatus(settings->*EditFields[i].enabledBy);
     }
-    spacingEdit.SetValue(settings->postSpacing);
     for (size_t i = 0; i < std::size(ControlFields); ++i)
         controls[i]->SetValue(settings->*ControlFields[i].value);
 }
@@ -101,15 +101,16 @@ void ZR_DlgBraceData::ReadModifiedItems()
     for (size_t i = 0; i < std::size(CheckFields); ++i)
         if (IsModified(CheckFields[i].item))
             settings->*CheckFields[i].value = checkBoxes[i]->IsChecked();
-    for (size_t i = 0; i < std::size(EditFields); ++i)
-        if (IsModified(EditFields[i].item))
-            settings->*EditFields[i].value = edits[i]->GetValue();
+    // An edit shows a stored value outside its range at the nearest limit; OK accepts what it shows.
+    for (size_t i = 0; i < std::size(EditFields); ++i) {
+        double& stored = settings->*EditFields[i].value;
+        const double shown = edits[i]->GetValue();
+        if (IsModified(EditFields[i].item) || !(shown == stored))
+            stored = shown;
+    }
     for (size_t i = 0; i < std::size(ControlFields); ++i)
         if (IsModified(ControlFields[i].item))
             settings->*ControlFields[i].value = static_cast<Int16>(controls[i]->GetValue());
-    // A stored spacing of 0 or less was shown at the edit's minimum, which the user accepted.
-    if (IsModified(item::PostSpacing) || !(settings->postSpacing > 0.0))
-        settings->postSpacing = spacingEdit.GetValue();
 }
 
 void ZR_DlgBraceData::MarkModified(const DG::ItemEvent& ev)

@@ -1,6 +1,6 @@
 // The settings dialog of Braceframe: which members are built, their sizes, the truss height,
 // base elevation and post spacing, and the attribute and layer of the members. OK reads back the
-// items the user changed.
+// items the user changed, and every edit that shows a stored value clamped to its range.
 #pragma once
 #include <memory>
 #include <set>
@@ -33,6 +33,5 @@ private:
     std::vector<std::unique_ptr<DG::CheckBox>> checkBoxes;
     std::vector<std::unique_ptr<DG::RealEdit>> edits;
     std::vector<std::unique_ptr<DG::UserControl>> controls;
-    DG::RealEdit spacingEdit;  // its minimum keeps the spacing above 0
     std::set<short> modified;
 };

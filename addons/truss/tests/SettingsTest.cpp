@@ -1,4 +1,6 @@
 // The settings dialog and the 120-byte preference record behind it.
+#include <cmath>
+
 #include "BraceframeFixture.hpp"
 
 namespace braceframetest {
@@ -184,6 +186,50 @@ TEST_F(Settings, ThePostSpacingStaysAboveZero)
         EXPECT_DOUBLE_EQ(ItemOf(*LastDialog(SettingsDialog), 17).value, 0.01);
         EXPECT_DOUBLE_EQ(ValueAt<double>(StoredBlock(), 104), 0.01);
     }
+}
+
+TEST_F(Settings, AStoredValueOutsideItsEditIsUsedAsShown)
+{
+    struct Case {
+        int item;
+        size_t offset;
+        double stored;
+        double shown;
+    };
+    const Case cases[] = {
+        {17, 104, 0.004, 0.01}, {17, 104, 1e-6, 0.01},  {17, 104, std::nan(""), 0.01}, {18, 88, -1.0, 0.0},
+        {13, 24, -0.2, 0.0},    {8, 48, -0.5, 0.0},     {5, 56, -1e9, 0.0},            {19, 96, std::nan(""), 0.0},
+        {19, 96, -2.5, -2.5},   {17, 104, 0.01, 0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("item " + std::to_string(c.item) + " stored " + std::to_string(c.stored));
+        std::vector<char> block = DefaultBlock();
+        SetValueAt<double>(block, c.offset, c.stored);
+        StorePreferences(block);
+        RunCommand({Ok(), Escape()});
+        EXPECT_DOUBLE_EQ(ItemOf(*LastDialog(SettingsDialog), static_cast<short>(c.item)).value, c.shown);
+        SetValueAt<double>(block, c.offset, c.shown);
+        EXPECT_EQ(StoredBlock(), block);
+    }
+}
+
+TEST_F(Settings, ATrussIsBuiltWithTheSpacingAndHeightTheDialogShows)
+{
+    // A stored spacing of 0.004 shows as 0.01: 400 bays on 4 m, not 1000. A stored truss height of
+    // -1 shows as 0: the mid purlin's top is at 0, the posts reach from 0.15 to -0.15.
+    std::vector<char> block = DefaultBlock();
+    SetValueAt<double>(block, 104, 0.004);
+    SetValueAt<double>(block, 88, -1.0);
+    StorePreferences(block);
+    BuildAlong({{0, 0}, {4, 0}}, false);
+    const std::vector<Member> posts = MembersOf("post");
+    ASSERT_EQ(posts.size(), 401u);
+    EXPECT_NEAR(posts[1].x, 0.01, 1e-9);
+    EXPECT_NEAR(posts[0].Param("zzyzx"), -0.3, 1e-9);
+    EXPECT_EQ(MembersOf("strut").size(), 800u);
+    const std::vector<Member> purlins = MembersOf("purlin");
+    ASSERT_EQ(purlins.size(), 2u);
+    EXPECT_NEAR(purlins[0].level, -0.15, 1e-9);
 }
 
 }  // namespace

@@ -96,8 +96,9 @@ GSErrCode SetLineParagraph(HostParagraph** paragraphs, Int32 index, Int32 from, 
         (err = SetParagraphTab(paragraphs, index, 0, 0, index == 0 ? FirstTab : SecondTab)) != NoError ||
         (err = SetParagraphEol(paragraphs, index, 0, length - 1)) != NoError)
         return err;
-    // The host measures line 0 of the whole text in the run's face and size.
+    // The host measures this paragraph's line of the whole text in the run's face and size.
     HostTextLinePars measure{};
+    measure.index = static_cast<Int16>(index);
     measure.font = p.fontIndex;
     measure.faceBits = line.faceBits;
     measure.slant = MeasureSlant;

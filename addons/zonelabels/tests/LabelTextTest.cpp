@@ -1,6 +1,6 @@
 // The text element of a label: content, paragraphs with their tab, run and line end, the record's
 // fields and the label tag, for each choice of shown texts. Widths follow the host's rule for a
-// line: characters x size x 0.6, x 1.1 when bold; the host measures line 0 of the whole text.
+// line: characters x size x 0.6, x 1.1 when bold; each paragraph's width measures its own line.
 #include "RoomtagFixture.hpp"
 
 namespace roomtagtest {
@@ -36,9 +36,18 @@ struct TextCase {
 
 // Default settings: numbers pen 3, size 2.5, plain; names pen 7, size 3.0, bold; font 5.
 const TextCase TextCases[] = {
-    // w1 = 3 x 2.5 x 0.6 = 4.5; w2 = 3 x 3.0 x 0.6 x 1.1 = 5.94 (line 0 again, in the name's style).
+    // w1 = 3 x 2.5 x 0.6 = 4.5; w2 = 7 x 3.0 x 0.6 x 1.1 = 13.86.
     {"NumberAndName", 1, 1, "101", "Kitchen", "101\nKitchen",
-     {{0, 3, -1.0, 2.0, {3, 3, 0, 5, 2.5}}, {4, 7, -1.5, 0.0, {7, 7, 1, 5, 3.0}}}, 5.94 * 1.3},
+     {{0, 3, -1.0, 2.0, {3, 3, 0, 5, 2.5}}, {4, 7, -1.5, 0.0, {7, 7, 1, 5, 3.0}}}, 13.86 * 1.3},
+    // w1 = 4.5; w2 = 6 x 3.0 x 0.6 x 1.1 = 11.88: the box holds "Office", not three characters.
+    {"ShortNumberAboveLongerName", 1, 1, "201", "Office", "201\nOffice",
+     {{0, 3, -1.0, 2.0, {3, 3, 0, 5, 2.5}}, {4, 6, -1.5, 0.0, {6, 7, 1, 5, 3.0}}}, 11.88 * 1.3},
+    // w1 = 9 x 2.5 x 0.6 = 13.5; w2 = 3 x 3.0 x 0.6 x 1.1 = 5.94: the number is the wider line.
+    {"LongNumberAboveShortName", 1, 1, "B-2.014-a", "Hal", "B-2.014-a\nHal",
+     {{0, 9, -1.0, 2.0, {9, 3, 0, 5, 2.5}}, {10, 3, -1.5, 0.0, {3, 7, 1, 5, 3.0}}}, 13.5 * 1.3},
+    // The name's line counts characters, not bytes: "Küche" is 5 wide, 6 bytes long.
+    {"NameWithAnAccent", 1, 1, "1", "K\xC3\xBC" "che", "1\nK\xC3\xBC" "che",
+     {{0, 1, -1.0, 2.0, {1, 3, 0, 5, 2.5}}, {2, 6, -1.5, 0.0, {6, 7, 1, 5, 3.0}}}, 9.9 * 1.3},
     {"NumbersOnly", 1, 0, "101", "Kitchen", "101", {{0, 3, -1.0, 2.0, {3, 3, 0, 5, 2.5}}}, 4.5 * 1.3},
     // 7 x 3.0 x 0.6 x 1.1 = 13.86
     {"NamesOnly", 0, 1, "101", "Kitchen", "Kitchen", {{0, 7, -1.0, 2.0, {7, 7, 1, 5, 3.0}}}, 13.86 * 1.3},

@@ -66,7 +66,8 @@ GS_EXPORT Coord3D PlaneCoord3D(const Plane& plane, const Coord& c);
 // it along the segment). A segment of length 0 is its begin point.
 GS_EXPORT bool IsSectorPointIntersect(const Sector& s, const Coord& c, Int32 begBoundary, Int32 endBoundary,
                                       double eps);
-// The segment moved sideways by distance: positive moves it to the left of its direction c1 -> c2.
+// The segment moved sideways by distance: positive moves it to the right of its direction c1 -> c2,
+// negative to the left.
 GS_EXPORT Sector CalcWithSector(const Sector& s, double distance);
 // The crossing of the two infinite lines through the segments; false when they are parallel
 // (the sine of their angle below eps) or a segment has length 0.

@@ -31,7 +31,7 @@ bool IsSectorPointIntersect(const Sector& s, const Coord& c, Int32 begBoundary, 
 
 Sector CalcWithSector(const Sector& s, double distance)
 {
-    Vector shift = MulVector(NormVector(UnitVector(SubVectors(s.c2, s.c1))), distance);
+    Vector shift = MulVector(NormVector(UnitVector(SubVectors(s.c2, s.c1))), -distance);
     return {AddVectors(s.c1, shift), AddVectors(s.c2, shift)};
 }
 

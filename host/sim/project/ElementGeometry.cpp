@@ -1,67 +1,12 @@
 #include "ElementGeometry.hpp"
 
+#include <algorithm>
 #include <cmath>
 
-#include "ElementStore.hpp"
-#include "ProjectArea.hpp"
 
 namespace sim::project {
-namespace {
 
 using namespace Geometry;
-
-Int32 ClickNeig(Int32 typeID) { return typeID == HostRoofID ? HostNeig_RoofEdge : ElementNeig(typeID); }
-
-bool IsEdgeNeig(Int32 neigID)
-{
-    return neigID == HostNeig_RoofEdge || neigID == HostNeig_PolyLine || neigID == HostNeig_Zone ||
-           neigID == HostNeig_Slab || neigID == HostNeig_Hatch;
-}
-
-// The first vertex of the edge under the point, among the element's (or its roof planes') edges.
-Int32 EdgeIndexAt(const StoredElement& element, const HostCoord& point)
-{
-    auto search = [&](const StoredMemo& memo) -> Int32 {
-        for (const Edge& edge : PolygonEdges(memo))
-            if (EdgeContains(edge, point, HitTolerance))
-                return edge.firstVertex;
-        return 0;
-    };
-    if (Int32 index = search(element.memo); index != 0)
-        return index;
-    for (const RoofPlane& plane : element.planes)
-        if (Int32 index = search(plane.memo); index != 0)
-            return index;
-    return 0;
-}
-
-bool Hits(const ProjectState& state, const StoredElement& element, const HostCoord& point)
-{
-    switch (element.Type()) {
-        case HostWallID: return WallBodyContains(element.record.wall, point);
-        case HostWindowID:
-        case HostDoorID: {
-            HostCoord ends[2];
-            return OpeningEnds(state, element, ends) &&
-                   IsSectorPointIntersect({ends[0], ends[1]}, point, 1, 1, HitTolerance);
-        }
-        case HostCutPlaneID: {
-            const auto& line = element.memo.sectionCoords;
-            for (size_t i = 0; i + 1 < line.size(); i += 2)
-                if (IsSectorPointIntersect({line[i], line[i + 1]}, point, 1, 1, HitTolerance))
-                    return true;
-            return false;
-        }
-        default:
-            break;
-    }
-    if (element.memo.HasPolygon() || !element.planes.empty())
-        return EdgeIndexAt(element, point) != 0;
-    std::optional<HostCoord> reference = ReferencePoint(state, element);
-    return reference && Dist(*reference, point) <= HitTolerance;
-}
-
-}  // namespace
 
 std::vector<Edge> PolygonEdges(const StoredMemo& memo)
 {
@@ -93,6 +38,24 @@ bool EdgeContains(const Edge& edge, const HostCoord& point, double tolerance)
     return IsSectorPointIntersect(edge.segment, point, 1, 1, tolerance);
 }
 
+HostCoord NearestOnEdge(const Edge& edge, const HostCoord& point)
+{
+    const HostCoord& begin = edge.segment.c1;
+    const HostCoord& end = edge.segment.c2;
+    if (edge.isArc && edge.arc.r > 0.0) {
+        Vector outward = UnitVector(SubVectors(point, edge.arc.origo));
+        if (LenVector(outward) > 0.0 && ValidGenArcPoint(edge.arc, point))
+            return AddVectors(edge.arc.origo, MulVector(outward, edge.arc.r));
+        return Dist(point, begin) <= Dist(point, end) ? begin : end;
+    }
+    Vector d = SubVectors(end, begin);
+    double lengthSquared = MulsVectors(d, d);
+    if (lengthSquared < Eps * Eps)
+        return begin;
+    double t = std::clamp(MulsVectors(SubVectors(point, begin), d) / lengthSquared, 0.0, 1.0);
+    return AddVectors(begin, MulVector(d, t));
+}
+
 WallOutline OutlineOfWall(const HostWallRecord& wall)
 {
     WallOutline outline;
@@ -102,8 +65,9 @@ WallOutline OutlineOfWall(const HostWallRecord& wall)
     outline.arcAngle = wall.arcAngle;
     if (!outline.isArc) {
         Sector reference{wall.begC, wall.endC};
-        Sector a = CalcWithSector(reference, sideA);
-        Sector b = CalcWithSector(reference, sideB);
+        // The sides lie to the left of the reference line; the segment offset moves to the right.
+        Sector a = CalcWithSector(reference, -sideA);
+        Sector b = CalcWithSector(reference, -sideB);
         outline.corners[1] = a.c1;
         outline.corners[2] = a.c2;
         outline.corners[3] = b.c1;
@@ -186,37 +150,6 @@ std::optional<HostCoord> ReferencePoint(const ProjectState& state, const StoredE
     if (!element.memo.sectionCoords.empty())
         return element.memo.sectionCoords[0];
     return std::nullopt;
-}
-
-HostNeig NeigAt(const ProjectState&, const StoredElement& element, const HostCoord& point)
-{
-    HostNeig neig{};
-    neig.neigID = ClickNeig(element.Type());
-    neig.guid = element.Guid();
-    if (IsEdgeNeig(neig.neigID))
-        neig.inIndex = EdgeIndexAt(element, point);
-    return neig;
-}
-
-bool FilterAllows(const HostNeigFilter& filter, Int32 neigID)
-{
-    if (neigID < 0 || neigID >= 128)
-        return false;
-    return (filter.bits[neigID / 32] & (1u << (neigID % 32))) != 0;
-}
-
-HostNeig HitTest(const ProjectState& state, const HostCoord& point, const HostNeigFilter* filter)
-{
-    for (auto it = state.order.rbegin(); it != state.order.rend(); ++it) {
-        const StoredElement& element = state.elements.at(*it);
-        if (!(element.database == state.currentDatabase) || !PassesFilter(state, element, HostFilt_OnVisLayer, 0))
-            continue;
-        if (filter != nullptr && !FilterAllows(*filter, ClickNeig(element.Type())))
-            continue;
-        if (Hits(state, element, point))
-            return NeigAt(state, element, point);
-    }
-    return HostNeig{};
 }
 
 }  // namespace sim::project

@@ -1,5 +1,5 @@
-// Plan geometry of stored elements: polygon edges, wall outlines, where openings end, reference
-// points and what a click at a point hits.
+// Plan geometry of stored elements: polygon edges, wall outlines, where openings end and
+// reference points.
 #pragma once
 #include <optional>
 #include <vector>
@@ -24,6 +24,8 @@ struct Edge {
 // edge an arc).
 std::vector<Edge> PolygonEdges(const StoredMemo& memo);
 bool EdgeContains(const Edge& edge, const HostCoord& point, double tolerance);
+// The point of the edge nearest to the point.
+HostCoord NearestOnEdge(const Edge& edge, const HostCoord& point);
 
 // The outline of a wall: corners 1 to 4 (index 0 unused) and, for a curved wall, the side angle.
 struct WallOutline {
@@ -43,16 +45,5 @@ bool OpeningEnds(const ProjectState& state, const StoredElement& opening, HostCo
 
 // Where a click on the element lands when the user names only the element.
 std::optional<HostCoord> ReferencePoint(const ProjectState& state, const StoredElement& element);
-
-// The neig of a click on the element at the point: the element type's click neig, and for
-// polygon edges the first vertex of the edge under the point (0 when none).
-HostNeig NeigAt(const ProjectState& state, const StoredElement& element, const HostCoord& point);
-
-// The topmost element in the current database on a visible layer under the point (within
-// HitTolerance) whose click neig the filter lets through (no filter: every neig), as its neig;
-// a neig with id 0 when nothing is hit.
-HostNeig HitTest(const ProjectState& state, const HostCoord& point, const HostNeigFilter* filter);
-
-bool FilterAllows(const HostNeigFilter& filter, Int32 neigID);
 
 }  // namespace sim::project

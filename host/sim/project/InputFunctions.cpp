@@ -4,7 +4,9 @@
 //   {"do": "click", "point": [x, y] or [x, y, z], "element": "<guid>", "neig": "roofEdge" or 18,
 //    "index": 2}
 // The point is where the user clicked. "element" names what the click hit; without it the host
-// finds the topmost element under the point (on a visible layer of the current window). "neig"
+// finds the topmost element under the point (on a visible layer of the current window). A click
+// within the hit tolerance of an edge or vertex of what it hits lands on that edge or vertex
+// (its z stays as given). "neig"
 // and "index" default to the element type's neig and, for edges, the edge under the point. With
 // an element but no point, the click lands on the element's reference point. {"do": "click",
 // "escape": true} is the user pressing ESC. When the record asks for its neig filter
@@ -21,7 +23,7 @@
 #include <stdexcept>
 
 #include "../FunctionRegistry.hpp"
-#include "ElementGeometry.hpp"
+#include "Clicks.hpp"
 #include "ProjectArea.hpp"
 #include "ScriptValues.hpp"
 
@@ -52,20 +54,20 @@ GSErrCode AnswerClick(Host& host, const Action& action, HostGetPointType* point)
     }
     const HostCoord plan{position.x, position.y};
     const HostNeigFilter* filter = point->changeFilter ? &point->filter : nullptr;
-    HostNeig neig{};
+    Click click;
     if (element != nullptr) {
-        neig = NeigAt(state, *element, plan);
+        click = ClickOn(state, *element, plan);
         if (action.contains("neig"))
-            neig.neigID = NeigValue(action.at("neig"));
+            click.neig.neigID = NeigValue(action.at("neig"));
         if (action.contains("index"))
-            neig.inIndex = action.at("index").get<Int32>();
-        if (filter != nullptr && !FilterAllows(*filter, neig.neigID))
-            neig = HostNeig{};
+            click.neig.inIndex = action.at("index").get<Int32>();
+        if (filter != nullptr && !FilterAllows(*filter, click.neig.neigID))
+            click = Click{HostNeig{}, plan};
     } else {
-        neig = HitTest(state, plan, filter);
+        click = HitTest(state, plan, filter);
     }
-    point->pos = position;
-    point->neig = neig;
+    point->pos = {click.point.x, click.point.y, position.z};
+    point->neig = click.neig;
     return NoError;
 }
 
@@ -89,7 +91,10 @@ GSErrCode GetPoint(AddOn& addOn, void* p1, void*, void*)
         host.User().RecordFault("click " + action->dump() + ": " + e.what());
         return APIERR_CANCEL;
     }
-    Project(host).Inputs().back().answered = true;
+    InputRecord& record = Project(host).Inputs().back();
+    record.answered = true;
+    record.point = point->pos;
+    record.neig = point->neig;
     return NoError;
 }
 

@@ -29,6 +29,8 @@ struct InputRecord {
     std::string kind;    // "point" or "polygon"
     std::string prompt;
     bool answered = false;
+    HostCoord3D point{};  // a point input's answer: where the click landed
+    HostNeig neig{};      // and what it hit
 };
 
 class ProjectArea : public HostArea {

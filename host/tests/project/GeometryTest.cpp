@@ -146,13 +146,15 @@ TEST(Geometry, SectorPointTestWithBoundariesAndTolerance)
     EXPECT_FALSE(IsSectorPointIntersect({{1, 1}, {1, 1}}, {1, 1.1}, 1, 1, 1e-5));
 }
 
-TEST(Geometry, OffsetSegmentsMoveToTheLeftForPositiveDistances)
+TEST(Geometry, OffsetSegmentsMoveToTheRightForPositiveDistances)
 {
     Sector moved = CalcWithSector({{0, 0}, {4, 0}}, 1.5);
-    ExpectNear(moved.c1, {0, 1.5}, "begin");
-    ExpectNear(moved.c2, {4, 1.5}, "end");
+    ExpectNear(moved.c1, {0, -1.5}, "begin");
+    ExpectNear(moved.c2, {4, -1.5}, "end");
     moved = CalcWithSector({{0, 0}, {0, 2}}, 1.0);
-    ExpectNear(moved.c1, {-1, 0}, "left of +y is -x");
+    ExpectNear(moved.c1, {1, 0}, "right of +y is +x");
+    moved = CalcWithSector({{0, 0}, {0, 2}}, -1.0);
+    ExpectNear(moved.c2, {-1, 2}, "a negative distance moves to the left");
 }
 
 TEST(Geometry, LineAndSegmentCrossings)

@@ -1,5 +1,6 @@
 // Point and polygon input from the scripted user, neig filters and the neig conversions.
 #include <cstring>
+#include <stdexcept>
 
 #include "ProjectFixture.hpp"
 
@@ -10,6 +11,8 @@ constexpr const char* RoofGuid = "00000000-0000-0000-0000-0000000000A1";
 constexpr const char* WallGuid = "00000000-0000-0000-0000-0000000000B1";
 constexpr const char* WindowGuid = "00000000-0000-0000-0000-0000000000B2";
 constexpr const char* ObjectGuid = "00000000-0000-0000-0000-0000000000C1";
+// A polyline whose second side is a half circle around (44, 0), radius 2, through (44, 2).
+constexpr const char* ArcLineGuid = "00000000-0000-0000-0000-0000000000D1";
 
 class Input : public ProjectTest {
 protected:
@@ -23,7 +26,10 @@ protected:
              "fields": {"begC": [20, 0], "endC": [30, 0], "thickness": 0.3, "offset": 0.15}},
             {"guid": ")" + WindowGuid + R"(", "type": "window",
              "fields": {"owner": ")" + WallGuid + R"(", "objLoc": 4.0, "width": 1.2}},
-            {"guid": ")" + ObjectGuid + R"(", "type": "object", "fields": {"pos": [50, 50]}}]})");
+            {"guid": ")" + ObjectGuid + R"(", "type": "object", "fields": {"pos": [50, 50]}},
+            {"guid": ")" + ArcLineGuid + R"(", "type": "polyline",
+             "memo": {"coords": [[40, 0], [42, 0], [46, 0]],
+                      "arcs": [{"from": 2, "to": 3, "angle": -3.141592653589793}]}}]})");
     }
 
     GSErrCode Click(HostGetPointType* point, const char* prompt = "Click!")
@@ -33,7 +39,8 @@ protected:
     }
 };
 
-TEST_F(Input, ClicksNameWhatTheyHit)
+// A click within the hit tolerance of an edge or vertex lands on it.
+TEST_F(Input, ClicksNameWhatTheyHitAndLandOnIt)
 {
     struct Case {
         const char* name;
@@ -54,6 +61,16 @@ TEST_F(Input, ClicksNameWhatTheyHit)
         {"window before its wall", {{"point", {24.2, 0.0}}}, HostNeig_Window, WindowGuid, 0, {24.2, 0, 0}},
         {"wall body", {{"point", {21.0, 0.1}}}, HostNeig_Wall, WallGuid, 0, {21, 0.1, 0}},
         {"element without a point", {{"element", ObjectGuid}}, HostNeig_Object, ObjectGuid, 0, {50, 50, 0}},
+        {"1 mm beside the eave", {{"point", {5.0, -0.001, 1.0}}}, HostNeig_RoofEdge, RoofGuid, 1, {5, 0, 1}},
+        {"inside, 9 mm off a side", {{"point", {9.991, 3.0}}}, HostNeig_RoofEdge, RoofGuid, 2, {10, 3, 0}},
+        {"near a corner: the vertex", {{"point", {10.004, 5.997}}}, HostNeig_RoofEdge, RoofGuid, 2, {10, 6, 0}},
+        {"named element, beside its edge", {{"point", {3.0, 6.005}}, {"element", RoofGuid}}, HostNeig_RoofEdge,
+         RoofGuid, 3, {3, 6, 0}},
+        {"beyond the tolerance: no hit", {{"point", {5.0, -0.02}}}, HostNeig_None, nullptr, 0, {5, -0.02, 0}},
+        {"beside the opening's line", {{"point", {24.0, 0.004}}}, HostNeig_Window, WindowGuid, 0, {24, 0, 0}},
+        {"wall side", {{"point", {27.0, 0.155}}}, HostNeig_Wall, WallGuid, 0, {27, 0.15, 0}},
+        {"beside the object's hotspot", {{"point", {50.006, 49.995}}}, HostNeig_Object, ObjectGuid, 0, {50, 50, 0}},
+        {"beside the arc", {{"point", {44.0, 2.008}}}, HostNeig_PolyLine, ArcLineGuid, 2, {44, 2, 0}},
     };
     for (const Case& c : cases) {
         nlohmann::json action = c.action;
@@ -64,9 +81,13 @@ TEST_F(Input, ClicksNameWhatTheyHit)
         EXPECT_EQ(point.neig.neigID, c.neigID) << c.name;
         EXPECT_EQ(point.neig.guid, c.guid == nullptr ? GS::Guid() : GS::Guid(c.guid)) << c.name;
         EXPECT_EQ(point.neig.inIndex, c.index) << c.name;
-        EXPECT_EQ(point.pos.x, c.pos.x) << c.name;
-        EXPECT_EQ(point.pos.y, c.pos.y) << c.name;
+        EXPECT_NEAR(point.pos.x, c.pos.x, 1e-12) << c.name;
+        EXPECT_NEAR(point.pos.y, c.pos.y, 1e-12) << c.name;
         EXPECT_EQ(point.pos.z, c.pos.z) << c.name;
+        const sim::project::InputRecord& record = sim::project::Project(*host).Inputs().back();
+        EXPECT_EQ(record.point.x, point.pos.x) << c.name;
+        EXPECT_EQ(record.point.y, point.pos.y) << c.name;
+        EXPECT_EQ(record.neig.inIndex, point.neig.inIndex) << c.name;
     }
     EXPECT_TRUE(host->User().Faults().empty());
     ASSERT_EQ(sim::project::Project(*host).Inputs().size(), cases.size());
@@ -83,11 +104,12 @@ TEST_F(Input, EscapeMissingAnswerAndFaults)
     EXPECT_EQ(Click(&point), APIERR_CANCEL);
     EXPECT_TRUE(host->User().Faults().empty());
     host->User().Clear();
-    host->User().Push({{"do", "click"}, {"point", "here"}});
+    // A click whose point is no point is refused when it is queued.
+    EXPECT_THROW(host->User().Push({{"do", "click"}, {"point", "here"}}), std::invalid_argument);
     EXPECT_EQ(Click(&point), APIERR_CANCEL);
     host->User().Push({{"do", "click"}, {"element", GS::Guid::Generate().ToString()}});
     EXPECT_EQ(Click(&point), APIERR_CANCEL);
-    EXPECT_EQ(host->User().Faults().size(), 2u);
+    EXPECT_EQ(host->User().Faults().size(), 1u);
 }
 
 TEST_F(Input, NeigFilterLetsOnlyItsNeigsBeHit)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FbxScene.hpp"
+#include "GdlEvaluator.hpp"
 #include "GdlReader.hpp"
 #include "GdlScript.hpp"
 #include "MeshGeometry.hpp"
@@ -12,6 +13,7 @@
 #include "RoundTripChecks.hpp"
 #include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
+#include "TextSections.hpp"
 #include "Script3DHead.hpp"
 #include "WriterSettings.hpp"
 #include "prefs/ImporterPrefs.hpp"
@@ -141,6 +143,66 @@ TEST(ConvertedScenes, EveryConvertedMeshComesBackFromTheScript)
             EXPECT_NEAR(volume, c.volume, 1e-5) << c.name;
         }
     }
+}
+
+// A 1 m box at site coordinates: the master script's box, the hotspots and the body all keep its
+// true size, to the micrometre.
+TEST(ConvertedScenes, ABoxAtSiteCoordinatesKeepsItsSize)
+{
+    scenetest::sessionRun run(1);
+    fixtures::Scene scene = fixtures::singleModel(fixtures::cube(1.0, "Site"));
+    scene.models[0].translation = {5400000, 100, -5400001};  // Y up: at (5400000, 5400000, 100) once Z is up
+    const auto folder = run.attached.temp.Path();
+    ASSERT_TRUE(run.read(fixtures::write(folder, "site.obj", fixtures::obj(scene))));
+    run.session.prefs->set(prefKey::libAdd3DHotspots, 1);
+    run.convert();
+    const sceneData& data = run.session.data;
+    ASSERT_EQ(data.meshes.size(), 1u);
+    const double expectedMin[3] = {5400000, 5400000, 100};
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_DOUBLE_EQ(data.bounds[k], expectedMin[k]) << k;
+        ASSERT_DOUBLE_EQ(data.bounds[k + 3] - data.bounds[k], 1.0) << k;
+    }
+
+    gdlScript master;
+    buildMasterScript(master, data);
+    gdlScript script;
+    writePlacement(script, run.session, data);
+    writeMeshGeometry(script, run.session, data, writerSettings{});
+
+    evaluator placed;
+    placed.variables = {{"_s", 1.0}, {"_sX", 1.0}, {"_sY", 1.0}, {"_sZ", 1.0}, {"_upA", std::string("Z")},
+                        {"_sToC", 0.0}, {"_onG", 0.0}};
+    placed.run(master.text());
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(placed.bb[k + 1], expectedMin[k], 1e-6) << k;
+        EXPECT_NEAR(placed.bb[k + 4] - placed.bb[k + 1], 1.0, 1e-6) << k;
+    }
+    placed.run(script.text().substr(0, script.text().find("\n!!! Mesh Name")));
+    std::vector<point3> hotspots;
+    for (const drawnCommand& command : placed.drawn())
+        if (command.word == "HOTSPOT")
+            hotspots.push_back(command.points.at(0));
+    ASSERT_EQ(hotspots.size(), 9u);
+    EXPECT_NEAR(hotspots[7].x - hotspots[0].x, 1.0, 1e-6);
+    EXPECT_NEAR(hotspots[7].y - hotspots[0].y, 1.0, 1e-6);
+    EXPECT_NEAR(hotspots[7].z - hotspots[0].z, 1.0, 1e-6);
+
+    const readScript read = readGdl3D(script.text());
+    ASSERT_EQ(read.bodies.size(), 1u);
+    point min{1e300, 1e300, 1e300}, max{-1e300, -1e300, -1e300};
+    for (const point& vertex : read.bodies[0].vertices)
+        for (int k = 0; k < 3; ++k) {
+            min[k] = std::min(min[k], vertex[k]);
+            max[k] = std::max(max[k], vertex[k]);
+        }
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(min[k], expectedMin[k], 1e-6) << k;
+        EXPECT_NEAR(max[k] - min[k], 1.0, 1e-6) << k;
+    }
+    EXPECT_NE(master.text().find("bb[2]=5400000\n"), std::string::npos);
+    EXPECT_NE(master.text().find("bb[5]=5400001\n"), std::string::npos);
+    expectBodyMatches(read.bodies[0], data.meshes[0], 0, "site box");
 }
 
 }  // namespace

@@ -350,7 +350,14 @@ void evaluator::statement(const std::string& line)
 
     const size_t assign = line.find('=');
     if (assign != std::string::npos && line.find_first_of(" \t") > assign) {
-        variables[line.substr(0, assign)] = evaluate(line.substr(assign + 1), *this);
+        const std::string target = line.substr(0, assign);
+        // The master script's box: bb[1] ... bb[6].
+        if (target.size() == 5 && target.rfind("bb[", 0) == 0 && target[4] == ']' && target[3] >= '1' &&
+            target[3] <= '6') {
+            bb[target[3] - '0'] = evaluateNumber(line.substr(assign + 1), *this);
+            return;
+        }
+        variables[target] = evaluate(line.substr(assign + 1), *this);
         return;
     }
 

@@ -1,6 +1,6 @@
-// A small evaluator of the straight-line GDL that the placement block and the 2D script are made
-// of (test code only): assignments, IF / ELSE / ENDIF with comparisons joined by AND and OR,
-// arithmetic with bb[i], COS and SIN, and the transformation commands ADD, ADDX/Y/Z, ADD2, MUL,
+// A small evaluator of the straight-line GDL that the master script, the placement block and the
+// 2D script are made of (test code only): assignments (to bb[i] as well), IF / ELSE / ENDIF with
+// comparisons joined by AND and OR, arithmetic with bb[i], COS and SIN, and the transformation commands ADD, ADDX/Y/Z, ADD2, MUL,
 // MUL2, ROTX/Y/Z and DEL on a transformation stack. Every other command is recorded by its
 // first word; hotspots and POLY2 corners are recorded as points through the transformation in
 // force. The scripts' own meaning is checked with it rather than their text.

@@ -249,7 +249,7 @@ TEST(MeshDebugDrawing, PolygonTextsAtTheCentroidOrTheNormalsTip)
                          12, 3, -1, 5, 6, 7, 5, 6, 6};
     const textCase cases[] = {
         {1, {}},
-        {2, {"1e+06", "12"}},
+        {2, {"1000000", "12"}},
         {3, {"1", "2"}},
         {4, {"4", "3"}},
     };

@@ -36,8 +36,7 @@ std::vector<sceneCase> scenes()
     };
 }
 
-// The area is compared within areaTolerance (relative to the area, at least 1): coordinates far
-// from the origin keep fewer digits of the model's own size.
+// The area is compared within areaTolerance (relative to the area, at least 1).
 void checkBody(const readBody& body, const meshRecord& mesh, const meshFixture& fixture, Int32 threshold,
                const std::string& what, double areaTolerance = 1e-5)
 {
@@ -70,7 +69,8 @@ TEST(MeshRoundTrip, EveryScenesMeshesComeBackAsTheyWere)
         }
 }
 
-TEST(MeshRoundTrip, PositionsKeepSixSignificantDigits)
+// Far from the origin the positions keep their micrometres, small values six significant digits.
+TEST(MeshRoundTrip, PositionsKeepMicrometresAndSixSignificantDigits)
 {
     meshFixture far = texturedQuadFixture();
     far.vertices = {{1234.5678, -0.000123456789, 98765.4321},
@@ -83,8 +83,8 @@ TEST(MeshRoundTrip, PositionsKeepSixSignificantDigits)
     writeMeshBody(script, mesh, 1, far.name, {60, false, false});
     const readScript read = readGdl3D(script.text());
     ASSERT_EQ(read.bodies.size(), 1u);
-    checkBody(read.bodies[0], mesh, far, 60, "far quad", 0.05);
-    EXPECT_NE(script.text().find("VERT 1234.57,-0.000123457,98765.4\n"), std::string::npos);
+    checkBody(read.bodies[0], mesh, far, 60, "far quad", 1e-6);
+    EXPECT_NE(script.text().find("VERT 1234.5678,-0.000123457,98765.4321\n"), std::string::npos);
 }
 
 }  // namespace

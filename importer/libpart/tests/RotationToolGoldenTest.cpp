@@ -185,7 +185,7 @@ TEST(RotationTool, CentreAndFactorAreWrittenAsNumbers)
 {
     Int32 counter = 10;
     const std::string tool = writeRotationTool3D(0.5, -2.0, 1e-7, 2.25, rotationAxis::X, counter);
-    EXPECT_NE(tool.find("\n ADD 0.5,-2,1e-07\n"), std::string::npos);
+    EXPECT_NE(tool.find("\n ADD 0.5,-2,0.0000001\n"), std::string::npos);
     EXPECT_NE(tool.find("\n HOTSPOT 0,0,0,10,_rotX,6\n"), std::string::npos);
     EXPECT_NE(tool.find("\n CIRCLE _toolScale*2.25\n"), std::string::npos);
     EXPECT_EQ(counter, 13);

@@ -42,10 +42,13 @@ std::vector<expectedRecord> recordsInWrittenOrder(const meshRecord& mesh)
 
 }  // namespace
 
-// Six significant digits: the written value is within half a unit of the sixth digit.
+// Six decimals from 0.1 on, six significant digits below: the written value is within half a unit
+// of the last digit written.
 void expectWrittenValue(double read, double original, const std::string& what)
 {
-    EXPECT_NEAR(read, original, 5e-6 * std::max(std::abs(original), 1e-300) + 1e-300) << what;
+    const double size = std::abs(original);
+    const double tolerance = size >= 0.1 ? 5e-7 + 1e-15 * size : 5e-6 * size + 1e-300;
+    EXPECT_NEAR(read, original, tolerance) << what;
 }
 
 // The corner loop of a read polygon, following its signed edges; checks that each edge starts where

@@ -9,7 +9,7 @@
 
 namespace gdltest {
 
-// Vertices to the six digits written, edges with their status against the threshold, polygons in
+// Vertices to the digits written, edges with their status against the threshold, polygons in
 // material-chain order with their material, references, UVs and status, and each polygon's loop
 // closing through its signed edges. Answers the read polygons' corner loops.
 std::vector<std::vector<point>> expectBodyMatches(const readBody& body, const meshRecord& mesh, Int32 threshold,

@@ -1,8 +1,10 @@
 #include <assimp/material.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "AssimpSceneBuilder.hpp"
+#include "SceneText.hpp"
 
 namespace {
 
@@ -16,13 +18,43 @@ bool isLibraryDefault(const aiMaterial& material)
     return std::strcmp(name.C_Str(), AI_DEFAULT_MATERIAL_NAME) == 0 || std::strcmp(name.C_Str(), "%%%DEFAULT") == 0;
 }
 
+// A Phong-like shading model, or specular values of its own: an MTL material states its
+// specular colour and exponent without naming an illumination model.
 bool isPhongLike(const aiMaterial& material)
 {
     int shading = 0;
-    if (material.Get(AI_MATKEY_SHADING_MODEL, shading) != AI_SUCCESS) {
+    if (material.Get(AI_MATKEY_SHADING_MODEL, shading) == AI_SUCCESS &&
+        (shading == aiShadingMode_Phong || shading == aiShadingMode_Blinn || shading == aiShadingMode_CookTorrance)) {
+        return true;
+    }
+    aiColor3D specular;
+    if (material.Get(AI_MATKEY_COLOR_SPECULAR, specular) == AI_SUCCESS && !specular.IsBlack()) {
+        return true;
+    }
+    ai_real exponent = 0;
+    return material.Get(AI_MATKEY_SHININESS, exponent) == AI_SUCCESS && exponent > 0;
+}
+
+// How transparent the material is, 0 to 1 as the file gives it: one minus the opacity where
+// there is one; else the transparency factor times the mean of the transparent colour (FBX
+// scales the colour by the factor: a factor of 1 with a black colour is opaque); else the factor.
+bool effectiveTransparency(const aiMaterial& material, double& transparency)
+{
+    ai_real opacity = 1;
+    if (material.Get(AI_MATKEY_OPACITY, opacity) == AI_SUCCESS) {
+        transparency = 1.0 - double(opacity);
+        return true;
+    }
+    ai_real factor = 0;
+    if (material.Get(AI_MATKEY_TRANSPARENCYFACTOR, factor) != AI_SUCCESS) {
         return false;
     }
-    return shading == aiShadingMode_Phong || shading == aiShadingMode_Blinn || shading == aiShadingMode_CookTorrance;
+    transparency = double(factor);
+    aiColor3D color;
+    if (material.Get(AI_MATKEY_COLOR_TRANSPARENT, color) == AI_SUCCESS) {
+        transparency *= (double(color.r) + double(color.g) + double(color.b)) / 3.0;
+    }
+    return true;
 }
 
 void copyColor(const aiMaterial& material, const char* key, unsigned type, unsigned index, FbxSurfaceMaterial& target,
@@ -57,11 +89,9 @@ void copyLambertValues(const aiMaterial& material, FbxSurfaceMaterial& target)
     target.AddProperty("DiffuseFactor", 1.0);
     copyColor(material, AI_MATKEY_COLOR_EMISSIVE, target, "EmissiveColor");
     target.AddProperty("EmissiveFactor", 1.0);
-    ai_real value = 0;
-    if (material.Get(AI_MATKEY_TRANSPARENCYFACTOR, value) == AI_SUCCESS) {
-        target.AddProperty("TransparencyFactor", double(value));
-    } else if (material.Get(AI_MATKEY_OPACITY, value) == AI_SUCCESS) {
-        target.AddProperty("TransparencyFactor", 1.0 - double(value));
+    double transparency = 0;
+    if (effectiveTransparency(material, transparency)) {
+        target.AddProperty("TransparencyFactor", transparency);
     }
 }
 
@@ -73,36 +103,69 @@ void copyPhongValues(const aiMaterial& material, FbxSurfaceMaterial& target)
     copyNumber(material, AI_MATKEY_REFLECTIVITY, target, "ReflectionFactor");
 }
 
-FbxTexture* diffuseTexture(const aiMaterial& material, unsigned index, FbxScene& scene, const std::string& sceneFolder)
+// The embedded image a texture path names: "*n" is image n; another path names the image whose
+// file name it ends with. -1 when the scene carries none.
+int embeddedImageOf(const std::string& path, const aiScene& source)
+{
+    if (!path.empty() && path[0] == '*') {
+        const int index = std::atoi(path.c_str() + 1);
+        return index >= 0 && unsigned(index) < source.mNumTextures ? index : -1;
+    }
+    if (path.empty() || source.mNumTextures == 0) {
+        return -1;
+    }
+    const aiTexture* image = source.GetEmbeddedTexture(path.c_str());
+    for (unsigned index = 0; image && index < source.mNumTextures; ++index) {
+        if (source.mTextures[index] == image) {
+            return int(index);
+        }
+    }
+    return -1;
+}
+
+FbxTexture* diffuseTexture(const aiMaterial& material, unsigned index, const textureSources& sources)
 {
     aiString file;
     if (material.GetTexture(aiTextureType_DIFFUSE, index, &file) != AI_SUCCESS) {
         return nullptr;
     }
-    std::string path = file.C_Str();
-    // "*n" names an image embedded in the scene file, which has no file of its own.
+    std::string path = sceneTextToUtf8(file.C_Str());
+    const int embedded = embeddedImageOf(file.C_Str(), sources.source);
+    const int image = embedded >= 0 && embedded < int(sources.embeddedImages.size()) ? sources.embeddedImages[embedded] : -1;
+    if (image >= 0) {
+        // The file name the scene gives the image stands for the texture's file where the path
+        // only numbers it.
+        if (path[0] == '*') {
+            path = sources.scene.GetEmbeddedImage(image)->fileName;
+        }
+        FbxFileTexture* texture = FbxFileTexture::Create(&sources.scene, path.c_str());
+        texture->SetFileName(path.c_str());
+        texture->SetEmbeddedImageIndex(image);
+        return texture;
+    }
+    // "*n" names an image embedded in the scene file that the scene does not carry.
     if (path.empty() || path[0] == '*') {
-        return FbxTexture::Create(&scene, path.c_str());
+        return FbxTexture::Create(&sources.scene, path.c_str());
     }
-    if (isRelative(path) && !sceneFolder.empty()) {
-        path = sceneFolder + "/" + path;
+    const std::string name = path;
+    if (isRelative(path) && !sources.sceneFolder.empty()) {
+        path = sources.sceneFolder + "/" + path;
     }
-    FbxFileTexture* texture = FbxFileTexture::Create(&scene, file.C_Str());
+    FbxFileTexture* texture = FbxFileTexture::Create(&sources.scene, name.c_str());
     texture->SetFileName(path.c_str());
     return texture;
 }
 
-void connectDiffuseTextures(const aiMaterial& material, FbxSurfaceMaterial& target, FbxScene& scene,
-                            const std::string& sceneFolder)
+void connectDiffuseTextures(const aiMaterial& material, FbxSurfaceMaterial& target, const textureSources& sources)
 {
     const unsigned count = material.GetTextureCount(aiTextureType_DIFFUSE);
     FbxProperty diffuse = target.FindProperty("DiffuseColor");
     if (count == 1) {
-        diffuse.ConnectSrcObject(diffuseTexture(material, 0, scene, sceneFolder));
+        diffuse.ConnectSrcObject(diffuseTexture(material, 0, sources));
     } else if (count > 1) {
-        FbxLayeredTexture* layers = FbxLayeredTexture::Create(&scene, "");
+        FbxLayeredTexture* layers = FbxLayeredTexture::Create(&sources.scene, "");
         for (unsigned index = 0; index < count; ++index) {
-            layers->ConnectSrcObject(diffuseTexture(material, index, scene, sceneFolder));
+            layers->ConnectSrcObject(diffuseTexture(material, index, sources));
         }
         diffuse.ConnectSrcObject(layers);
     }
@@ -110,22 +173,24 @@ void connectDiffuseTextures(const aiMaterial& material, FbxSurfaceMaterial& targ
 
 }  // namespace
 
-FbxSurfaceMaterial* convertAssimpMaterial(const aiMaterial& material, FbxScene& scene, const std::string& sceneFolder)
+FbxSurfaceMaterial* convertAssimpMaterial(const aiMaterial& material, const textureSources& sources)
 {
     if (isLibraryDefault(material)) {
         return nullptr;
     }
-    aiString name;
-    material.Get(AI_MATKEY_NAME, name);
+    aiString libraryName;
+    material.Get(AI_MATKEY_NAME, libraryName);
+    const std::string name = sceneTextToUtf8(libraryName.C_Str());
+    FbxScene& scene = sources.scene;
     FbxSurfaceMaterial* converted = nullptr;
     if (isPhongLike(material)) {
-        converted = FbxSurfacePhong::Create(&scene, name.C_Str());
+        converted = FbxSurfacePhong::Create(&scene, name.c_str());
         copyLambertValues(material, *converted);
         copyPhongValues(material, *converted);
     } else {
-        converted = FbxSurfaceLambert::Create(&scene, name.C_Str());
+        converted = FbxSurfaceLambert::Create(&scene, name.c_str());
         copyLambertValues(material, *converted);
     }
-    connectDiffuseTextures(material, *converted, scene, sceneFolder);
+    connectDiffuseTextures(material, *converted, sources);
     return converted;
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "SceneText.hpp"
+
 namespace {
 
 constexpr const char* helperMarker = "$AssimpFbx$_";
@@ -36,6 +38,27 @@ FbxAMatrix fbxMatrixOf(const aiMatrix4x4& m)
     return r;
 }
 
+std::vector<int> copyEmbeddedImages(const aiScene& source, FbxScene& scene)
+{
+    std::vector<int> indices;
+    for (unsigned index = 0; index < source.mNumTextures; ++index) {
+        const aiTexture* image = source.mTextures[index];
+        if (!image || image->mHeight != 0 || !image->pcData || image->mWidth == 0) {
+            indices.push_back(-1);
+            continue;
+        }
+        FbxEmbeddedImage copy;
+        copy.fileName = sceneTextToUtf8(image->mFilename.C_Str());
+        if (copy.fileName.empty()) {
+            copy.fileName = "image" + std::to_string(index) + (image->achFormatHint[0] ? "." : "") +
+                            std::string(image->achFormatHint, strnlen(image->achFormatHint, sizeof image->achFormatHint));
+        }
+        copy.content.assign(reinterpret_cast<const char*>(image->pcData), image->mWidth);
+        indices.push_back(scene.AddEmbeddedImage(std::move(copy)));
+    }
+    return indices;
+}
+
 AssimpSceneBuilder::AssimpSceneBuilder(const aiScene& source, FbxScene& target, const std::string& sceneFolder)
     : source(source), target(target), sceneFolder(sceneFolder)
 {
@@ -43,8 +66,10 @@ AssimpSceneBuilder::AssimpSceneBuilder(const aiScene& source, FbxScene& target, 
 
 void AssimpSceneBuilder::build()
 {
+    const std::vector<int> embeddedImages = copyEmbeddedImages(source, target);
+    const textureSources sources{source, target, sceneFolder, embeddedImages};
     for (unsigned index = 0; index < source.mNumMaterials; ++index) {
-        materials.push_back(convertAssimpMaterial(*source.mMaterials[index], target, sceneFolder));
+        materials.push_back(convertAssimpMaterial(*source.mMaterials[index], sources));
     }
     FbxNode* root = target.GetRootNode();
     const aiNode* sourceRoot = source.mRootNode;
@@ -55,7 +80,7 @@ void AssimpSceneBuilder::build()
     // own, since the scene's root never carries geometry.
     root->SetLocalTransform(fbxMatrixOf(sourceRoot->mTransformation));
     if (sourceRoot->mNumMeshes > 0) {
-        FbxNode* carrier = FbxNode::Create(&target, sourceRoot->mName.C_Str());
+        FbxNode* carrier = FbxNode::Create(&target, sceneTextToUtf8(sourceRoot->mName.C_Str()).c_str());
         root->AddChild(carrier);
         attachMeshes(*sourceRoot, *carrier);
     }
@@ -86,7 +111,7 @@ void AssimpSceneBuilder::convertNode(const aiNode& node, FbxNode& parent, const 
         }
         return;
     }
-    FbxNode* converted = FbxNode::Create(&target, node.mName.C_Str());
+    FbxNode* converted = FbxNode::Create(&target, sceneTextToUtf8(node.mName.C_Str()).c_str());
     converted->SetLocalTransform(transform * pendingLocal);
     converted->SetGeometricTransform(pendingGeometric);
     parent.AddChild(converted);
@@ -104,7 +129,7 @@ void AssimpSceneBuilder::attachMeshes(const aiNode& node, FbxNode& carrier)
     std::vector<unsigned> indices(node.mMeshes, node.mMeshes + node.mNumMeshes);
     auto found = meshesByIndices.find(indices);
     if (found == meshesByIndices.end()) {
-        found = meshesByIndices.emplace(indices, joinMeshes(indices, node.mName.C_Str())).first;
+        found = meshesByIndices.emplace(indices, joinMeshes(indices, sceneTextToUtf8(node.mName.C_Str()).c_str())).first;
     }
     if (!found->second.mesh) {
         return;

@@ -35,12 +35,26 @@ private:
     std::map<std::vector<unsigned>, NodeMesh> meshesByIndices;
 };
 
+// What a material's textures are made from: the library's scene with its embedded images, the
+// platform scene with the copies of those images (embeddedImages[n]: the scene's index of the
+// library's image n, -1 for one it could not take) and the folder of relative paths.
+struct textureSources {
+    const aiScene& source;
+    FbxScene& scene;
+    const std::string& sceneFolder;
+    const std::vector<int>& embeddedImages;
+};
+
 // The library's matrix (column vectors) as a platform matrix (row vectors).
 FbxAMatrix fbxMatrixOf(const aiMatrix4x4& matrix);
 // A Lambert or Phong material with the library's values, and its diffuse texture(s); null for
 // the library's default material, which stands for "no material".
-FbxSurfaceMaterial* convertAssimpMaterial(const aiMaterial& material, FbxScene& scene, const std::string& sceneFolder);
+FbxSurfaceMaterial* convertAssimpMaterial(const aiMaterial& material, const textureSources& sources);
+// Copies the library's compressed embedded images (the file's own PNG, JPEG ... bytes) into the
+// scene; answers the scene's index per library image, -1 for raw pixel data.
+std::vector<int> copyEmbeddedImages(const aiScene& source, FbxScene& scene);
 // Joins the meshes into one platform mesh: corners welded by exact position, polygons in mesh
-// order, per-polygon material slots and per-corner UVs.
+// order, per-polygon material slots and per-corner UVs. Lines and points are no polygons: they,
+// and the points that only they use, are left out.
 FbxMesh* joinAssimpMeshes(const std::vector<const aiMesh*>& meshes, const std::vector<int>& materialSlots, FbxScene& scene,
                           const char* name);

@@ -9,6 +9,17 @@ FbxScene* FbxScene::Create(FbxManager* manager, const char* name)
 
 void FbxScene::Destroy() { GetFbxManager()->DestroyObject(this); }
 
+int FbxScene::AddEmbeddedImage(FbxEmbeddedImage image)
+{
+    embeddedImages.push_back(std::move(image));
+    return int(embeddedImages.size()) - 1;
+}
+
+const FbxEmbeddedImage* FbxScene::GetEmbeddedImage(int index) const
+{
+    return index >= 0 && index < GetEmbeddedImageCount() ? &embeddedImages[size_t(index)] : nullptr;
+}
+
 FbxAMatrix FbxAnimEvaluator::GetNodeGlobalTransform(const FbxNode* node) const
 {
     FbxAMatrix world;

@@ -65,11 +65,11 @@ TEST(WriterFrame, WritesEverySectionOfThePartIntoTheEmbeddedLibrary)
 TEST(WriterFrame, MasterScriptWritesTheBoxAsTheScriptsFormatReals)
 {
     sceneData data;
-    const double bounds[6] = {-0.5, -0.25, 0, 0.5, 1.23456789, 1.5e-9};
+    const double bounds[6] = {-0.5, -0.25, 0, 0.5, 5400000.2, 1.5e-9};
     std::copy(std::begin(bounds), std::end(bounds), data.bounds);
     gdlScript script;
     buildMasterScript(script, data);
-    EXPECT_EQ(script.text(), "DIM bb[6]\nbb[1]=-0.5\nbb[2]=-0.25\nbb[3]=0\nbb[4]=0.5\nbb[5]=1.23457\nbb[6]=1.5e-09\n");
+    EXPECT_EQ(script.text(), "DIM bb[6]\nbb[1]=-0.5\nbb[2]=-0.25\nbb[3]=0\nbb[4]=0.5\nbb[5]=5400000.2\nbb[6]=0.0000000015\n");
 }
 
 TEST(WriterFrame, AModelWithoutMeshesWritesNothingAndSaysNothing)

@@ -148,6 +148,34 @@ TEST(WriterNameConflict, ModifyToUniqueProposesTheFirstFreeNumberedName)
     EXPECT_EQ(uniqueLibraryPartName("Table"), "Table0");
 }
 
+struct emptiedNameCase {
+    const char* name;
+    const char* stored;  // libObjectName of the import
+    Names existing;
+    const char* proposed;
+};
+
+TEST(WriterNameConflict, ModifyToUniqueFromAnEmptiedNameStartsFromTheNameOfTheConflict)
+{
+    const emptiedNameCase cases[] = {
+        {"field emptied", "Chair", {"Chair", "Chair0"}, "Chair1"},
+        {"no name given: the default name", "", {"myModel"}, "myModel0"},
+        {"no name given, field emptied", "", {"myModel", "myModel0"}, "myModel1"},
+        {"unsafe stored name", "a/b", {"a_b"}, "a_b0"},
+    };
+    for (const emptiedNameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        conflictRun run(c.existing);
+        run.setName(c.stored);
+        for (const sim::Action& action : {click(5), type(""), click(8), click(2)})
+            run.host().User().Push(action);
+        EXPECT_FALSE(run.write());
+        ASSERT_NE(run.lastDialog(), nullptr);
+        EXPECT_EQ(run.lastDialog()->FindItem(7)->text.ToUtf8(), c.proposed);
+        EXPECT_TRUE(run.host().User().Faults().empty());
+    }
+}
+
 TEST(WriterNameConflict, AnUnsafeTypedNameIsMadeSafeBeforeItIsSearched)
 {
     conflictRun run({"Chair", "a_b"});

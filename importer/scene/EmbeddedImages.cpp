@@ -1,0 +1,68 @@
+#include "scene/EmbeddedImages.hpp"
+
+#include <vector>
+
+#include "FbxScene.hpp"
+#include "IO/File.hpp"
+#include "libpart/SafeNames.hpp"
+#include "scene/ImportSession.hpp"
+#include "shell/FileHelpers.hpp"
+#include "shell/PathText.hpp"
+#include "shell/TextConversion.hpp"
+
+namespace {
+
+constexpr int nameNumberLimit = 9999;
+constexpr const char* mediaFolderExtension = ".fbm";
+constexpr const char* unnamedImage = "embedded";
+
+// The media folder inside `parent`, made when missing; empty when it cannot be written.
+IO::Location mediaFolderIn(IO::Location parent, const std::string& folderName)
+{
+    if (parent.IsEmpty() || parent.AppendToLocal(IO::Name(folderName.c_str())) != NoError)
+        return IO::Location();
+    if (!IO::FileSystem::IsFolder(parent) && IO::FileSystem::CreateFolder(parent) != NoError)
+        return IO::Location();
+    IO::Folder folder(parent, IO::Folder::Fail);
+    return folder.GetStatus() == NoError && folder.IsWriteable() ? parent : IO::Location();
+}
+
+// The file in the folder that holds the bytes: one already there, or one newly written; empty
+// when the folder takes no file.
+std::string placeIn(const IO::Location& folder, const std::string& name, const std::string& bytes)
+{
+    for (int number = 0; number <= nameNumberLimit; ++number) {
+        IO::Location file = folder;
+        if (file.AppendToLocal(IO::Name((number == 0 ? name : numberedFileName(name, number)).c_str())) != NoError)
+            return std::string();
+        if (IO::FileSystem::Exists(file)) {
+            if (!IO::FileSystem::IsFolder(file) && fileHolds(file, bytes))
+                return file.ToUtf8Path();
+            continue;
+        }
+        return writeWholeFile(file, bytes) ? file.ToUtf8Path() : std::string();
+    }
+    return std::string();
+}
+
+}  // namespace
+
+std::string extractEmbeddedImage(const importSession& session, const FbxEmbeddedImage& image)
+{
+    std::string name = safeFileName(pathFileName(image.fileName));
+    if (name.empty())
+        name = unnamedImage;
+    const std::string folderName = safeFileName(pathStem(session.scenePath)) + mediaFolderExtension;
+    const std::string sceneFolder = pathDirectory(session.scenePath);
+    const std::vector<IO::Location> parents = {utf8ToLocation(sceneFolder.empty() ? "." : sceneFolder.c_str()),
+                                               addonDataFolder()};
+    for (const IO::Location& parent : parents) {
+        const IO::Location folder = mediaFolderIn(parent, folderName);
+        if (folder.IsEmpty())
+            continue;
+        const std::string path = placeIn(folder, name, image.content);
+        if (!path.empty())
+            return path;
+    }
+    return std::string();
+}
