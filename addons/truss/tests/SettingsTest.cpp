@@ -206,7 +206,7 @@ TEST_F(Settings, AStoredValueOutsideItsEditIsUsedAsShown)
         std::vector<char> block = DefaultBlock();
         SetValueAt<double>(block, c.offset, c.stored);
         StorePreferences(block);
-        RunCommand({Ok(), Escape()});
+        RunCommand({Ok(SettingsDialog), Escape()});
         EXPECT_DOUBLE_EQ(ItemOf(*LastDialog(SettingsDialog), static_cast<short>(c.item)).value, c.shown);
         SetValueAt<double>(block, c.offset, c.shown);
         EXPECT_EQ(StoredBlock(), block);
