@@ -1,6 +1,6 @@
 // Faces that come back to a position: faces with holes written as one outline that runs out to
 // each hole and back along a bridge edge, corners repeated in a row and faces that enclose
-// nothing. Each is written as an OBJ and a DAE file, read and converted as an import does, with
+// nothing. Each is written as an OBJ, a DAE and an FBX file, read and converted as an import does, with
 // and without Force Triangulation, written as the 3D script and read back: the read polygons
 // cover the face exactly, holes left open, and the degenerate faces are counted on the report.
 #include <cmath>
@@ -52,6 +52,20 @@ std::vector<faceCase> faceCases()
                       {4, 1, 0}, {4, 2, 0}, {5, 2, 0}, {5, 1, 0}},
                      {{0, 1, 2, 3, 0, 4, 5, 6, 7, 8, 9, 10, 11, 8, 7, 4}},
                      24 - 2 - 1,
+                     0});
+    // A wall with a window, the bridge running up from a corner on the wall's foot in line with
+    // the window's side.
+    cases.push_back({"wall with a window, bridge in line with its side",
+                     {{0, 0, 0}, {2, 0, 0}, {6, 0, 0}, {6, 3, 0}, {0, 3, 0}, {2, 1, 0}, {2, 2, 0}, {4, 2, 0}, {4, 1, 0}},
+                     {{0, 1, 5, 6, 7, 8, 5, 1, 2, 3, 4}},
+                     18 - 2,
+                     0});
+    // An L-shaped face with a hole in its long leg.
+    cases.push_back({"L-shaped face with a hole",
+                     {{0, 0, 0}, {6, 0, 0}, {6, 2, 0}, {2, 2, 0}, {2, 4, 0}, {0, 4, 0},
+                      {3, 0.5, 0}, {3, 1.5, 0}, {5, 1.5, 0}, {5, 0.5, 0}},
+                     {{0, 1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 6}},
+                     16 - 2,
                      0});
     cases.push_back({"quad with a repeated corner", {{0, 0, 0}, {3, 0, 0}, {0, 2, 0}}, {{0, 1, 1, 2}}, 3, 0});
     cases.push_back({"pentagon with a zero-length edge",
@@ -108,10 +122,16 @@ struct fileKind {
 
 std::string asObj(const fixtures::Scene& scene) { return fixtures::obj(scene); }
 std::string asDae(const fixtures::Scene& scene) { return fixtures::dae(scene); }
+std::string asFbx(const fixtures::Scene& scene)
+{
+    fixtures::Scene inMetres = scene;
+    inMetres.fbx.unitScaleFactor = 100.0;
+    return fixtures::fbxAscii(inMetres);
+}
 
 TEST(KeyholeFaces, CoverTheFaceExactlyAndDegenerateFacesAreCounted)
 {
-    const fileKind kinds[] = {{"scene.obj", asObj}, {"scene.dae", asDae}};
+    const fileKind kinds[] = {{"scene.obj", asObj}, {"scene.dae", asDae}, {"scene.fbx", asFbx}};
     for (const faceCase& c : faceCases())
         for (const fileKind& kind : kinds)
             for (const bool triangulate : {false, true}) {

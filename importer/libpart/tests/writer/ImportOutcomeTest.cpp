@@ -40,6 +40,8 @@ fs::path MakeScene(const std::string& name, const fs::path& folder)
         fs::create_symlink(name == "NullDevice" ? "/dev/null" : "/dev/zero", folder / "device.obj");
         return folder / "device.obj";
     }
+    if (name == "LinesOnly")
+        return qbtest::WriteFile(folder / "wire.obj", "o Wire\nv 0 0 0\nv 1 0 0\nv 1 1 0\nl 1 2 3 1\n");
     if (name == "EmptyFile")
         return qbtest::WriteFile(folder / "empty.fbx", "");
     return qbtest::WriteFile(folder / "noise.fbx", std::string("Kaydara FBX Binary  \0\x1a\0\xff\xff\xff\xff", 31));
@@ -52,6 +54,7 @@ const ImportCase importCases[] = {
     {"Pipe", 1, "Can not read the file", false},
     {"NullDevice", 1, "Can not read the file", false},
     {"EndlessDevice", 1, "Can not read the file", false},
+    {"LinesOnly", 1, "No mesh could be imported from the file.", true},
     {"EmptyFile", 1, "Can not read the file", true},
     {"DamagedFbx", 1, "Can not read the file", true},
 };
