@@ -5,6 +5,7 @@
 // polygons before it; removals in falling index order cost nothing until a polygon at or after
 // the lowest removed index is asked for.
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "FbxScene.hpp"
@@ -63,6 +64,8 @@ public:
     void SetControlPointAt(const FbxVector4& point, int index) { controlPoints[index] = point; }
     int AddControlPoint(const FbxVector4& point);
     void ReserveControlPoints(int count) { controlPoints.reserve(count); }
+    // Replaces every control point at once.
+    void SetControlPoints(std::vector<FbxVector4> points) { controlPoints = std::move(points); }
 
 protected:
     using FbxLayerContainer::FbxLayerContainer;
@@ -84,6 +87,11 @@ public:
     // an index array.
     void AppendPolygon(const int* controlPoints, int count);
     void ReservePolygons(int polygons, int corners);
+    // Replaces every polygon at once: polygon p holds corners [starts[p], starts[p + 1]) of
+    // `corners`; `starts` begins with 0 and ends with the number of corners.
+    void SetPolygons(std::vector<int> starts, std::vector<int> corners);
+    // The start of every polygon in the polygon-vertex array, and the end of the last one.
+    const std::vector<int>& GetPolygonStarts() const;
 
     int GetPolygonCount() const { return int(starts.size()) - 1 - pendingRemovals; }
     // -1 for an index out of range.

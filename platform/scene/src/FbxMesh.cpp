@@ -22,6 +22,25 @@ void FbxMesh::ReservePolygons(int polygons, int corners)
     polygonVertices.reserve(polygonVertices.size() + corners);
 }
 
+void FbxMesh::SetPolygons(std::vector<int> newStarts, std::vector<int> corners)
+{
+    removed.clear();
+    pendingRemovals = 0;
+    dropEdges();
+    polygonOpen = false;
+    starts = std::move(newStarts);
+    polygonVertices = std::move(corners);
+    if (starts.empty()) {
+        starts.push_back(0);
+    }
+}
+
+const std::vector<int>& FbxMesh::GetPolygonStarts() const
+{
+    flushRemovals();
+    return starts;
+}
+
 void FbxMesh::BeginPolygon(int material)
 {
     flushRemovals();
