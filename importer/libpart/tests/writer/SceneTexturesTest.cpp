@@ -194,4 +194,50 @@ TEST(SceneTextures, NamesThatGdlWouldMisreadAreWrittenAsGdlReadsThem)
     }
 }
 
+bool isUtf8(const std::string& text)
+{
+    for (size_t at = 0; at < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        if (length == 0 || at + length > text.size())
+            return false;
+        for (size_t i = 1; i < length; ++i)
+            if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
+                return false;
+        at += length;
+    }
+    return true;
+}
+
+TEST(SceneTextures, AnMtlWithALatin1NameGivesTheSameUtf8NameInScriptsXmlAndDialog)
+{
+    deliverableRun run;
+    const fs::path scenes = run.temp.Path() / "scenes";
+    fixtures::Material material{"Terraind\xe6k"};
+    fixtures::Scene model = fixtures::singleModel(fixtures::cube(1.0, "Sk\xf8r"), {material});
+    fixtures::write(scenes, "legacy.mtl", fixtures::mtl(model));
+    run.host.User().Push({{"do", "ok"}});
+    run.import(fixtures::write(scenes, "legacy.obj", fixtures::obj(model, "legacy.mtl")));
+    ASSERT_NE(run.part("legacy"), nullptr);
+    const fs::path folder = run.library / "Scenova" / "legacy" / "legacy";
+    for (const std::string file : {"scripts/3d.gdl", "paramlist.xml", "libpartdata.xml"}) {
+        const std::string text = readFile(folder / file);
+        EXPECT_TRUE(isUtf8(text)) << file;
+        EXPECT_EQ(text.find("\xef\xbf\xbd"), std::string::npos) << file;  // no replacement character
+    }
+    const std::string script = readFile(folder / "scripts" / "3d.gdl");
+    EXPECT_NE(script.find("DEFINE MATERIAL \"1_Terraind\xc3\xa6k\""), std::string::npos) << script;
+    EXPECT_NE(script.find("!!! Mesh Name: Sk\xc3\xb8r"), std::string::npos);
+    const std::string parameters = readFile(folder / "paramlist.xml");
+    EXPECT_NE(parameters.find("Terraind\xc3\xa6k"), std::string::npos) << parameters;
+    EXPECT_NE(parameters.find("Sk\xc3\xb8r"), std::string::npos);
+    // The import dialog's scene tree shows the node by the same name.
+    bool shown = false;
+    for (const std::string& line : run.host.Log().lines)
+        shown = shown || line.find("Sk\xc3\xb8r") != std::string::npos;
+    EXPECT_TRUE(shown);
+    for (const std::string& line : run.host.Log().lines)
+        EXPECT_TRUE(isUtf8(line)) << line;
+}
+
 }  // namespace
