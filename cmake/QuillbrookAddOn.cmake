@@ -38,7 +38,10 @@ function(qb_add_addon name)
     PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name}
     LIBRARY_OUTPUT_DIRECTORY ${QB_ADDON_DIR}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  # Under clang's sanitizers the runtime lives in the executable, so a module leaves its symbols open.
+  if(NOT QB_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 # qb_add_addon_tests(<Name> <executable> [SOURCES <files...>] [IN_PROCESS])
