@@ -3,41 +3,17 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "../HexText.hpp"
 #include "BuiltInDefaults.hpp"
 #include "ElementFields.hpp"
 #include "MemoRules.hpp"
+#include "ParameterJson.hpp"
 #include "ScriptValues.hpp"
 
 namespace sim::project {
 namespace {
 
 using nlohmann::json;
-
-std::string Hex(const std::vector<char>& bytes)
-{
-    std::string text;
-    char pair[3];
-    for (char byte : bytes) {
-        std::snprintf(pair, sizeof pair, "%02x", static_cast<unsigned char>(byte));
-        text += pair;
-    }
-    return text;
-}
-
-std::vector<char> FromHex(const std::string& text)
-{
-    if (text.size() % 2 != 0)
-        throw std::runtime_error("hex data must have an even number of digits");
-    std::vector<char> bytes;
-    for (size_t i = 0; i < text.size(); i += 2) {
-        size_t used = 0;
-        int value = std::stoi(text.substr(i, 2), &used, 16);
-        if (used != 2)
-            throw std::runtime_error("not hex data: " + text);
-        bytes.push_back(static_cast<char>(value));
-    }
-    return bytes;
-}
 
 json PointsToJson(const std::vector<HostCoord>& points, size_t first)
 {
@@ -130,7 +106,7 @@ json MemoToJson(const StoredMemo& memo)
     if (!memo.sectionCoords.empty())
         out["sectionLine"] = PointsToJson(memo.sectionCoords, 0);
     if (!memo.params.empty())
-        out["parameters"] = Hex(memo.params);
+        out["parameters"] = ParametersToJson(memo.params);
     return out;
 }
 
@@ -163,7 +139,7 @@ StoredMemo MemoFromJson(const json& value)
     if (value.contains("sectionLine"))
         memo.sectionCoords = PointsFromJson(value.at("sectionLine"));
     if (value.contains("parameters"))
-        memo.params = FromHex(value.at("parameters").get<std::string>());
+        memo.params = ParametersFromJson(value.at("parameters"));
     return memo;
 }
 
@@ -228,7 +204,7 @@ StoredElement ElementFromJson(const json& value, const HostElementRecord& defaul
             data.version = block.value("version", Int16(0));
             data.platformSign = block.value("platform", UInt16(0x5757));
             data.flags = block.value("flags", 0);
-            data.data = FromHex(block.value("data", std::string()));
+            data.data = FromHex(block.value("data", std::string()), "userData");
             element.userData[key] = std::move(data);
         }
         for (const auto& key : value.value("observedBy", json::array()))
@@ -262,7 +238,7 @@ json ElementToJson(const StoredElement& element)
         json blocks = json::object();
         for (const auto& [key, data] : element.userData)
             blocks[key] = {{"version", data.version}, {"platform", data.platformSign}, {"flags", data.flags},
-                           {"data", Hex(data.data)}};
+                           {"data", ToHex(data.data)}};
         out["userData"] = blocks;
     }
     if (!element.observers.empty())
