@@ -44,6 +44,8 @@ bool reap(pid_t child, childMeasurement& result)
         return false;
     }
     result.peakKilobytes = usage.ru_maxrss;
+    result.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                        double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return true;
 }
 
@@ -68,7 +70,7 @@ childMeasurement measureInChild(const std::vector<std::string>& arguments)
     if (!reap(child, result) || length <= 0) {
         return childMeasurement{};
     }
-    result.ok = std::sscanf(text, "%lf", &result.seconds) == 1;
+    result.ok = std::sscanf(text, "%lf %lf", &result.seconds, &result.cpuSeconds) == 2;
     return result;
 }
 

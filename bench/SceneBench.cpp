@@ -9,9 +9,10 @@
 //       fixed one-second pause while its process window shows.
 // Each is run R times (3 unless told), taking turns; the shortest time and the largest peak
 // memory count. It prints the times, the peak memory and the ratios b/a and c/a, the import's
-// own time beyond the pause against the read ((c - 1 s) / a), and the time per triangle of (b)
-// and of (c) without the pause at each size against the one before. The machine's load averages
-// are printed at the start and at the end.
+// own time beyond the pause against the read ((c - 1 s) / a), the ratios of processor time (which
+// a loaded machine disturbs less, and which the pause does not use), and the time per triangle of
+// (b) and of (c) without the pause at each size against the one before. The machine's load
+// averages are printed at the start and at the end.
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 
@@ -40,17 +42,26 @@ constexpr double importPauseSeconds = 1.0;
 
 double secondsSince(benchClock::time_point start) { return std::chrono::duration<double>(benchClock::now() - start).count(); }
 
+double processorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 int measureBareRead(const char* file)
 {
     const auto start = benchClock::now();
+    const double startCpu = processorSeconds();
     Assimp::Importer importer;
     const aiScene* scene = importer.ReadFile(file, 0);
     const double seconds = secondsSince(start);
+    const double cpuSeconds = processorSeconds() - startCpu;
     if (!scene) {
         std::fprintf(stderr, "bare read failed: %s\n", importer.GetErrorString());
         return 1;
     }
-    std::printf("%.6f\n", seconds);
+    std::printf("%.6f %.6f\n", seconds, cpuSeconds);
     return 0;
 }
 
@@ -58,6 +69,7 @@ int measureScenova(const char* file)
 {
     importSession session;
     const auto start = benchClock::now();
+    const double startCpu = processorSeconds();
     if (!loadScene(session, unicodeBuffer(GS::UniString(file)))) {
         std::fprintf(stderr, "loadScene failed\n");
         return 1;
@@ -68,11 +80,12 @@ int measureScenova(const char* file)
     identity(none);
     convertMeshes(session, session.fbxScene->GetRootNode(), none);
     const double seconds = secondsSince(start);
+    const double cpuSeconds = processorSeconds() - startCpu;
     if (session.data.meshes.empty()) {
         std::fprintf(stderr, "nothing was converted\n");
         return 1;
     }
-    std::printf("%.6f\n", seconds);
+    std::printf("%.6f %.6f\n", seconds, cpuSeconds);
     return 0;
 }
 
@@ -93,7 +106,8 @@ childMeasurement bestOf(const childMeasurement& a, const childMeasurement& b)
     if (!a.ok || !b.ok) {
         return a.ok ? a : b;
     }
-    return childMeasurement{true, std::min(a.seconds, b.seconds), std::max(a.peakKilobytes, b.peakKilobytes)};
+    return childMeasurement{true, std::min(a.seconds, b.seconds), std::min(a.cpuSeconds, b.cpuSeconds),
+                            std::max(a.peakKilobytes, b.peakKilobytes)};
 }
 
 bool holdsFile(const std::filesystem::path& folder, const std::string& name)
@@ -156,12 +170,12 @@ struct benchSetup {
 
 void benchShapeAt(benchShape shape, const benchSetup& setup)
 {
-    std::printf("\n%s: time in seconds, peak memory in MB\n", shapeName(shape));
-    std::printf("%10s | %7s %6s | %7s %6s | %7s %6s | %5s %5s | %5s %5s %7s | %s\n", "triangles", "a: time", "a: MB",
-                "b: time", "b: MB", "c: time", "c: MB", "b/a", "b/a", "c/a", "c/a", "(c-1)/a",
+    std::printf("\n%s: time in seconds, peak memory in MB; cpu: processor time (the pause uses none)\n", shapeName(shape));
+    std::printf("%10s | %7s %6s | %7s %6s | %7s %6s | %5s %5s %5s | %5s %5s %7s %5s | %s\n", "triangles", "a: time", "a: MB",
+                "b: time", "b: MB", "c: time", "c: MB", "b/a", "b/a", "b/a", "c/a", "c/a", "(c-1)/a", "c/a",
                 "us/triangle: b, c-1 (vs previous)");
-    std::printf("%10s | %7s %6s | %7s %6s | %7s %6s | %5s %5s | %5s %5s %7s |\n", "", "", "", "", "", "", "", "time",
-                "peak", "time", "peak", "time");
+    std::printf("%10s | %7s %6s | %7s %6s | %7s %6s | %5s %5s %5s | %5s %5s %7s %5s |\n", "", "", "", "", "", "", "", "time",
+                "cpu", "peak", "time", "peak", "time", "cpu");
     double previousRead = 0.0;
     double previousImport = 0.0;
     for (long size : setup.sizes) {
@@ -183,11 +197,13 @@ void benchShapeAt(benchShape shape, const benchSetup& setup)
         const double importWork = whole.seconds - importPauseSeconds;
         const double readPerTriangle = scenova.seconds / double(triangles) * 1e6;
         const double importPerTriangle = importWork / double(triangles) * 1e6;
-        std::printf("%10ld | %7.3f %6.1f | %7.3f %6.1f | %7.3f %6.1f | %5.2f %5.2f | %5.2f %5.2f %7.2f | %.3f%s, %.3f%s\n",
+        std::printf("%10ld | %7.3f %6.1f | %7.3f %6.1f | %7.3f %6.1f | %5.2f %5.2f %5.2f | %5.2f %5.2f %7.2f %5.2f | %.3f%s, "
+                    "%.3f%s\n",
                     triangles, bare.seconds, megabytes(bare), scenova.seconds, megabytes(scenova), whole.seconds,
-                    megabytes(whole), scenova.seconds / bare.seconds, megabytes(scenova) / megabytes(bare),
-                    whole.seconds / bare.seconds, megabytes(whole) / megabytes(bare), importWork / bare.seconds,
-                    readPerTriangle, growthText(readPerTriangle, previousRead).c_str(), importPerTriangle,
+                    megabytes(whole), scenova.seconds / bare.seconds, scenova.cpuSeconds / bare.cpuSeconds,
+                    megabytes(scenova) / megabytes(bare), whole.seconds / bare.seconds, megabytes(whole) / megabytes(bare),
+                    importWork / bare.seconds, whole.cpuSeconds / bare.cpuSeconds, readPerTriangle,
+                    growthText(readPerTriangle, previousRead).c_str(), importPerTriangle,
                     growthText(importPerTriangle, previousImport).c_str());
         std::fflush(stdout);
         previousRead = readPerTriangle;

@@ -11,8 +11,9 @@
 // --data DIR (the host's special folders; by default a folder of this run alone, removed when it
 // ends).
 //
-// Exit codes: 0 done; 1 the add-on reported a fault the script did not expect; 2 bad command line,
-// script or project; 3 the add-on could not be loaded.
+// Exit codes: 0 done (for import: a library part was saved); 1 the add-on reported a fault the script
+// did not expect, or an import that showed an error alert or saved no library part; 2 bad command
+// line, script or project; 3 the add-on could not be loaded.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "DG/DG.h"
 #include "Host.hpp"
 #include "ProjectFile.hpp"
 #include "library/Libraries.hpp"
@@ -107,6 +109,22 @@ void PrintRun(sim::Host& host)
         std::cout << entry << "\n";
     for (const std::string& fault : host.User().Faults())
         std::cout << "[script fault] " << fault << "\n";
+}
+
+// An import succeeded when it saved a library part and showed no error alert.
+int ImportOutcome(sim::Host& host)
+{
+    for (const sim::AlertRecord& alert : host.Alerts()) {
+        if (alert.kind == DG_ERROR) {
+            std::cerr << "hostsim: the import ended with the error \"" << alert.largeText << "\"\n";
+            return 1;
+        }
+    }
+    if (host.Get<sim::Libraries>().SavedPartCount() == 0) {
+        std::cerr << "hostsim: the import saved no library part\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -200,5 +218,9 @@ int main(int argc, char** argv)
         }
     }
     host.Unload(addOn);
-    return host.User().Faults().empty() ? 0 : 1;
+    if (!host.User().Faults().empty())
+        return 1;
+    if (line.command == "import")
+        return ImportOutcome(host);
+    return 0;
 }

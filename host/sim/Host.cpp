@@ -12,6 +12,7 @@
 #include "FunctionRegistry.hpp"
 #include "GSRoot/Exceptions.hpp"
 #include "HostAPI/HostErrors.h"
+#include "JsonNumbers.hpp"
 
 namespace sim {
 namespace {
@@ -261,10 +262,11 @@ void Host::RunScript()
                 user.RecordFault("menu action for an add-on that is not loaded: " + action->dump());
                 continue;
             }
-            Int16 list = action->value("list", Int16(0));
+            // The script's actions were checked against their kinds when they were queued.
+            Int16 list = WholeField<Int16>(*action, "list", 0);
             if (list == 0 && !addOn->menus.empty())
                 list = addOn->menus.front().menuListId;
-            RunMenuCommand(*addOn, list, action->value("item", 1));
+            RunMenuCommand(*addOn, list, WholeField<Int32>(*action, "item", 1));
         } else if (kind == "fileType") {
             RunFileTypeCommand(IO::Location(action->value("path", std::string()).c_str()));
         } else if (kind == "undo") {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "ScriptActions.hpp"
+
 namespace sim {
 
 std::string ScriptedUser::KindOf(const Action& action)
@@ -14,8 +16,8 @@ std::string ScriptedUser::KindOf(const Action& action)
 
 void ScriptedUser::Push(Action action)
 {
-    if (KindOf(action).empty())
-        throw std::invalid_argument("a script action must be an object with a \"do\" text: " + action.dump());
+    if (std::string fault = CheckScriptAction(action); !fault.empty())
+        throw std::invalid_argument(fault + ": " + action.dump());
     queue.push_back(std::move(action));
 }
 
@@ -30,8 +32,15 @@ void ScriptedUser::PushScript(const nlohmann::json& script)
     }
     if (!actions->is_array())
         throw std::invalid_argument("the script's actions are not an array");
-    for (const auto& action : *actions)
-        Push(action);
+    // Nothing of a script with a malformed action is queued.
+    std::vector<Action> checked;
+    for (const auto& action : *actions) {
+        if (std::string fault = CheckScriptAction(action); !fault.empty())
+            throw std::invalid_argument("action " + std::to_string(checked.size() + 1) + ": " + fault);
+        checked.push_back(action);
+    }
+    for (Action& action : checked)
+        queue.push_back(std::move(action));
 }
 
 std::optional<Action> ScriptedUser::PopFront()

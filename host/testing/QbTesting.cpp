@@ -1,6 +1,11 @@
 #include "QbTesting.hpp"
+#include "ProgramRun.hpp"
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -35,6 +40,23 @@ sim::HostOptions QuietOptions(const std::filesystem::path& folder)
     options.sleepScale = 0.0;
     options.drawProgress = false;
     return options;
+}
+
+ProgramResult RunProgram(const std::string& commandLine, const std::filesystem::path& folder)
+{
+    const std::filesystem::path out = folder / "program.out";
+    // The shell reports a child ended by signal N as exit code 128 + N.
+    const int status = std::system((commandLine + " > " + out.string() + " 2>&1").c_str());
+    ProgramResult result;
+    if (WIFEXITED(status)) {
+        result.exitCode = WEXITSTATUS(status);
+        result.signalled = result.exitCode > 128;
+    } else {
+        result.signalled = true;
+    }
+    std::ifstream in(out);
+    result.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return result;
 }
 
 std::filesystem::path WriteFile(const std::filesystem::path& file, const std::string& content)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "HostsimRun.hpp"
 #include "QbTesting.hpp"
 
 namespace {
@@ -188,22 +189,6 @@ TEST_F(SimHost, UndoRestoresAnAreaFirstMadeInsideTheStep)
 }
 
 // ---- hostsim ---------------------------------------------------------------------------------
-
-struct CommandResult {
-    int exitCode;
-    std::string output;
-};
-
-CommandResult RunHostsim(const std::string& arguments, const std::filesystem::path& folder)
-{
-    std::filesystem::path out = folder / "hostsim.out";
-    std::string command = std::string(HOSTSIM_EXE) + " " + arguments + " --prefs " + (folder / "prefs").string() +
-                          " --data " + (folder / "data").string() + " > " + out.string() + " 2>&1";
-    int status = std::system(command.c_str());
-    std::ifstream in(out);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return {WEXITSTATUS(status), text};
-}
 
 TEST(Hostsim, MalformedScriptExitsWithTheFileAndTheFault)
 {

@@ -1,6 +1,7 @@
 #include "GdlScript.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -43,6 +44,40 @@ char* writeSmall(char* text, double value)
     return trimFraction(text, out);
 }
 
+// |value| from 0.1 up to 1e12 with six decimals, rounded half to even on the value's exact binary
+// digits as the fixed form of to_chars does it, and trimmed: the same text, worked out in
+// integers. A double there is m / 2^s with a 53-bit m and s from 13 to 56, so value * 10^6 is
+// m * 10^6 / 2^s, whose numerator needs at most 73 bits and whose quotient fits 64.
+char* writeSixDecimals(char* text, double value)
+{
+    char* out = text;
+    if (value < 0) {
+        *out++ = '-';
+        value = -value;
+    }
+    const UInt64 bits = std::bit_cast<UInt64>(value);
+    const UInt64 mantissa = (bits & ((UInt64(1) << 52) - 1)) | (UInt64(1) << 52);
+    const int shift = 1075 - int(bits >> 52);  // value = mantissa / 2^shift
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * 1000000u;
+    UInt64 units = UInt64(scaled >> shift);  // value * 10^6, cut
+    const unsigned __int128 rest = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (units & 1) != 0))
+        ++units;
+    const UInt64 whole = units / 1000000u;
+    UInt64 fraction = units % 1000000u;
+    out = std::to_chars(out, text + gdlNumberCapacity, whole).ptr;
+    if (fraction == 0)
+        return out;
+    int digits = 6;
+    for (; fraction % 10 == 0; fraction /= 10)
+        --digits;
+    *out++ = '.';
+    for (int place = digits - 1; place >= 0; --place, fraction /= 10)
+        out[place] = char('0' + fraction % 10);
+    return out + digits;
+}
+
 }  // namespace
 
 char* writeGdlNumber(char* text, double value)
@@ -57,6 +92,8 @@ char* writeGdlNumber(char* text, double value)
     // From 1e15 on a double has no fraction worth writing: its shortest exact digits, plain.
     if (size >= 1e15)
         return std::to_chars(text, text + gdlNumberCapacity, value, std::chars_format::fixed).ptr;
+    if (size < 1e12)
+        return writeSixDecimals(text, value);
     char* end = std::to_chars(text, text + gdlNumberCapacity, value, std::chars_format::fixed, 6).ptr;
     return trimFraction(text, end);
 }
@@ -94,10 +131,4 @@ std::string gdlSafeText(std::string_view sceneText)
         safe += c == '"' ? '\'' : char(c);
     }
     return safe;
-}
-
-gdlScript& gdlScript::endLine()
-{
-    buffer += GS::EOL;
-    return *this;
 }

@@ -2,10 +2,13 @@
 // line end; reals are written by gdlNumber and integers in plain decimal. Scene texts (node, mesh,
 // material and texture names) enter a script only through gdlSafeText.
 #pragma once
+#include <charconv>
 #include <concepts>
+#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "GSRoot/GSRoot.hpp"
 #include "GSRoot/GSTypes.hpp"
 
 // A real number as the scripts write it: a plain decimal (never an exponent form below 1e15) with
@@ -50,12 +53,17 @@ public:
     template <std::integral Integer>
     gdlScript& operator<<(Integer value)
     {
-        buffer += std::to_string(value);
+        char text[24];  // the longest 64-bit integer with its sign
+        buffer.append(text, std::to_chars(text, text + sizeof text, value).ptr);
         return *this;
     }
 
     // Ends the current line with the host's line end.
-    gdlScript& endLine();
+    gdlScript& endLine()
+    {
+        buffer.append(lineEnd);
+        return *this;
+    }
     // Appends a whole line: the text and the line end.
     gdlScript& line(std::string_view text) { return (*this << text).endLine(); }
 
@@ -63,7 +71,59 @@ public:
     // Length in bytes.
     UInt32 length() const { return UInt32(buffer.size()); }
     bool isEmpty() const { return buffer.empty(); }
+    // Makes room for a text of that many bytes, so that it is built in place without being moved;
+    // a longer text still fits, at the cost of a move.
+    void reserve(size_t bytes) { buffer.reserve(bytes); }
 
 private:
+    static constexpr std::string_view lineEnd = GS::EOL;
     std::string buffer;
+};
+
+// A piece of a script line put together in place and appended to the script in one step: for the
+// many short lines of a mesh body, where appending each part on its own would cost more than the
+// text itself. It holds any line of a few numbers; a caller that writes more first asks for room.
+class gdlLineBuffer {
+public:
+    static constexpr size_t capacity = 4 * gdlNumberCapacity;
+
+    // A literal: its length is known where it is written, so the copy is a few moves.
+    template <size_t N>
+    gdlLineBuffer& text(const char (&literal)[N])
+    {
+        std::memcpy(end, literal, N - 1);
+        end += N - 1;
+        return *this;
+    }
+    gdlLineBuffer& text(std::string_view piece)
+    {
+        std::memcpy(end, piece.data(), piece.size());
+        end += piece.size();
+        return *this;
+    }
+    gdlLineBuffer& real(double value)
+    {
+        end = writeGdlNumber(end, value);
+        return *this;
+    }
+    gdlLineBuffer& integer(Int32 value)
+    {
+        end = std::to_chars(end, bytes + capacity, value).ptr;
+        return *this;
+    }
+    gdlLineBuffer& endLine() { return text(lineEnd); }
+
+    size_t size() const { return size_t(end - bytes); }
+    size_t room() const { return capacity - size(); }
+    // Appends the piece to the script and starts an empty one.
+    void appendTo(gdlScript& script)
+    {
+        script << std::string_view(bytes, size());
+        end = bytes;
+    }
+
+private:
+    static constexpr std::string_view lineEnd = GS::EOL;
+    char bytes[capacity];
+    char* end = bytes;
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "DG/DG.h"
 #include "GdlScript.hpp"
@@ -81,12 +82,27 @@ void readSectionSettings(const importSession& session, writerSettings& settings)
     settings.smoothingAngle = prefs.getInt(prefKey::enableSmoothing) == 1 ? prefs.getInt(prefKey::smoothingAngle) : 0;
 }
 
+// About how long the 3D script's head (rotation tool, textures, materials) and placement lines are.
+size_t headAndPlacementSizeEstimate(const sceneData& data)
+{
+    constexpr size_t fixedText = 8192;  // the rotation tool, the text style, the placement and hotspots
+    constexpr size_t perTexture = 96;   // besides its file name
+    constexpr size_t perMaterial = 512;  // besides its name, twice
+    size_t bytes = fixedText + data.materials.size() * perMaterial;
+    for (const textureRecord& texture : data.textures)
+        bytes += perTexture + texture.sourcePath.size();
+    return bytes;
+}
+
+// The 3D script, built once in a buffer reserved for the whole of it; each mesh's lists are freed
+// as soon as the mesh is written, and the text goes to the host as it stands.
 GSErrCode write3DScript(importSession& session, sceneData& data, const writerSettings& settings)
 {
     gdlScript script;
+    script.reserve(headAndPlacementSizeEstimate(data) + meshGeometrySizeEstimate(data));
     write3DScriptHead(script, session, data, settings, copyTextureFile);
     writePlacement(script, session, data);
-    writeMeshGeometry(script, session, data, settings);
+    writeMeshGeometryAndRelease(script, session, data, settings);
     return writeTextSection(HostSect_3DScript, script.text());
 }
 
@@ -102,7 +118,7 @@ GSErrCode writeSections(importSession& session, sceneData& data, const libPartRe
                         writerSettings& settings)
 {
     for (auto& mesh : data.meshes)
-        mesh.normals.clear();
+        std::vector<double>().swap(mesh.normals);  // emptied, and its memory given back before the scripts are built
     GSErrCode result = writeParameterSection(session, data, record, settings);
     if (result == NoError)
         result = writeCommentAndMasterScript(data);
@@ -130,6 +146,9 @@ GSErrCode createAndSave(importSession& session, libPartRecord& record, writerSet
         result = writeSections(session, session.data, record, settings);
     if (result == NoError)
         result = HostSaveLibPart(&record);
+    // The textures join the library only with the part that names them.
+    if (result == NoError)
+        placeTextureFiles(session);
     record.location = nullptr;  // the location is the writer's and ends with the write
     return result;
 }

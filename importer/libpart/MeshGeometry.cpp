@@ -1,6 +1,8 @@
 #include "MeshGeometry.hpp"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "FbxScene.hpp"
 #include "GdlScript.hpp"
@@ -8,6 +10,7 @@
 #include "WriterSettings.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/ImportSession.hpp"
+#include "shell/FreedMemory.hpp"
 
 namespace {
 
@@ -16,6 +19,9 @@ constexpr Int32 hardPolygonStatus = 48;
 constexpr Int32 smoothPolygonStatus = 50;
 // The length past which a polygon line is continued on the next line.
 constexpr UInt32 polygonLineLimit = 200;
+// The most one corner of a polygon line can take: its comma, a line end, the reference, and u
+// and v with their commas.
+constexpr size_t longestCorner = 2 + 16 + 2 * (1 + gdlNumberCapacity);
 
 class polygonWriter {
 public:
@@ -90,22 +96,29 @@ private:
             smooth = smooth || isSmoothReference(references[j]);
         const Int32 status = smooth ? smoothPolygonStatus : hardPolygonStatus;
 
-        UInt32 lineStart = script.length();
+        // The line is put together in `line` and appended when it is full or ends; the script's
+        // length counts what `line` holds.
+        gdlLineBuffer line;
+        auto length = [&] { return UInt32(script.length() + line.size()); };
+        UInt32 lineStart = length();
         if (uvs != nullptr)
-            script << "PGON{2} " << corners << ",0," << status << ",1024";
+            line.text("PGON{2} ").integer(corners).text(",0,").integer(status).text(",1024");
         else
-            script << "PGON " << corners << ",0," << status;
+            line.text("PGON ").integer(corners).text(",0,").integer(status);
         for (Int32 j = 0; j < corners; ++j) {
-            script << ",";
-            if (UInt32(script.length() - lineStart) > polygonLineLimit) {
-                script.endLine();
-                lineStart = script.length();
+            if (line.room() < longestCorner)
+                line.appendTo(script);
+            line.text(",");
+            if (UInt32(length() - lineStart) > polygonLineLimit) {
+                line.endLine();
+                lineStart = length();
             }
-            script << references[j];
+            line.integer(references[j]);
             if (uvs != nullptr)
-                script << "," << uvs[2 * j] << "," << uvs[2 * j + 1];
+                line.text(",").real(uvs[2 * j]).text(",").real(uvs[2 * j + 1]);
         }
-        script.endLine();
+        line.endLine();
+        line.appendTo(script);
     }
 
     gdlScript& script;
@@ -133,11 +146,18 @@ void writeMeshBody(gdlScript& script, const meshRecord& mesh, Int32 meshNumber, 
         (script << "IF _vis" << meshNumber << " THEN").endLine();
     script.line("BASE");
 
-    for (size_t v = 0; v + 3 <= mesh.vertices.size(); v += 3)
-        (script << "VERT " << mesh.vertices[v] << "," << mesh.vertices[v + 1] << "," << mesh.vertices[v + 2]).endLine();
+    gdlLineBuffer line;
+    for (size_t v = 0; v + 3 <= mesh.vertices.size(); v += 3) {
+        line.text("VERT ").real(mesh.vertices[v]).text(",").real(mesh.vertices[v + 1]).text(",").real(mesh.vertices[v + 2]);
+        line.endLine().appendTo(script);
+    }
     for (size_t e = 0; e + 3 <= mesh.edges.size(); e += 3) {
-        const char* status = isSmoothEdge(mesh.edges[e + 2], options.smoothingThreshold) ? "2" : "0";
-        (script << "EDGE " << mesh.edges[e] << "," << mesh.edges[e + 1] << ",-1,-1," << status).endLine();
+        line.text("EDGE ").integer(mesh.edges[e]).text(",").integer(mesh.edges[e + 1]).text(",-1,-1,");
+        if (isSmoothEdge(mesh.edges[e + 2], options.smoothingThreshold))
+            line.text("2");
+        else
+            line.text("0");
+        line.endLine().appendTo(script);
     }
     polygonWriter(script, mesh, options.smoothingThreshold).writeAll();
 
@@ -147,7 +167,73 @@ void writeMeshBody(gdlScript& script, const meshRecord& mesh, Int32 meshNumber, 
     script.endLine();
 }
 
-void writeMeshGeometry(gdlScript& script, importSession& session, const sceneData& data, const writerSettings& settings)
+namespace {
+
+// Frees the lists of a written mesh; what identifies the mesh stays.
+void releaseMeshLists(meshRecord& mesh)
+{
+    std::vector<double>().swap(mesh.vertices);
+    std::vector<double>().swap(mesh.uvs);
+    std::vector<Int32>().swap(mesh.edges);
+    std::vector<Int32>().swap(mesh.polygons);
+    std::vector<Int32>().swap(mesh.polygonStart);
+    std::vector<Int32>().swap(mesh.uvStart);
+    std::vector<materialListEntry>().swap(mesh.materialLists);
+    std::vector<Int32>().swap(mesh.nextInMaterial);
+    std::vector<double>().swap(mesh.normals);
+    std::vector<double>().swap(mesh.debugNormals);
+    std::vector<Int32>().swap(mesh.alignSwitchEdges);
+}
+
+// Decimal digits of a count's largest number, with room for a sign.
+size_t digitsOf(size_t count)
+{
+    size_t digits = 2;
+    for (; count >= 10; count /= 10)
+        ++digits;
+    return digits;
+}
+
+// A real as the script writes it, at its common length: a sign, six digits before the point and
+// six after (coordinates of a site in millimetres, or metres to the micrometre).
+constexpr size_t realLength = 14;
+// The fixed text of a polygon line: "PGON{2} ", the corner count, ",0,50,1024" and the line end.
+constexpr size_t polygonLineText = 8 + 3 + 10 + 1;
+// The lines of a mesh besides its vertices, edges and polygons: its comment (without the name),
+// PRINT, IF, BASE, BODY and ENDIF.
+constexpr size_t meshFrameText = 128;
+
+}  // namespace
+
+size_t meshGeometrySizeEstimate(const sceneData& data)
+{
+    size_t bytes = 64;
+    for (const meshRecord& mesh : data.meshes) {
+        const size_t vertexCount = mesh.vertices.size() / 3;
+        const size_t edgeCount = mesh.edges.size() / 3;
+        const char* name = mesh.fbxNode != nullptr ? mesh.fbxNode->GetName() : "";
+        bytes += meshFrameText + 2 * std::char_traits<char>::length(name);
+        bytes += vertexCount * (5 + 3 * (realLength + 1));
+        bytes += edgeCount * (5 + 2 * (digitsOf(vertexCount) + 1) + 8 + 1);
+        bytes += mesh.materialLists.size() * (13 + digitsOf(data.materials.size()) + 2);
+        // Every entry of `polygons` is counted as a corner reference, and one in three as the
+        // start of a record with its line of fixed text, which is more than there are. A textured
+        // corner carries its u and v. A continued line adds a line end per 200 bytes.
+        const size_t references = mesh.polygons.size();
+        const size_t cornerText = digitsOf(edgeCount) + 1 + (mesh.uvs.empty() ? 0 : 2 * (realLength + 1));
+        const size_t polygonText = references * cornerText + references / 3 * polygonLineText;
+        bytes += polygonText + polygonText / 200;
+    }
+    return bytes;
+}
+
+namespace {
+
+// Writes the block; afterEach runs with each mesh's index once its body and debug drawing are
+// written.
+template <typename AfterEach>
+void writeMeshes(gdlScript& script, importSession& session, const sceneData& data, const writerSettings& settings,
+                 AfterEach afterEach)
 {
     const plugin::prefsClass& prefs = *session.prefs;
     meshBodyOptions options;
@@ -161,5 +247,20 @@ void writeMeshGeometry(gdlScript& script, importSession& session, const sceneDat
         const meshRecord& mesh = data.meshes[m];
         writeMeshBody(script, mesh, Int32(m + 1), mesh.fbxNode != nullptr ? mesh.fbxNode->GetName() : "", options);
         writeMeshDebugDrawing(script, prefs, mesh, settings.smoothingAngle);
+        afterEach(m);
     }
+}
+
+}  // namespace
+
+void writeMeshGeometry(gdlScript& script, importSession& session, const sceneData& data, const writerSettings& settings)
+{
+    writeMeshes(script, session, data, settings, [](size_t) {});
+}
+
+void writeMeshGeometryAndRelease(gdlScript& script, importSession& session, sceneData& data,
+                                 const writerSettings& settings)
+{
+    writeMeshes(script, session, data, settings, [&data](size_t m) { releaseMeshLists(data.meshes[m]); });
+    giveFreedMemoryBack();
 }

@@ -15,6 +15,15 @@ struct writerSettings;
 
 // Appends the block for every mesh of the model, each followed by its debug drawing.
 void writeMeshGeometry(gdlScript& script, importSession& session, const sceneData& data, const writerSettings& settings);
+// The same, freeing the geometry lists of each mesh record (leaving them empty) as soon as the
+// mesh is written, for a model that is written once; the records stay, with their item, node and
+// mesh.
+void writeMeshGeometryAndRelease(gdlScript& script, importSession& session, sceneData& data,
+                                 const writerSettings& settings);
+
+// About how many bytes the block takes for the model: enough for every mesh with its numbers at
+// their common lengths (the debug drawing not counted), so that the script can be reserved once.
+size_t meshGeometrySizeEstimate(const sceneData& data);
 
 struct meshBodyOptions {
     Int32 smoothingThreshold = 0;      // whole degrees; with 0 no edge is smooth

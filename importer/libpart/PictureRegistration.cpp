@@ -25,6 +25,16 @@ bool sameFile(const IO::Location& first, const IO::Location& second)
            !error;
 }
 
+// Copies the source to a target that is not there yet; a target with the same bytes counts as
+// the copy, one with other bytes stays as it is (false).
+bool copyWithoutOverwriting(const IO::Location& source, const IO::Location& target)
+{
+    if (!IO::FileSystem::Exists(target))
+        return copyFileBlocks(source, target);
+    std::string bytes;
+    return !IO::FileSystem::IsFolder(target) && readWholeFile(source, bytes) && fileHolds(target, bytes);
+}
+
 }  // namespace
 
 bool isImageFileName(const std::string& fileName)
@@ -40,16 +50,22 @@ bool isImageFileName(const std::string& fileName)
     return false;
 }
 
+bool isCopyableImage(const std::string& sourcePath, const std::string& targetName)
+{
+    return IO::File(utf8ToLocation(sourcePath.c_str())).IsReadable() && isImageFileName(pathFileName(sourcePath)) &&
+           isImageFileName(targetName);
+}
+
 bool registerFileAsLibraryPart(const IO::Location& folder, const std::string& sourcePath,
                                const std::string& targetName, IO::Location& copiedLocation)
 {
     IO::Location source = utf8ToLocation(sourcePath.c_str());
-    if (!IO::File(source).IsReadable() || !isImageFileName(pathFileName(sourcePath)) || !isImageFileName(targetName))
+    if (!isCopyableImage(sourcePath, targetName))
         return false;
     IO::Location copy = folder;
     if (copy.AppendToLocal(IO::Name(utf8ToUniString(targetName.c_str()))) != NoError)
         return false;
-    if (!sameFile(source, copy) && !copyFileBlocks(source, copy))
+    if (!sameFile(source, copy) && !copyWithoutOverwriting(source, copy))
         return false;
 
     libPartRecord record;

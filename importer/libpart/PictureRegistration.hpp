@@ -12,9 +12,14 @@ constexpr const char* imageFileExtensions =
 // True when the file name's extension is one of imageFileExtensions (any case).
 bool isImageFileName(const std::string& fileName);
 
-// Copies the file at sourcePath into the folder as targetName and registers the copy. A source
-// that already is that file is registered without copying. False, with nothing copied, for a
-// missing or unreadable source or one that is not an image file; false when the copy fails or
-// the host refuses the copy (reported with its error code). On success copiedLocation is the copy.
+// The source file can be read and both it and the copy's name are image file names.
+bool isCopyableImage(const std::string& sourcePath, const std::string& targetName);
+
+// Copies the file at sourcePath into the folder as targetName and registers the copy. A file
+// there with the same bytes (the source itself, or an earlier copy) is registered without
+// copying; one with other bytes is never written over. False, with nothing copied, for a
+// missing or unreadable source, one that is not an image file or another file in the way; false
+// when the copy fails or the host refuses the copy (reported with its error code). On success
+// copiedLocation is the copy.
 bool registerFileAsLibraryPart(const IO::Location& folder, const std::string& sourcePath,
                                const std::string& targetName, IO::Location& copiedLocation);

@@ -1,13 +1,13 @@
 #include "TextureFiles.hpp"
 
-#include <cwctype>
-
 #include "DG/DG.h"
 #include "IO/File.hpp"
 #include "PictureRegistration.hpp"
 #include "SafeNames.hpp"
+#include "TexturePathLookup.hpp"
 #include "scene/ImportSession.hpp"
 #include "shell/PathText.hpp"
+#include "shell/FileHelpers.hpp"
 #include "shell/ReportLog.hpp"
 #include "shell/TextConversion.hpp"
 
@@ -16,18 +16,6 @@ namespace {
 enum replacementAnswer : short { answerYes = 1, answerNoToAll = 3 };
 
 bool fileExists(const std::string& path) { return IO::File(utf8ToLocation(path.c_str())).IsReadable(); }
-
-bool sameTextIgnoringCase(const std::string& first, const std::string& second)
-{
-    const std::u16string a = utf8ToUniString(first.c_str()).Utf16();
-    const std::u16string b = utf8ToUniString(second.c_str()).Utf16();
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::towlower(wint_t(a[i])) != std::towlower(wint_t(b[i])))
-            return false;
-    return true;
-}
 
 short askForReplacement(const std::string& path)
 {
@@ -49,6 +37,26 @@ bool takenByOtherFile(const std::vector<textureRecord>& textures, Int32 textureI
     return false;
 }
 
+void reportTextureNotLoaded(const importSession& session, const textureRecord& texture)
+{
+    reportMessage(session, msgWarning, "TEXTURE - can not load file: %s (maybe wrong image format for ArchiCad?)",
+                  texture.sourcePath.c_str());
+}
+
+// The folder holds a file or folder of that name (without regard to case) that is not a copy of
+// the source.
+bool holdsOtherFile(const IO::Location& folder, const std::string& name, const std::string& sourcePath)
+{
+    IO::Location target = folder;
+    if (target.AppendToLocal(IO::Name(name.c_str())) != NoError)
+        return true;
+    const std::string existing = findFileIgnoringCase(target.ToUtf8Path());
+    if (existing.empty())
+        return IO::FileSystem::Exists(target);
+    std::string source;
+    return !readWholeFile(utf8ToLocation(sourcePath.c_str()), source) || !fileHolds(utf8ToLocation(existing.c_str()), source);
+}
+
 }  // namespace
 
 void copyTextureFile(importSession& session, const IO::Location& targetFolder, Int32 textureIndex)
@@ -57,12 +65,32 @@ void copyTextureFile(importSession& session, const IO::Location& targetFolder, I
     if (textureIndex < 0 || size_t(textureIndex) >= textures.size())
         return;
     textureRecord& texture = textures[size_t(textureIndex)];
-    if (resolveTextureFile(session, pathDirectory(session.scenePath), texture) &&
-        !registerFileAsLibraryPart(targetFolder, texture.sourcePath, textureTargetName(session, textureIndex),
-                                   texture.libraryLocation))
-        reportMessage(session, msgWarning, "TEXTURE - can not load file: %s (maybe wrong image format for ArchiCad?)",
-                      texture.sourcePath.c_str());
+    texture.libraryLocation = IO::Location();
+    if (resolveTextureFile(session, pathDirectory(session.scenePath), texture)) {
+        IO::Location copy = targetFolder;
+        const std::string name = textureTargetName(session, targetFolder, textureIndex);
+        if (isCopyableImage(texture.sourcePath, name) && copy.AppendToLocal(IO::Name(name.c_str())) == NoError)
+            texture.libraryLocation = copy;
+        else
+            reportTextureNotLoaded(session, texture);
+    }
     texture.gdlName = "text_" + std::to_string(textureIndex);
+}
+
+void placeTextureFiles(importSession& session)
+{
+    for (textureRecord& texture : session.data.textures) {
+        if (texture.libraryLocation.IsEmpty())
+            continue;
+        IO::Location folder = texture.libraryLocation;
+        IO::Name name;
+        IO::Location copied;
+        if (folder.GetLastLocalName(&name) != NoError || folder.DeleteLastLocalName() != NoError ||
+            !registerFileAsLibraryPart(folder, texture.sourcePath, name.ToUtf8(), copied)) {
+            texture.libraryLocation = IO::Location();
+            reportTextureNotLoaded(session, texture);
+        }
+    }
 }
 
 bool resolveTextureFile(importSession& session, const std::string& sceneFolder, textureRecord& texture)
@@ -73,6 +101,18 @@ bool resolveTextureFile(importSession& session, const std::string& sceneFolder, 
     if (fileExists(besideScene)) {
         texture.sourcePath = besideScene;
         return true;
+    }
+    // As on the system the scene was made on: names match without regard to case, and a file
+    // moved with the scene is found beside it.
+    std::vector<std::string> candidates = {texture.sourcePath, besideScene};
+    if (!sceneFolder.empty())
+        candidates.push_back(sceneFolder + "\\" + pathFileName(texture.sourcePath));
+    for (const std::string& candidate : candidates) {
+        const std::string found = fileExists(candidate) ? candidate : findFileIgnoringCase(candidate);
+        if (!found.empty() && fileExists(found)) {
+            texture.sourcePath = found;
+            return true;
+        }
     }
     if (session.noToAll)
         return false;
@@ -144,12 +184,14 @@ void rememberTextureFolder(importSession& session, std::string oldPath, std::str
     }
 }
 
-std::string textureTargetName(const importSession& session, Int32 textureIndex)
+std::string textureTargetName(const importSession& session, const IO::Location& targetFolder, Int32 textureIndex)
 {
     const std::vector<textureRecord>& textures = session.data.textures;
-    const std::string own = safeFileName(pathFileName(textures[size_t(textureIndex)].sourcePath));
+    const std::string& sourcePath = textures[size_t(textureIndex)].sourcePath;
+    const std::string own = safeFileName(pathFileName(sourcePath));
     std::string name = own;
-    for (Int32 number = 1; takenByOtherFile(textures, textureIndex, name); ++number)
+    for (Int32 number = 1; takenByOtherFile(textures, textureIndex, name) || holdsOtherFile(targetFolder, name, sourcePath);
+         ++number)
         name = numberedFileName(own, number);
     return name;
 }

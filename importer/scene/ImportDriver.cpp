@@ -1,5 +1,6 @@
 #include "scene/ImportDriver.hpp"
 
+#include "DG/DG.h"
 #include "HostAPI/HostAPI.h"
 #include "HostAPI/LibParts.h"
 #include "ScenePlatform.hpp"
@@ -23,6 +24,26 @@ transform3D dialogScale(const importSession& session)
     return scaleTransform;
 }
 
+// Whether the user left every mesh of the scene out in the dialog: then nothing was asked for.
+bool everyItemLeftOut(const importSession& session)
+{
+    if (session.sceneItems.empty()) {
+        return false;
+    }
+    for (const sceneItem& item : session.sceneItems) {
+        if (item.import) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void showNothingImported()
+{
+    DGAlert(DG_ERROR, "Scenova - ERROR", "No mesh could be imported from the file.",
+            "The file holds only lines, points or faces without area, none of which the importer can convert.", "OK", "", "");
+}
+
 }  // namespace
 
 void importScene(importSession& session)
@@ -37,6 +58,12 @@ void importScene(importSession& session)
     HostSetProgressPhase("Scenova is working...", session.meshItemCount + 1);
     if (session.fbxScene) {
         convertMeshes(session, session.fbxScene->GetRootNode(), scaleTransform);
+    }
+    if (session.data.meshes.empty() && !everyItemLeftOut(session)) {
+        // No polygon survived the conversion: nothing is written, and the user is told so.
+        HostCloseProgressWindow();
+        showNothingImported();
+        return;
     }
     libPartRecord partRecord;  // the import's library part, filled by the writer and the host
     if (!writeLibraryPart(session, partRecord)) {

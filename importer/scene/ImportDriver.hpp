@@ -1,5 +1,6 @@
 // The second half of an import, after the dialog's OK: units and scale, conversion of the chosen
-// meshes under the process window, and the library part.
+// meshes under the process window, and the library part. When no polygon of the chosen meshes
+// survives the conversion, the user is told that no mesh could be imported and nothing is written.
 #pragma once
 #include "scene/ImportSession.hpp"
 

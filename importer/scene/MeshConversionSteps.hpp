@@ -26,8 +26,9 @@ void convertMeshNode(importSession& session, const meshConversionSettings& setti
 
 // A control point of the mesh at its place in the converted scene.
 vector3D placedPoint(const FbxMesh* mesh, const transform3D& placement, Int32 index);
-// Removes degenerate polygons, then (in falling order) those of fewer than three corners and those
-// with a corner whose placed position is not finite. Answers the polygon count before the latter.
+// Collapses consecutive corners at one position and removes degenerate polygons (counted on a
+// warning line), then (in falling order) those of fewer than three corners and those with a
+// corner whose placed position is not finite. Answers the polygon count before all removals.
 Int32 cleanMesh(importSession& session, FbxMesh* mesh, const transform3D& placement);
 // The control points that end some edge get new numbers in order and are written placed to the
 // record's vertices, widening the scene's bounds. Answers the new number per control point (-1:

@@ -51,7 +51,8 @@ void collectAlignSwitchEdges(const importSession& session, meshRecord& record, c
             continue;
         }
         const Int32* pair = topology.edgePolygons.polygons(edge);
-        if (topology.directionOn(pair[0], edge) == topology.directionOn(pair[1], edge)) {
+        // A polygon that runs its bridge edge out and back runs it both ways.
+        if (pair[0] != pair[1] && topology.directionOn(pair[0], edge) == topology.directionOn(pair[1], edge)) {
             record.alignSwitchEdges.push_back(edge);
             reportMessage(session, msgDebug, "!!!_checkEdgeWhereAlignSwitches: poly1:%d,poly2:%d", pair[0], pair[1]);
         }

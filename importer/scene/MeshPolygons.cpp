@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <tuple>
 #include <unordered_map>
 
 #include "ScenePlatform.hpp"
@@ -149,7 +151,7 @@ public:
         traverse(p, sign);
         appendNormal(p, sign);
         const double extent = polygonExtentAlongNormal(polygon.points);
-        if (isPolygonPlanar(polygon.points, planarToleranceAngle) && extent <= maximumNgonExtent) {
+        if (!revisitsACorner() && isPolygonPlanar(polygon.points, planarToleranceAngle) && extent <= maximumNgonExtent) {
             writeNgon(p, material);
             ++number;
         } else {
@@ -180,6 +182,22 @@ private:
                 polygon.uvs.push_back(uv[1]);
             }
         }
+    }
+
+    // Whether the outline comes back to a corner it has left (a face with a hole, run out to the
+    // hole and back along a bridge edge): such a polygon is always split.
+    bool revisitsACorner()
+    {
+        if (polygon.points.size() <= 3) {
+            return false;
+        }
+        seenPositions.assign(polygon.points.begin(), polygon.points.end());
+        auto key = [](const vector3D& p) { return std::tie(p.x, p.y, p.z); };
+        std::sort(seenPositions.begin(), seenPositions.end(),
+                  [&](const vector3D& a, const vector3D& b) { return key(a) < key(b); });
+        return std::adjacent_find(seenPositions.begin(), seenPositions.end(), [&](const vector3D& a, const vector3D& b) {
+                   return key(a) == key(b);
+               }) != seenPositions.end();
     }
 
     // The normal of the polygon as it is written, right-handed to the traversal.
@@ -261,6 +279,7 @@ private:
     bool withUvs = false;
     std::vector<Int32> entryOfMaterial;
     traversedPolygon polygon;
+    std::vector<vector3D> seenPositions;
     Int32 number = 1;
 };
 

@@ -1,5 +1,7 @@
 #include "scene/SceneReading.hpp"
 
+#include "HostAPI/HostAPI.h"
+#include "HostAPI/HostErrors.h"
 #include "ScenePlatform.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "shell/PathText.hpp"
@@ -70,6 +72,9 @@ void reportImportFailure(const importSession& session, FbxImporter& importer)
     }
 }
 
+// The reader goes on until the user presses the process window's stop button.
+bool readerMayGoOn(void*, float, const char*) { return HostProgressCancelled() != APIERR_CANCEL; }
+
 sceneUnit userUnit(Int32 value)
 {
     const FbxSystemUnit* units[] = {&FbxSystemUnit::mm,   &FbxSystemUnit::cm,   &FbxSystemUnit::dm,
@@ -96,6 +101,7 @@ bool loadScene(importSession& session, const unicodeBuffer& path)
     FbxManager::GetFileFormatVersion(session.sdkVersion[0], session.sdkVersion[1], session.sdkVersion[2]);
 
     FbxImporter* importer = FbxImporter::Create(manager, "");
+    importer->SetProgressCallback(readerMayGoOn);
     const bool opened = importer->Initialize(narrowPath.c_str(), -1, manager->GetIOSettings());
     importer->GetFileVersion(session.fileVersion[0], session.fileVersion[1], session.fileVersion[2]);
     if (!opened) {

@@ -99,3 +99,15 @@ IO::Location addonDataFolder()
 }
 
 void openWithShell(const char* target) { WinShellOpen(target != nullptr ? target : ""); }
+
+bool isReadableSceneFile(const IO::Location& file)
+{
+    IO::File scene(file);
+    if (!scene.IsReadable())
+        return false;
+    // A regular file: opening it does not wait on a writer.
+    if (scene.Open(IO::File::ReadMode) != NoError)
+        return false;
+    scene.Close();
+    return true;
+}

@@ -10,6 +10,10 @@
 // be opened or any read, write or close fails; a partly written target is then removed.
 bool copyFileBlocks(const IO::Location& source, const IO::Location& target);
 
+// True for a regular file that opens for reading. A folder, a pipe, a device or a file that
+// cannot be opened is no scene: reading one would show an empty scene or wait for ever.
+bool isReadableSceneFile(const IO::Location& file);
+
 // The whole content of a file; false when it cannot be read.
 bool readWholeFile(const IO::Location& file, std::string& bytes);
 // Writes the bytes as a new file (one that is there is replaced). False when the file cannot be

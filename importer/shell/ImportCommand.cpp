@@ -10,6 +10,7 @@
 #include "scene/ImportDriver.hpp"
 #include "scene/SceneItems.hpp"
 #include "scene/SceneReading.hpp"
+#include "shell/FileHelpers.hpp"
 #include "shell/ReportLog.hpp"
 #include "shell/TextConversion.hpp"
 #include "ui/ImportDialog.hpp"
@@ -47,11 +48,21 @@ void showReadError()
             "OK", "", "");
 }
 
+// The scene is read only from a regular file that opens: a folder named like a scene would read
+// as an empty scene, and a pipe or a device would keep the reader waiting.
+bool loadSceneFile(importSession& session, const unicodeBuffer& path)
+{
+    const char* narrow = path.toUtf8();
+    if (narrow == nullptr || !isReadableSceneFile(IO::Location(narrow)))
+        return false;
+    return loadScene(session, path);
+}
+
 }  // namespace
 
 const importSteps& standardImportSteps()
 {
-    static const importSteps steps{loadScene, collectMeshNodes, sceneBoundingBox, runImportDialog, importScene};
+    static const importSteps steps{loadSceneFile, collectMeshNodes, sceneBoundingBox, runImportDialog, importScene};
     return steps;
 }
 

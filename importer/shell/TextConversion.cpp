@@ -1,5 +1,7 @@
 #include "shell/TextConversion.hpp"
 
+#include <cwctype>
+
 #include "shell/UnicodeBuffer.hpp"
 
 GS::UniString locationToPath(const IO::Location& location)
@@ -24,4 +26,16 @@ std::string uniStringToUtf8(const GS::UniString& text)
     buffer.assignUtf16(text.ToUStr());
     const char* utf8 = buffer.toUtf8();
     return utf8 != nullptr ? std::string(utf8) : std::string();
+}
+
+bool sameTextIgnoringCase(const std::string& first, const std::string& second)
+{
+    const std::u16string a = utf8ToUniString(first.c_str()).Utf16();
+    const std::u16string b = utf8ToUniString(second.c_str()).Utf16();
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::towlower(wint_t(a[i])) != std::towlower(wint_t(b[i])))
+            return false;
+    return true;
 }

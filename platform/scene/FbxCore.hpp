@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "FbxMath.hpp"
@@ -30,6 +31,8 @@ public:
 
     bool IsValid() const { return record != nullptr; }
     const char* GetName() const { return record ? record->name.c_str() : ""; }
+    // True for a colour or vector (three doubles), false for one number.
+    bool IsTriple() const { return record && record->width == 3; }
     template <class T>
     T Get() const;
     void Set(double value);
@@ -60,7 +63,11 @@ public:
     template <class T>
     bool Is() const
     {
-        return dynamic_cast<const T*>(this) != nullptr;
+        if constexpr (std::is_same_v<T, FbxObject>) {
+            return true;
+        } else {
+            return dynamic_cast<const T*>(this) != nullptr;
+        }
     }
 
     // The named property; invalid when the object has none of that name.
@@ -68,6 +75,12 @@ public:
     // Adds the property with that value, or sets it when the object has it already.
     FbxProperty AddProperty(const char* propertyName, double value);
     FbxProperty AddProperty(const char* propertyName, const FbxDouble3& value);
+    // The object's properties in the order they were added.
+    int GetPropertyCount() const { return int(properties.size()); }
+    FbxProperty GetPropertyAt(int index) const
+    {
+        return index >= 0 && index < GetPropertyCount() ? FbxProperty(properties[index].get()) : FbxProperty();
+    }
 
 protected:
     FbxObject(FbxManager& manager, const char* name);

@@ -1,7 +1,8 @@
 // Reading a scene file into a scene. The importer is opened on a file (Initialize), tells what it
 // found (FBX or not, file version, animation stacks), fills a scene (Import) and is destroyed.
-// The reading itself is done by a reader backend: by default the Open Asset Import Library;
-// tests install a backend of their own.
+// The reading itself is done by a reader backend: by default the reader program, which reads with
+// the Open Asset Import Library in a process of its own (SceneReaderProcess.hpp); tests install a
+// backend of their own.
 #pragma once
 #include <functional>
 #include <memory>
@@ -25,9 +26,14 @@ struct FbxFileInfo {
     std::vector<FbxTakeInfo> animStacks;
 };
 
+// Called while a file is read; answering false stops the reading.
+using FbxProgressCallback = bool (*)(void* args, float percentage, const char* status);
+
 class FbxReaderBackend {
 public:
     virtual ~FbxReaderBackend() = default;
+    // A backend that can be stopped asks the callback now and then while it reads.
+    virtual void SetProgressCallback(FbxProgressCallback, void*) {}
     // Opens the file; false, with the status set, when it cannot be read. The info is filled as
     // far as the file allows, also on failure.
     virtual bool Open(const char* path, FbxIOSettings* settings, FbxFileInfo& info, FbxStatus& status) = 0;
@@ -55,6 +61,13 @@ public:
     FbxTakeInfo* GetTakeInfo(int index);
     bool Import(FbxScene* scene);
     FbxStatus& GetStatus() { return status; }
+    // Asked while the file is opened and read; answering false stops the reading. Set it before
+    // Initialize.
+    void SetProgressCallback(FbxProgressCallback callback, void* args = nullptr)
+    {
+        progressCallback = callback;
+        progressArgs = args;
+    }
 
 private:
     using FbxObject::FbxObject;
@@ -63,4 +76,6 @@ private:
     FbxFileInfo info;
     FbxStatus status;
     bool opened = false;
+    FbxProgressCallback progressCallback = nullptr;
+    void* progressArgs = nullptr;
 };

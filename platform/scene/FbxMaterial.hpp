@@ -13,6 +13,7 @@ public:
     // Hardware shader targets the material has an implementation for ("ImplementationHLSL" ...).
     void AddImplementationTarget(const char* target) { implementationTargets.emplace_back(target); }
     bool HasImplementationFor(const char* target) const;
+    const std::vector<std::string>& GetImplementationTargets() const { return implementationTargets; }
 
 protected:
     using FbxObject::FbxObject;

@@ -5,6 +5,7 @@
 // polygons before it; removals in falling index order cost nothing until a polygon at or after
 // the lowest removed index is asked for.
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "FbxScene.hpp"
@@ -63,6 +64,8 @@ public:
     void SetControlPointAt(const FbxVector4& point, int index) { controlPoints[index] = point; }
     int AddControlPoint(const FbxVector4& point);
     void ReserveControlPoints(int count) { controlPoints.reserve(count); }
+    // Replaces every control point at once.
+    void SetControlPoints(std::vector<FbxVector4> points) { controlPoints = std::move(points); }
 
 protected:
     using FbxLayerContainer::FbxLayerContainer;
@@ -84,6 +87,11 @@ public:
     // an index array.
     void AppendPolygon(const int* controlPoints, int count);
     void ReservePolygons(int polygons, int corners);
+    // Replaces every polygon at once: polygon p holds corners [starts[p], starts[p + 1]) of
+    // `corners`; `starts` begins with 0 and ends with the number of corners.
+    void SetPolygons(std::vector<int> starts, std::vector<int> corners);
+    // The start of every polygon in the polygon-vertex array, and the end of the last one.
+    const std::vector<int>& GetPolygonStarts() const;
 
     int GetPolygonCount() const { return int(starts.size()) - 1 - pendingRemovals; }
     // -1 for an index out of range.
@@ -107,8 +115,11 @@ public:
     int GetPolygonVertexCount() const;
 
     void RemovePolygon(int polygon);
-    // Removes the polygons that name a control point twice or one that does not exist, and
-    // answers how many went.
+    // Collapses consecutive corners at one position (the last one also against the first) into
+    // one, then removes the degenerate polygons: those that name a control point that does not
+    // exist, have fewer than three distinct positions or enclose no area. Answers how many were
+    // removed. A polygon that comes back to a position later on (an outline with a hole, run out
+    // to the hole and back along one bridge edge) is no degenerate one and stays.
     int RemoveBadPolygons();
 
     // Numbers the unordered vertex pairs of the polygon sides in order of first appearance over
@@ -142,7 +153,9 @@ public:
     int GetTextureUVIndex(int polygon, int corner);
 
     // Splits every polygon of more than three corners into triangles in place, keeping the
-    // material of each polygon and the UVs of each corner.
+    // material of each polygon and the UVs of each corner. Consecutive corners at one position
+    // count once; a degenerate polygon (see RemoveBadPolygons) stays as it is, for the removal to
+    // count it.
     void TriangulateInPlace();
 
 private:
@@ -155,6 +168,9 @@ private:
         }
     }
     void flushRemovals() const;
+    // Drops the polygons marked in dropPolygon and the corners marked in dropCorner (either may be
+    // null), keeping the layer elements in step.
+    void compact(const std::vector<unsigned char>* dropPolygon, const std::vector<unsigned char>* dropCorner) const;
     void dropEdges() const;
     bool isPolygon(int polygon) const { return polygon >= 0 && polygon < GetPolygonCount(); }
     bool isCorner(int polygon, int corner) const

@@ -1,6 +1,7 @@
 // The scene: its node tree, global settings (axes, unit), axis and unit conversion, and the
 // evaluator of node transforms. Scenes hold no animation: every time is the same.
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,8 @@ public:
     FbxAxisSystem(SignedAxis up, SignedAxis front, SignedAxis coord);
 
     SignedAxis GetUpVector() const { return up; }
+    // Up, front and coord, in that order.
+    std::array<SignedAxis, 3> GetSignedAxes() const { return {up, front, coord}; }
     // False when two of the three name the same axis.
     bool IsValid() const;
     // The matrix that turns coordinates of this system into those of the target.
@@ -153,6 +156,7 @@ public:
 
     FbxNode* GetRootNode() const { return root; }
     FbxGlobalSettings& GetGlobalSettings() { return globalSettings; }
+    const FbxGlobalSettings& GetGlobalSettings() const { return globalSettings; }
     FbxAnimEvaluator* GetAnimationEvaluator() { return &evaluator; }
 
     // The images the scene file carries; file textures name theirs by index.

@@ -62,6 +62,10 @@ public:
     void SetPlacedObjectReader(PlacedObjectReader reader) { ownReader = std::move(reader); }
     const PlacedObjectReader* Reader() const;
 
+    // ---- library parts that HostSaveLibPart saved since the host started
+    int SavedPartCount() const { return savedParts; }
+    void CountSavedPart() { ++savedParts; }
+
     // ---- the project file (the "libraries" section)
     nlohmann::json SaveState() const;
     // Replaces the whole state; throws std::runtime_error for a malformed section.
@@ -78,6 +82,7 @@ private:
     std::vector<std::unique_ptr<library::LibraryPart>> parts;
     Int32 nextIndex = 1;
     bool overwrite = false;
+    int savedParts = 0;
     std::optional<PlacedObjectReader> ownReader;
     // Indices and unique ids a project file gave: by the part's location (saved parts, pictures) or,
     // for built-in parts, by unique id.

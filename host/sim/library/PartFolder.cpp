@@ -296,8 +296,11 @@ bool WriteInto(const fs::path& folder, const LibraryPart& part, std::string* err
     if (part.hasParameters && !WriteFile(folder / ParamFile, WriteXml(ParamDocument(part.parameters)), error))
         return false;
     for (const PartSection& section : part.sections) {
-        std::string content = section.code == HostSect_Comment ? WriteXml(DocsDocument(section.data)) : section.data;
-        if (!WriteFile(folder / SectionFile(section.code), content, error))
+        // A script is written straight from the section, however long it is.
+        const bool written = section.code == HostSect_Comment
+                                 ? WriteFile(folder / SectionFile(section.code), WriteXml(DocsDocument(section.data)), error)
+                                 : WriteFile(folder / SectionFile(section.code), section.data, error);
+        if (!written)
             return false;
     }
     return true;

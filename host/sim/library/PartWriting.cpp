@@ -187,6 +187,7 @@ GSErrCode SaveLibPart(HostAddOnToken token, libPartRecord* record)
     if (!replaced.empty() && replaced != NormalPath(part.location))
         RemovePartFolder(replaced);
     libraries.Note("saved part " + part.name + " in " + part.location.string());
+    libraries.CountSavedPart();
     FillRecord(*record, libraries.Put(std::move(part)), false);
     return NoError;
 }

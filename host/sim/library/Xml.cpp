@@ -175,7 +175,22 @@ private:
         }
         return true;
     }
+    // Part files nest a few levels; the bound keeps a hostile file from exhausting the stack of
+    // this reader (and of the element tree's destruction).
+    static constexpr int MaxDepth = 64;
+    int depth = 0;
+
     std::optional<XmlElement> Element()
+    {
+        if (depth == MaxDepth)
+            return Fail("elements nested more than " + std::to_string(MaxDepth) + " deep"), std::nullopt;
+        ++depth;
+        std::optional<XmlElement> element = ElementAtDepth();
+        --depth;
+        return element;
+    }
+
+    std::optional<XmlElement> ElementAtDepth()
     {
         if (pos >= text.size() || text[pos] != '<')
             return Fail("an element was expected"), std::nullopt;

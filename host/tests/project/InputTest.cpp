@@ -1,5 +1,6 @@
 // Point and polygon input from the scripted user, neig filters and the neig conversions.
 #include <cstring>
+#include <stdexcept>
 
 #include "ProjectFixture.hpp"
 
@@ -103,11 +104,12 @@ TEST_F(Input, EscapeMissingAnswerAndFaults)
     EXPECT_EQ(Click(&point), APIERR_CANCEL);
     EXPECT_TRUE(host->User().Faults().empty());
     host->User().Clear();
-    host->User().Push({{"do", "click"}, {"point", "here"}});
+    // A click whose point is no point is refused when it is queued.
+    EXPECT_THROW(host->User().Push({{"do", "click"}, {"point", "here"}}), std::invalid_argument);
     EXPECT_EQ(Click(&point), APIERR_CANCEL);
     host->User().Push({{"do", "click"}, {"element", GS::Guid::Generate().ToString()}});
     EXPECT_EQ(Click(&point), APIERR_CANCEL);
-    EXPECT_EQ(host->User().Faults().size(), 2u);
+    EXPECT_EQ(host->User().Faults().size(), 1u);
 }
 
 TEST_F(Input, NeigFilterLetsOnlyItsNeigsBeHit)

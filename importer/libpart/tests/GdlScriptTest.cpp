@@ -1,7 +1,10 @@
 // Numbers and scene texts as the scripts write them.
 #include <clocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <vector>
 #include <cstdlib>
 #include <limits>
 #include <locale>
@@ -79,6 +82,48 @@ TEST(GdlNumber, ReadsBackWithinAMicrometreOrSixDigits)
         EXPECT_LE(text.size(), gdlNumberCapacity);
         EXPECT_EQ(text.find('e'), std::string::npos) << text;
     }
+}
+
+// The plain six-decimal form written in integers gives the text of to_chars' fixed form with
+// six decimals, trimmed, for every kind of value it covers: exact halves of the last decimal
+// (rounded to the even neighbour), values just beside them, and random ones at every scale.
+TEST(GdlNumber, SixDecimalsAreTheFixedFormOfToChars)
+{
+    auto fixedForm = [](double value) {
+        char text[400];
+        char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6).ptr;
+        while (end[-1] == '0')
+            --end;
+        if (end[-1] == '.')
+            --end;
+        return std::string(text, end);
+    };
+    std::vector<double> values = {0.1, 0.1015625, 0.1171875, 2.5, 1e12 - 0.5, 999999999999.9999, 0.100000000000001};
+    // Exact halves of the sixth decimal: j / 128 for an odd j ends in 5 at the seventh (1 / 128 is
+    // 0.0078125); beside them values near halves at other scales.
+    for (int j = 13; j < 20000; j += 7) {
+        values.push_back(j / 128.0);
+        values.push_back(j / 1048576.0 + 0.1);
+        values.push_back(double(j) * 1024.0 + 1.0 / 2097152.0);
+    }
+    std::srand(7);
+    for (int i = 0; i < 50000; ++i) {
+        const double unit = double(std::rand()) / RAND_MAX;
+        const double value = 0.1 * std::pow(10.0, unit * 11.99);
+        values.push_back(value);
+        values.push_back(std::nextafter(value, 0.0));
+        values.push_back(std::round(value * 1e6) / 1e6);
+        values.push_back((std::round(value * 2e6) + 1) / 2e6);
+    }
+    size_t differences = 0;
+    for (const double value : values)
+        for (const double signed_ : {value, -value})
+            if (value >= 0.1 && value < 1e12 && gdlNumber(signed_) != (signed_ < 0 ? "-" : "") + fixedForm(value)) {
+                if (++differences < 10)
+                    ADD_FAILURE() << std::setprecision(17) << signed_ << ": " << gdlNumber(signed_) << " against "
+                                  << fixedForm(value);
+            }
+    EXPECT_EQ(differences, 0u);
 }
 
 TEST(GdlNumber, NeverWritesNanOrInfinity)

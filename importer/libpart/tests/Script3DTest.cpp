@@ -180,3 +180,46 @@ TEST(Script3D, GeometryBlockFollowsTheWriterSettings)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Script3D, ReleasingTheMeshesAsTheyAreWrittenWritesTheSameTextAndEmptiesTheirLists)
+{
+    for (const bool debugDrawing : {false, true}) {
+        importSession session;
+        std::vector<meshFixture> fixtures;
+        fillScene(session, fixtures);
+        session.prefs->set(prefKey::checkGDLDebug, 1);
+        session.prefs->set(prefKey::checkPolygons, debugDrawing ? 1 : 0);
+        writerSettings settings;
+        settings.smoothingAngle = 60;
+        settings.libAddMeshParams = true;
+        gdlScript kept;
+        writeMeshGeometry(kept, session, session.data, settings);
+
+        const std::vector<meshRecord> before = session.data.meshes;
+        gdlScript released;
+        const size_t estimate = meshGeometrySizeEstimate(session.data);
+        released.reserve(estimate);
+        const size_t reserved = released.text().capacity();
+        writeMeshGeometryAndRelease(released, session, session.data, settings);
+        EXPECT_EQ(released.text(), kept.text()) << debugDrawing;
+        if (!debugDrawing) {
+            // The bodies alone fit the estimate: the text was built where it was reserved.
+            EXPECT_LE(released.text().size(), estimate);
+            EXPECT_EQ(released.text().capacity(), reserved);
+        }
+
+        ASSERT_EQ(session.data.meshes.size(), before.size());
+        for (size_t m = 0; m < before.size(); ++m) {
+            const meshRecord& mesh = session.data.meshes[m];
+            EXPECT_TRUE(mesh.vertices.empty() && mesh.edges.empty() && mesh.polygons.empty() && mesh.uvs.empty()) << m;
+            EXPECT_TRUE(mesh.polygonStart.empty() && mesh.uvStart.empty() && mesh.nextInMaterial.empty()) << m;
+            EXPECT_TRUE(mesh.materialLists.empty() && mesh.normals.empty() && mesh.debugNormals.empty()) << m;
+            EXPECT_EQ(mesh.vertices.capacity() + mesh.polygons.capacity(), 0u) << m;
+            EXPECT_EQ(mesh.itemIndex, before[m].itemIndex) << m;
+        }
+    }
+}
+
+}  // namespace

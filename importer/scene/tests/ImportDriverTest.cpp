@@ -2,6 +2,7 @@
 // process window, and the hand-over to the library-part writer.
 #include <gtest/gtest.h>
 
+#include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/ImportDriver.hpp"
@@ -67,6 +68,39 @@ TEST(ImportDriver, WithNoChosenItemNothingIsConvertedAndTheWriterGetsAnEmptyMode
     EXPECT_EQ(run.session.data.boundsValid, 0);
     EXPECT_EQ(run.attached.host.Progress().maximum, 1);
     EXPECT_FALSE(run.attached.host.Progress().open);
+    EXPECT_TRUE(run.attached.host.Alerts().empty());  // nothing was asked for
+}
+
+struct nothingCase {
+    const char* name;
+    const char* obj;
+};
+
+// Files whose meshes hold no polygon that survives: the user is told, and no part is made.
+TEST(ImportDriver, AFileWithoutAnyPolygonEndsWithTheAlertAndWritesNothing)
+{
+    const nothingCase cases[] = {
+        {"lines", "o Wire\nv 0 0 0\nv 1 0 0\nv 1 1 0\nl 1 2 3\nl 3 1\n"},
+        {"points", "o Dots\nv 0 0 0\nv 1 0 0\nv 1 1 0\np 1 2 3\n"},
+        {"faces without area", "o Flat\nv 0 0 0\nv 1 0 0\nv 2 0 0\nf 1 2 3\nf 1 2 1\nf 2 2 2 3\n"},
+    };
+    for (const nothingCase& c : cases) {
+        sessionRun run(1);
+        ASSERT_TRUE(run.read(fixtures::write(run.attached.temp.Path(), "nothing.obj", c.obj))) << c.name;
+        ASSERT_EQ(run.session.sceneItems.size(), 1u) << c.name;
+        importScene(run.session);
+
+        EXPECT_TRUE(run.session.data.meshes.empty()) << c.name;
+        EXPECT_EQ(run.attached.host.CallCount("HostCreateLibPart"), 0) << c.name;
+        EXPECT_FALSE(run.attached.host.Progress().open) << c.name;
+        ASSERT_EQ(run.attached.host.Alerts().size(), 1u) << c.name;
+        const auto& alert = run.attached.host.Alerts()[0];
+        EXPECT_EQ(alert.title, "Scenova - ERROR") << c.name;
+        EXPECT_EQ(alert.largeText, "No mesh could be imported from the file.") << c.name;
+        EXPECT_EQ(alert.smallText,
+                  "The file holds only lines, points or faces without area, none of which the importer can convert.")
+            << c.name;
+    }
 }
 
 }  // namespace

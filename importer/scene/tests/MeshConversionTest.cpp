@@ -58,8 +58,8 @@ TEST(MeshConversion, WritesItsStatisticsToTheReport)
 {
     meshShape shape = cubeShape();
     shape.points.emplace_back(5, 5, 5);  // used by no polygon
-    shape.polygons.push_back({0, 1});    // too short
-    shape.polygons.push_back({0, 1, 1, 2});  // names a point twice
+    shape.polygons.push_back({0, 1});        // too short
+    shape.polygons.push_back({0, 1, 1, 0});  // two positions only
     memoryScene scene([&shape](FbxScene& s) { addMeshNode(s, "Cube", shape); });
     sessionRun run;
     ASSERT_TRUE(run.read("cube.fbx"));
@@ -70,10 +70,10 @@ TEST(MeshConversion, WritesItsStatisticsToTheReport)
     EXPECT_EQ(lines[0], "Scenova - Info: \n********************************************");
     EXPECT_TRUE(endsWith(lines[1], " - Mesh name: Cube")) << lines[1];
     EXPECT_EQ(lines[1].rfind("Scenova - Info: ", 0), 0u);
-    const Lines expected = {"Scenova - Info: Orig. FBX polyCount: 7",
+    const Lines expected = {"Scenova - Info: Orig. FBX polyCount: 8",
                             "Scenova - Info: Orig. FBX vertexCount: 9",
-                            "Scenova - DEBUG: (PRETEST) polygon with less than 3 sides:6",
-                            "Scenova - Info: 1 Polygons were CLEANED!",
+                            "Scenova - Warning: 2 degenerate polygons (fewer than 3 distinct corners or no area) were dropped!",
+                            "Scenova - Info: 2 Polygons were CLEANED!",
                             "Scenova - Info: New FBX polyCount: 6",
                             "Scenova - Info: FBX edgeCount: 12",
                             "Scenova - Info: New. vertexCount: 8",
@@ -90,6 +90,13 @@ TEST(MeshConversion, AMeshOfLinesOnlyIsSkippedAndAdvancesTheProgressByTwo)
     const std::string lines = "o Wire\nv 0 0 0\nv 1 0 0\nv 1 1 0\nl 1 2\nl 2 3\no Plate\nv 0 0 1\nv 1 0 1\nv 1 1 1\nf 4 5 6\n";
     ASSERT_TRUE(run.read(fixtures::write(run.attached.temp.Path(), "wire.obj", lines)));
     ASSERT_EQ(run.session.sceneItems.size(), 2u);
+    // Lines are no polygons: the wire is a mesh without any, and its points count for nothing.
+    EXPECT_EQ(run.session.sceneItems[0].polygonCount, 0);
+    EXPECT_EQ(run.session.sceneItems[0].vertexCount, 0);
+    EXPECT_EQ(run.session.sceneItems[1].polygonCount, 1);
+    EXPECT_EQ(run.session.sceneItems[1].vertexCount, 3);
+    EXPECT_EQ(run.session.polygonTotal, 1);
+    EXPECT_EQ(run.session.vertexTotal, 3);
     run.session.progressCount = 0;
     run.convert();
     ASSERT_EQ(run.session.data.meshes.size(), 1u);
@@ -97,7 +104,6 @@ TEST(MeshConversion, AMeshOfLinesOnlyIsSkippedAndAdvancesTheProgressByTwo)
     EXPECT_EQ(run.session.progressCount, 3);
     const Lines report = run.allReportLines();
     EXPECT_EQ(countOf(report, "Scenova - Warning: Mesh export skipped, no valid polygons were found!"), 1);
-    EXPECT_TRUE(contains(report, "Scenova - DEBUG: (PRETEST) polygon with less than 3 sides:1"));
 }
 
 TEST(MeshConversion, InstancesGetRecordsOfTheirOwnAndTheirNodesMaterialsFirst)

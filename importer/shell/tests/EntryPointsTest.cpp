@@ -21,16 +21,25 @@ protected:
             throw std::runtime_error(error);
         return *addOn;
     }
+    // The window's events without the stop queries, which the scene reader makes while it reads.
+    std::vector<sim::ProgressEvent> progressEvents()
+    {
+        std::vector<sim::ProgressEvent> events;
+        for (const auto& e : host->Progress().events)
+            if (e.kind != "cancelQuery")
+                events.push_back(e);
+        return events;
+    }
     std::vector<std::string> progressKinds()
     {
         std::vector<std::string> kinds;
-        for (const auto& e : host->Progress().events)
+        for (const auto& e : progressEvents())
             kinds.push_back(e.kind);
         return kinds;
     }
     void expectReadErrorImport()
     {
-        const auto& events = host->Progress().events;
+        const auto events = progressEvents();
         ASSERT_EQ(progressKinds(), (std::vector<std::string>{"open", "phase", "value", "value", "close"}));
         EXPECT_EQ(events[0].text, "Scenova importer");
         EXPECT_EQ(events[0].value, 1);

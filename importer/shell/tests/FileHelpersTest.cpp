@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +110,45 @@ TEST_F(DataFolder, ShellOpensTheTextItIsGiven)
     openWithShell("C:\\models\\readme.txt");
     EXPECT_EQ(attached.host.Shell().opened,
               (std::vector<std::string>{"https://example.com/scenova", "C:\\models\\readme.txt"}));
+}
+
+}  // namespace
+
+namespace {
+
+// What may stand at a scene's path: only a regular file that opens is a scene to read.
+TEST(ReadableSceneFile, IsARegularFileThatOpens)
+{
+    qbtest::TempFolder temp;
+    const auto scene = qbtest::WriteFile(temp / "scene.obj", "v 0 0 0\n");
+    const auto empty = qbtest::WriteFile(temp / "empty.obj", "");
+    std::filesystem::create_directory(temp / "folder.obj");
+    ASSERT_EQ(mkfifo((temp / "pipe.obj").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", temp / "device.obj");
+    std::filesystem::create_symlink(scene, temp / "link.obj");
+    std::filesystem::create_symlink(temp / "gone.obj", temp / "dangling.obj");
+    const auto locked = qbtest::WriteFile(temp / "locked.obj", "v 0 0 0\n");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const bool locksHold = geteuid() != 0;  // the super-user opens every file
+
+    const struct {
+        std::filesystem::path path;
+        bool readable;
+    } cases[] = {
+        {scene, true},
+        {empty, true},
+        {temp / "link.obj", true},
+        {temp / "folder.obj", false},
+        {temp / "pipe.obj", false},
+        {temp / "device.obj", false},
+        {temp / "dangling.obj", false},
+        {temp / "missing.obj", false},
+        {temp / "scene.obj" / "inside.obj", false},
+        {locked, !locksHold},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isReadableSceneFile(at(c.path)), c.readable) << c.path;
+    EXPECT_FALSE(isReadableSceneFile(IO::Location()));
 }
 
 }  // namespace

@@ -5,10 +5,15 @@
 
 namespace {
 
+// Faces of fewer than three corners are the library's lines and points: no polygons of the mesh.
+bool isPolygonFace(const aiFace& face) { return face.mNumIndices >= 3; }
+
 struct JoinTotals {
     size_t vertices = 0;
-    size_t faces = 0;
+    size_t faces = 0;  // polygon faces only
     size_t corners = 0;
+    std::vector<size_t> partFaces;  // polygon faces of each part
+    std::vector<bool> partHasLines;  // some face of the part is a line or a point
     bool anyUvs = false;
 };
 
@@ -17,16 +22,40 @@ JoinTotals totalsOf(const std::vector<const aiMesh*>& meshes)
     JoinTotals totals;
     for (const aiMesh* mesh : meshes) {
         totals.vertices += mesh->mNumVertices;
-        totals.faces += mesh->mNumFaces;
+        size_t faces = 0;
         for (unsigned face = 0; face < mesh->mNumFaces; ++face) {
-            totals.corners += mesh->mFaces[face].mNumIndices;
+            if (isPolygonFace(mesh->mFaces[face])) {
+                ++faces;
+                totals.corners += mesh->mFaces[face].mNumIndices;
+            }
         }
+        totals.faces += faces;
+        totals.partFaces.push_back(faces);
+        totals.partHasLines.push_back(faces < mesh->mNumFaces);
         totals.anyUvs = totals.anyUvs || mesh->HasTextureCoords(0);
     }
     return totals;
 }
 
-void setMaterialSlots(FbxMesh& mesh, const std::vector<const aiMesh*>& meshes, const std::vector<int>& slots)
+// The vertices of a part that some polygon face uses; the others are left out of the mesh.
+std::vector<unsigned char> polygonVerticesOf(const aiMesh& part)
+{
+    std::vector<unsigned char> used(part.mNumVertices, 0);
+    for (unsigned face = 0; face < part.mNumFaces; ++face) {
+        const aiFace& source = part.mFaces[face];
+        if (!isPolygonFace(source)) {
+            continue;
+        }
+        for (unsigned corner = 0; corner < source.mNumIndices; ++corner) {
+            if (source.mIndices[corner] < part.mNumVertices) {
+                used[source.mIndices[corner]] = 1;
+            }
+        }
+    }
+    return used;
+}
+
+void setMaterialSlots(FbxMesh& mesh, const std::vector<size_t>& partFaces, const std::vector<int>& slots)
 {
     bool anySlot = false;
     bool allSame = true;
@@ -46,8 +75,8 @@ void setMaterialSlots(FbxMesh& mesh, const std::vector<const aiMesh*>& meshes, c
     }
     element->SetMappingMode(FbxLayerElement::eByPolygon);
     indices.reserve(mesh.GetPolygonCount());
-    for (size_t part = 0; part < meshes.size(); ++part) {
-        indices.insert(indices.end(), meshes[part]->mNumFaces, slots[part]);
+    for (size_t part = 0; part < partFaces.size(); ++part) {
+        indices.insert(indices.end(), partFaces[part], slots[part]);
     }
 }
 
@@ -72,8 +101,11 @@ FbxMesh* joinAssimpMeshes(const std::vector<const aiMesh*>& meshes, const std::v
     PositionWelder welder(totals.vertices);
     std::vector<int> controlPointOf;
     std::vector<int> corners;
-    for (const aiMesh* part : meshes) {
+    for (size_t partIndex = 0; partIndex < meshes.size(); ++partIndex) {
+        const aiMesh* part = meshes[partIndex];
         controlPointOf.resize(part->mNumVertices);
+        const std::vector<unsigned char> used =
+            totals.partHasLines[partIndex] ? polygonVerticesOf(*part) : std::vector<unsigned char>();
         // Keys are made a few points ahead so that their table slots arrive in time.
         constexpr unsigned lookAhead = 16;
         PositionWelder::Key keys[lookAhead];
@@ -86,7 +118,8 @@ FbxMesh* joinAssimpMeshes(const std::vector<const aiMesh*>& meshes, const std::v
             welder.prefetch(keys[vertex]);
         }
         for (unsigned vertex = 0; vertex < part->mNumVertices; ++vertex) {
-            const PositionWelder::Result welded = welder.weld(keys[vertex % lookAhead]);
+            const bool inAPolygon = used.empty() || used[vertex];
+            const PositionWelder::Result welded = inAPolygon ? welder.weld(keys[vertex % lookAhead]) : PositionWelder::Result{-1, false};
             if (vertex + lookAhead < part->mNumVertices) {
                 keys[vertex % lookAhead] = keyOf(vertex + lookAhead);
                 welder.prefetch(keys[vertex % lookAhead]);
@@ -100,6 +133,9 @@ FbxMesh* joinAssimpMeshes(const std::vector<const aiMesh*>& meshes, const std::v
         const aiVector3D* partUvs = part->HasTextureCoords(0) ? part->mTextureCoords[0] : nullptr;
         for (unsigned face = 0; face < part->mNumFaces; ++face) {
             const aiFace& source = part->mFaces[face];
+            if (!isPolygonFace(source)) {
+                continue;
+            }
             corners.resize(source.mNumIndices);
             for (unsigned corner = 0; corner < source.mNumIndices; ++corner) {
                 const unsigned vertex = source.mIndices[corner];
@@ -114,6 +150,6 @@ FbxMesh* joinAssimpMeshes(const std::vector<const aiMesh*>& meshes, const std::v
             mesh->AppendPolygon(corners.data(), int(corners.size()));
         }
     }
-    setMaterialSlots(*mesh, meshes, materialSlots);
+    setMaterialSlots(*mesh, totals.partFaces, materialSlots);
     return mesh;
 }

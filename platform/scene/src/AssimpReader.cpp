@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "AssimpSceneBuilder.hpp"
+#include "SceneReaderProcess.hpp"
 #include "FileHeader.hpp"
 
 namespace {
@@ -160,3 +161,5 @@ private:
 }  // namespace
 
 std::unique_ptr<FbxReaderBackend> makeAssimpReader() { return std::make_unique<AssimpReader>(); }
+
+std::unique_ptr<FbxReaderBackend> FbxMakeLibraryReader() { return makeAssimpReader(); }

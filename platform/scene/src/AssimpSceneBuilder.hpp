@@ -54,6 +54,7 @@ FbxSurfaceMaterial* convertAssimpMaterial(const aiMaterial& material, const text
 // scene; answers the scene's index per library image, -1 for raw pixel data.
 std::vector<int> copyEmbeddedImages(const aiScene& source, FbxScene& scene);
 // Joins the meshes into one platform mesh: corners welded by exact position, polygons in mesh
-// order, per-polygon material slots and per-corner UVs.
+// order, per-polygon material slots and per-corner UVs. Lines and points are no polygons: they,
+// and the points that only they use, are left out.
 FbxMesh* joinAssimpMeshes(const std::vector<const aiMesh*>& meshes, const std::vector<int>& materialSlots, FbxScene& scene,
                           const char* name);

@@ -1,6 +1,6 @@
 #include "FbxImporter.hpp"
 
-#include "AssimpReader.hpp"
+#include "SceneReaderProcess.hpp"
 
 namespace {
 
@@ -27,11 +27,12 @@ bool FbxImporter::Initialize(const char* fileName, int, FbxIOSettings* ioSetting
     info = FbxFileInfo();
     opened = false;
     settings = ioSettings ? ioSettings : GetFbxManager()->GetIOSettings();
-    backend = installedFactory() ? installedFactory()() : makeAssimpReader();
+    backend = installedFactory() ? installedFactory()() : FbxMakeProcessReader();
     if (!backend) {
         status.SetCode(FbxStatus::eFailure, "No scene reader is available");
         return false;
     }
+    backend->SetProgressCallback(progressCallback, progressArgs);
     if (!fileName) {
         status.SetCode(FbxStatus::eInvalidParameter, "No file name given");
         return false;

@@ -1,6 +1,9 @@
 #include "FbxMesh.hpp"
 
+#include <algorithm>
+
 #include "MeshTriangulation.hpp"
+#include "PolygonShape.hpp"
 
 FbxMesh* FbxMesh::Create(FbxScene* scene, const char* name)
 {
@@ -17,6 +20,25 @@ void FbxMesh::ReservePolygons(int polygons, int corners)
 {
     starts.reserve(starts.size() + polygons);
     polygonVertices.reserve(polygonVertices.size() + corners);
+}
+
+void FbxMesh::SetPolygons(std::vector<int> newStarts, std::vector<int> corners)
+{
+    removed.clear();
+    pendingRemovals = 0;
+    dropEdges();
+    polygonOpen = false;
+    starts = std::move(newStarts);
+    polygonVertices = std::move(corners);
+    if (starts.empty()) {
+        starts.push_back(0);
+    }
+}
+
+const std::vector<int>& FbxMesh::GetPolygonStarts() const
+{
+    flushRemovals();
+    return starts;
 }
 
 void FbxMesh::BeginPolygon(int material)
@@ -96,6 +118,14 @@ void FbxMesh::flushRemovals() const
     if (pendingRemovals == 0) {
         return;
     }
+    compact(&removed, nullptr);
+    removed.clear();
+    removed.shrink_to_fit();
+    pendingRemovals = 0;
+}
+
+void FbxMesh::compact(const std::vector<unsigned char>* dropPolygon, const std::vector<unsigned char>* dropCorner) const
+{
     const int stored = int(starts.size()) - 1;
     const bool materialByPolygon = materialElement && materialElement->GetMappingMode() == FbxLayerElement::eByPolygon &&
                                    int(materialElement->GetIndexArray().size()) == stored;
@@ -111,14 +141,17 @@ void FbxMesh::flushRemovals() const
     for (int polygon = 0; polygon < stored; ++polygon) {
         const int begin = starts[polygon];
         const int end = starts[polygon + 1];
-        if (removed[polygon]) {
+        if (dropPolygon && (*dropPolygon)[polygon]) {
             continue;
         }
         starts[keptPolygons] = keptCorners;
         if (materialByPolygon) {
             materialElement->GetIndexArray()[keptPolygons] = materialElement->GetIndexArray()[polygon];
         }
-        for (int corner = begin; corner < end; ++corner, ++keptCorners) {
+        for (int corner = begin; corner < end; ++corner) {
+            if (dropCorner && (*dropCorner)[corner]) {
+                continue;
+            }
             polygonVertices[keptCorners] = polygonVertices[corner];
             if (uvByIndex) {
                 uvElement->GetIndexArray()[keptCorners] = uvElement->GetIndexArray()[corner];
@@ -126,6 +159,7 @@ void FbxMesh::flushRemovals() const
             if (uvByPosition) {
                 uvElement->GetDirectArray()[keptCorners] = uvElement->GetDirectArray()[corner];
             }
+            ++keptCorners;
         }
         ++keptPolygons;
     }
@@ -141,27 +175,43 @@ void FbxMesh::flushRemovals() const
     if (uvByPosition) {
         uvElement->GetDirectArray().resize(keptCorners);
     }
-    removed.clear();
-    removed.shrink_to_fit();
-    pendingRemovals = 0;
 }
 
 int FbxMesh::RemoveBadPolygons()
 {
     flushRemovals();
+    const FbxVector4* points = GetControlPoints();
     const int pointCount = GetControlPointsCount();
     const int count = GetPolygonCount();
-    std::vector<int> seenIn(pointCount, -1);
+    std::vector<unsigned char> dropCorner;
     std::vector<int> bad;
+    std::vector<int> kept;
+    std::vector<int> keptPoints;
     for (int polygon = 0; polygon < count; ++polygon) {
-        for (int corner = starts[polygon]; corner < starts[polygon + 1]; ++corner) {
-            const int point = polygonVertices[corner];
-            if (point < 0 || point >= pointCount || seenIn[point] == polygon) {
-                bad.push_back(polygon);
-                break;
-            }
-            seenIn[point] = polygon;
+        const int begin = starts[polygon];
+        const int size = starts[polygon + 1] - begin;
+        keptCorners(points, pointCount, polygonVertices.data() + begin, size, kept);
+        keptPoints.clear();
+        for (int corner : kept) {
+            keptPoints.push_back(polygonVertices[begin + corner]);
         }
+        if (int(kept.size()) != size) {
+            // Consecutive corners at one position collapse into the first of them.
+            if (dropCorner.empty()) {
+                dropCorner.assign(polygonVertices.size(), 0);
+            }
+            std::fill(dropCorner.begin() + begin, dropCorner.begin() + begin + size, 1);
+            for (int corner : kept) {
+                dropCorner[begin + corner] = 0;
+            }
+        }
+        if (isDegeneratePolygon(points, pointCount, keptPoints.data(), int(keptPoints.size()))) {
+            bad.push_back(polygon);
+        }
+    }
+    if (!dropCorner.empty()) {
+        dropEdges();
+        compact(nullptr, &dropCorner);
     }
     for (auto polygon = bad.rbegin(); polygon != bad.rend(); ++polygon) {
         RemovePolygon(*polygon);
@@ -244,6 +294,8 @@ void FbxMesh::TriangulateInPlace()
     std::vector<int> newUvIndices;
     std::vector<FbxVector2> newUvs;
     std::vector<int> triangles;
+    std::vector<int> kept;
+    std::vector<int> keptPoints;
     newVertices.reserve(polygonVertices.size());
     auto copyCorner = [&](int corner) {
         newVertices.push_back(polygonVertices[corner]);
@@ -260,10 +312,19 @@ void FbxMesh::TriangulateInPlace()
             newMaterials.push_back(materialElement->GetIndexArray()[polygon]);
         }
     };
+    const FbxVector4* points = GetControlPoints();
+    const int pointCount = GetControlPointsCount();
     for (int polygon = 0; polygon < count; ++polygon) {
         const int begin = starts[polygon];
         const int size = starts[polygon + 1] - begin;
-        if (size <= 3) {
+        if (size > 3) {
+            keptCorners(points, pointCount, polygonVertices.data() + begin, size, kept);
+            keptPoints.clear();
+            for (int corner : kept) {
+                keptPoints.push_back(polygonVertices[begin + corner]);
+            }
+        }
+        if (size <= 3 || isDegeneratePolygon(points, pointCount, keptPoints.data(), int(keptPoints.size()))) {
             for (int corner = begin; corner < begin + size; ++corner) {
                 copyCorner(corner);
             }
@@ -271,10 +332,10 @@ void FbxMesh::TriangulateInPlace()
             continue;
         }
         triangles.clear();
-        triangulateCorners(GetControlPoints(), GetControlPointsCount(), polygonVertices.data() + begin, size, triangles);
+        triangulateCorners(points, pointCount, keptPoints.data(), int(keptPoints.size()), triangles);
         for (size_t first = 0; first < triangles.size(); first += 3) {
             for (int k = 0; k < 3; ++k) {
-                copyCorner(begin + triangles[first + k]);
+                copyCorner(begin + kept[triangles[first + k]]);
             }
             closePolygon(polygon);
         }

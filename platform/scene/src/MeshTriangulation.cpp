@@ -18,6 +18,8 @@ bool insideOrOn(const Point2& p, const Point2& a, const Point2& b, const Point2&
     return turn(a, b, p) >= 0.0 && turn(b, c, p) >= 0.0 && turn(c, a, p) >= 0.0;
 }
 
+bool atPosition(const Point2& a, const Point2& b) { return a.u == b.u && a.v == b.v; }
+
 void appendFan(int n, std::vector<int>& triangles)
 {
     for (int k = 1; k + 1 < n; ++k) {
@@ -76,7 +78,10 @@ void triangulateCorners(const FbxVector4* points, int pointCount, const int* cor
         bool ear = turn(flat[prev], flat[cur], flat[next]) > 0.0;
         for (size_t k = 0; ear && k < size; ++k) {
             const int other = ring[k];
-            ear = other == prev || other == cur || other == next ||
+            // A corner at the position of one of the ear's own corners (the far end of a bridge
+            // edge that the outline runs out and back) is one of its corners, not inside it.
+            ear = other == prev || other == cur || other == next || atPosition(flat[other], flat[prev]) ||
+                  atPosition(flat[other], flat[cur]) || atPosition(flat[other], flat[next]) ||
                   !insideOrOn(flat[other], flat[prev], flat[cur], flat[next]);
         }
         // After a full round without an ear the outline is degenerate: cut anyway.

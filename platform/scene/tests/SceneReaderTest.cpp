@@ -223,6 +223,46 @@ TEST(SceneReader, PerMaterialMeshesJoinIntoOneMeshWithMaterialSlotsAndCornerUvs)
     }
 }
 
+// Lines and points are no polygons: they are left out of the mesh with the points only they use,
+// and the material slots and UVs stay with the polygons.
+TEST(SceneReader, LinesAndPointsAreLeftOutOfTheMesh)
+{
+    qbtest::TempFolder folder;
+    fixtures::write(folder.Path(), "mixed.mtl", "newmtl Red\nKd 1 0 0\nnewmtl Blue\nKd 0 0 1\n");
+    const std::string obj = "mtllib mixed.mtl\no Mixed\n"
+                            "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 5 5 5\nv 6 6 6\nv 0 1 0\n"
+                            "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
+                            "usemtl Red\nl 3 4\nf 1/1 2/2 3/3\np 5\n"
+                            "usemtl Blue\nf 1/1 3/3 6/4\nl 6 4 5\n";
+    TestScene t;
+    ASSERT_TRUE(readInto(t, fixtures::write(folder.Path(), "mixed.obj", obj)).imported);
+    FbxNode* node = firstMeshNode(t.scene->GetRootNode());
+    ASSERT_NE(node, nullptr);
+    FbxMesh* mesh = node->GetMesh();
+    EXPECT_EQ(mesh->GetControlPointsCount(), 4);
+    for (int point = 0; point < mesh->GetControlPointsCount(); ++point) {
+        EXPECT_LT(mesh->GetControlPointAt(point)[0], 2.0) << "a point of a line or a point primitive";
+    }
+    ASSERT_EQ(mesh->GetPolygonCount(), 2);
+    ASSERT_EQ(node->GetMaterialCount(), 2);
+    const FbxLayerElementMaterial* slots = mesh->GetElementMaterial();
+    ASSERT_NE(slots, nullptr);
+    ASSERT_EQ(slots->GetIndexArray().size(), 2u);
+    EXPECT_STREQ(node->GetMaterial(slots->GetIndexArray()[0])->GetName(), "Red");
+    EXPECT_STREQ(node->GetMaterial(slots->GetIndexArray()[1])->GetName(), "Blue");
+    FbxLayerElementUV* uvs = mesh->GetElementUV();
+    ASSERT_NE(uvs, nullptr);
+    EXPECT_EQ(uvs->GetIndexArray().size(), 6u);
+    for (int polygon = 0; polygon < 2; ++polygon) {
+        for (int corner = 0; corner < 3; ++corner) {
+            const FbxVector2 uv = uvs->GetDirectArray()[mesh->GetTextureUVIndex(polygon, corner)];
+            const FbxVector4 p = mesh->GetControlPointAt(mesh->GetPolygonVertex(polygon, corner));
+            EXPECT_NEAR(uv[0], p[0], 1e-6);
+            EXPECT_NEAR(uv[1], p[1], 1e-6);
+        }
+    }
+}
+
 TEST(SceneReader, AMeshWithoutMaterialsHasNoMaterialElement)
 {
     qbtest::TempFolder folder;

@@ -6,7 +6,6 @@
 
 #include "QbTesting.hpp"
 #include "WriterTesting.hpp"
-#include "project/ProjectArea.hpp"
 
 namespace {
 
@@ -14,44 +13,6 @@ using namespace writertest;
 using Names = std::vector<std::string>;
 
 const fs::path examples = SCENOVA_EXAMPLES;
-
-// The import dialog, left unanswered, closes with OK on the stored settings.
-sim::HostOptions acceptingImportDialog(sim::HostOptions options)
-{
-    options.acceptUnansweredRollDowns = true;
-    return options;
-}
-
-struct deliverableRun {
-    deliverableRun()
-    {
-        fs::create_directories(library);
-        host.Get<sim::Libraries>().SetEmbeddedLibrary(library);
-        std::string error;
-        addOn = host.Load(qbtest::AddOnPath("Scenova"), &error);
-        EXPECT_NE(addOn, nullptr) << error;
-    }
-    ~deliverableRun()
-    {
-        if (addOn != nullptr)
-            host.Unload(addOn);
-    }
-
-    void import(const fs::path& scene) { host.RunFileTypeCommand(IO::Location(scene.string().c_str())); }
-    const sim::library::LibraryPart* part(const std::string& name) { return host.Get<sim::Libraries>().PartByName(name); }
-    sim::project::ProjectState& project() { return host.Get<sim::project::ProjectArea>().State(); }
-    size_t logIndex(const std::string& beginning)
-    {
-        const Names& lines = host.Log().lines;
-        auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(beginning, 0) == 0; });
-        return size_t(found - lines.begin());
-    }
-
-    qbtest::TempFolder temp;
-    fs::path library = temp.Path() / "library";
-    sim::Host host{acceptingImportDialog(qbtest::QuietOptions(temp.Path()))};
-    sim::AddOn* addOn = nullptr;
-};
 
 TEST(ImportEndToEnd, TheBundledTexturedSceneBecomesAPartReadyToBePlaced)
 {

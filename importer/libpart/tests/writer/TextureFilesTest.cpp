@@ -7,6 +7,7 @@
 #include "PictureRegistration.hpp"
 #include "TextureFiles.hpp"
 #include "WriterTesting.hpp"
+#include "prefs/ImporterPrefs.hpp"
 #include "shell/TextConversion.hpp"
 
 namespace {
@@ -38,6 +39,7 @@ struct textureRun : writerRun {
         host().CallAddOn(*attached.addOn, "textures", [&] {
             for (size_t k = 0; k < sources.size(); ++k)
                 copyTextureFile(session, utf8ToLocation(target().string().c_str()), Int32(k));
+            placeTextureFiles(session);
             return NoError;
         });
     }
@@ -284,6 +286,73 @@ TEST(TextureFiles, ACopyTheHostRefusesIsReportedAndTheWriteGoesOn)
     // Not copied into the library: the definition names the scene's file.
     EXPECT_NE(run.part("Part")->FindSection(HostSect_3DScript)->data.find("DEFINE TEXTURE \"text_0\" \"wood.png\""),
               std::string::npos);
+}
+
+struct collisionCase {
+    const char* name;
+    bool subFolders;        // libPutInSubFolder
+    const char* second;     // the second part's name; "Chair" overwrites the first
+    bool samePicture;       // the second scene's wood.png holds the first one's bytes
+    bool saveFails;
+    const char* secondCopy;  // the second part's texture file; empty: none written
+};
+
+// Two scenes whose textures share the file name wood.png, written one after the other.
+TEST(TextureFiles, AnotherPartsTextureIsNeverWrittenOverAndOnlyASavedPartBringsItsTextures)
+{
+    const collisionCase cases[] = {
+        {"other part, other picture, one folder", false, "Table", false, false, "wood_1.png"},
+        {"other part, same picture, one folder", false, "Table", true, false, "wood.png"},
+        {"overwrite with another picture", true, "Chair", false, false, "wood_1.png"},
+        {"overwrite with the same picture", true, "Chair", true, false, "wood.png"},
+        {"overwrite whose save fails", true, "Chair", false, true, ""},
+        {"other part whose save fails", false, "Table", false, true, ""},
+    };
+    for (const collisionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        writerRun run;
+        const fs::path temp = run.attached.temp.Path();
+        const std::string firstPicture = pngImage();
+        const std::string secondPicture = c.samePicture ? firstPicture : pngImage() + "other";
+        const fs::path first = qbtest::WriteFile(temp / "one" / "wood.png", firstPicture);
+        const fs::path second = qbtest::WriteFile(temp / "two" / "wood.png", secondPicture);
+        run.setPref(prefKey::libPutInSubFolder, c.subFolders ? 1 : 0);
+        run.buildModel(1, 1);
+        run.addTexture(first.string(), 0);
+        run.setName("Chair");
+        ASSERT_TRUE(run.write());
+        const fs::path folder = run.embeddedLibrary() / "Scenova" / (c.subFolders ? "Chair" : "");
+        const std::string firstScript = readFile(folder / "Chair" / "scripts" / "3d.gdl");
+        const Names filesBefore = filesBelow(folder);
+        const int registeredBefore = run.host().CallCount("ACAPI_LibPart_Register");
+
+        run.session.data = sceneData();
+        run.buildModel(2, 1);
+        run.addTexture(second.string(), 0);
+        run.setName(c.second);
+        if (std::string(c.second) == "Chair")
+            run.host().User().Push({{"do", "ok"}, {"dialog", 3505}});  // overwrite
+        if (c.saveFails)
+            run.host().FailNext("HostSaveLibPart", APIERR_GENERAL);
+        EXPECT_EQ(run.write(), !c.saveFails);
+
+        // The first part's picture is as it was in every case.
+        EXPECT_EQ(readFile(folder / "wood.png"), firstPicture);
+        if (c.saveFails) {
+            EXPECT_EQ(filesBelow(folder), filesBefore);
+            EXPECT_EQ(readFile(folder / "Chair" / "scripts" / "3d.gdl"), firstScript);
+            EXPECT_EQ(run.host().CallCount("ACAPI_LibPart_Register"), registeredBefore);
+            continue;
+        }
+        EXPECT_EQ(readFile(folder / c.secondCopy), secondPicture);
+        EXPECT_EQ(fs::exists(folder / "wood_1.png"), std::string(c.secondCopy) == "wood_1.png");
+        const std::string script = readFile(folder / c.second / "scripts" / "3d.gdl");
+        EXPECT_NE(script.find(std::string("DEFINE TEXTURE \"text_0\" \"") + c.secondCopy + "\",1,1,1,0"), std::string::npos)
+            << script;
+        EXPECT_NE(run.host().Get<sim::Libraries>().PartAt(sim::NormalPath(folder / c.secondCopy)), nullptr);
+        for (const std::string& line : run.reportLines())
+            EXPECT_EQ(line.find("TEXTURE - can not load file"), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -7,12 +7,48 @@
 
 #include <zlib.h>
 
+#include <gtest/gtest.h>
+
 #include "GSRoot/Utf.hpp"
 #include "MeshFixtures.hpp"
 #include "libpart/LibraryPartWriter.hpp"
 #include "prefs/ImporterPrefs.hpp"
 
 namespace writertest {
+
+namespace {
+
+sim::HostOptions acceptingImportDialog(sim::HostOptions options)
+{
+    options.acceptUnansweredRollDowns = true;
+    return options;
+}
+
+}  // namespace
+
+deliverableRun::deliverableRun() : host(acceptingImportDialog(qbtest::QuietOptions(temp.Path())))
+{
+    fs::create_directories(library);
+    host.Get<sim::Libraries>().SetEmbeddedLibrary(library);
+    std::string error;
+    addOn = host.Load(qbtest::AddOnPath("Scenova"), &error);
+    EXPECT_NE(addOn, nullptr) << error;
+}
+
+deliverableRun::~deliverableRun()
+{
+    if (addOn != nullptr)
+        host.Unload(addOn);
+}
+
+sim::project::ProjectState& deliverableRun::project() { return host.Get<sim::project::ProjectArea>().State(); }
+
+size_t deliverableRun::logIndex(const std::string& beginning)
+{
+    const std::vector<std::string>& lines = host.Log().lines;
+    auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(beginning, 0) == 0; });
+    return size_t(found - lines.begin());
+}
 
 writerRun::writerRun() { session.scenePath = (attached.temp.Path() / "scenes" / "model.fbx").string(); }
 

@@ -7,7 +7,9 @@
 
 #include "HostAPI/LibParts.h"
 #include "ScenovaTestHost.hpp"
+#include "QbTesting.hpp"
 #include "library/Libraries.hpp"
+#include "project/ProjectArea.hpp"
 #include "scene/ImportSession.hpp"
 
 namespace writertest {
@@ -43,6 +45,26 @@ public:
     scenovatest::attachedHost attached;
     importSession session;
     libPartRecord record{};
+};
+
+// The deliverable loaded into a host whose embedded library is a temporary folder, driven as the
+// host drives it; the import dialog, left unanswered, closes with OK on the stored settings.
+struct deliverableRun {
+    deliverableRun();
+    ~deliverableRun();
+    deliverableRun(const deliverableRun&) = delete;
+    deliverableRun& operator=(const deliverableRun&) = delete;
+
+    void import(const fs::path& scene) { host.RunFileTypeCommand(IO::Location(scene.string().c_str())); }
+    const sim::library::LibraryPart* part(const std::string& name) { return host.Get<sim::Libraries>().PartByName(name); }
+    sim::project::ProjectState& project();
+    // The index of the first log line that begins so; the number of lines when none does.
+    size_t logIndex(const std::string& beginning);
+
+    qbtest::TempFolder temp;
+    fs::path library = temp.Path() / "library";
+    sim::Host host;
+    sim::AddOn* addOn = nullptr;
 };
 
 // The text of a file, empty when it cannot be read.

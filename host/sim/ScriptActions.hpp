@@ -1,0 +1,16 @@
+// Every kind of script action the host knows, with the fields each reads and their types, in one
+// table. A script is checked against it when it is read, so that a mistyped field is a malformed
+// script (named by the action's place and kind) before anything runs, and the code that carries
+// out an action can read its fields without guarding each one.
+#pragma once
+#include <string>
+
+#include "ScriptedUser.hpp"
+
+namespace sim {
+
+// Empty when the action is an object of a known kind whose fields have the types that kind
+// reads; else why not (without the action's place).
+std::string CheckScriptAction(const Action& action);
+
+}  // namespace sim

@@ -1,0 +1,87 @@
+// What `hostsim import` answers: 0 only when a library part was saved; 1 when the import showed an
+// error alert or saved nothing. Paths that are no scene file are refused before anything reads
+// them, and nothing here ends hostsim by a signal or keeps it waiting.
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "ProgramRun.hpp"
+#include "QbTesting.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path examples = SCENOVA_EXAMPLES;
+
+struct ImportCase {
+    const char* name;
+    int exitCode;
+    const char* says;    // a line the run must print
+    bool readsTheFile;   // whether the scene reader was reached
+};
+
+// Makes the scene of each case in the folder and answers its path.
+fs::path MakeScene(const std::string& name, const fs::path& folder)
+{
+    if (name == "Cube" || name == "DialogCancelled")
+        return examples / "cube.obj";
+    if (name == "FolderNamedLikeAScene") {
+        fs::create_directories(folder / "x.obj");
+        return folder / "x.obj";
+    }
+    if (name == "Pipe") {
+        mkfifo((folder / "pipe.obj").c_str(), 0600);
+        return folder / "pipe.obj";
+    }
+    if (name == "NullDevice" || name == "EndlessDevice") {
+        fs::create_symlink(name == "NullDevice" ? "/dev/null" : "/dev/zero", folder / "device.obj");
+        return folder / "device.obj";
+    }
+    if (name == "LinesOnly")
+        return qbtest::WriteFile(folder / "wire.obj", "o Wire\nv 0 0 0\nv 1 0 0\nv 1 1 0\nl 1 2 3 1\n");
+    if (name == "EmptyFile")
+        return qbtest::WriteFile(folder / "empty.fbx", "");
+    return qbtest::WriteFile(folder / "noise.fbx", std::string("Kaydara FBX Binary  \0\x1a\0\xff\xff\xff\xff", 31));
+}
+
+const ImportCase importCases[] = {
+    {"Cube", 0, "Import was SUCCESSFUL", true},
+    {"DialogCancelled", 1, "the import saved no library part", true},
+    {"FolderNamedLikeAScene", 1, "Can not read the file", false},
+    {"Pipe", 1, "Can not read the file", false},
+    {"NullDevice", 1, "Can not read the file", false},
+    {"EndlessDevice", 1, "Can not read the file", false},
+    {"LinesOnly", 1, "No mesh could be imported from the file.", true},
+    {"EmptyFile", 1, "Can not read the file", true},
+    {"DamagedFbx", 1, "Can not read the file", true},
+};
+
+class ImportOutcome : public testing::TestWithParam<ImportCase> {};
+
+TEST_P(ImportOutcome, ExitCodeTellsWhetherAPartWasSaved)
+{
+    const ImportCase& c = GetParam();
+    qbtest::TempFolder temp;
+    const fs::path scene = MakeScene(c.name, temp.Path());
+    std::string script;
+    if (std::string(c.name) == "DialogCancelled")
+        script = " --script " + qbtest::WriteFile(temp / "cancel.json", R"([{"do": "cancel"}])").string();
+    // The time limit only keeps a hanging run from stalling the suite; none of these should need it.
+    auto result = qbtest::RunProgram("timeout -s KILL 120 " + std::string(HOSTSIM_EXE) + " import '" + scene.string() +
+                                         "' --library '" + (temp / "library").string() + "' --prefs '" +
+                                         (temp / "prefs").string() + "' --data '" + (temp / "data").string() + "'" +
+                                         script,
+                                     temp.Path());
+    EXPECT_FALSE(result.signalled) << result.output;
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.output;
+    EXPECT_NE(result.output.find(c.says), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("*** Init with file") != std::string::npos, c.readsTheFile) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ImportOutcome, testing::ValuesIn(importCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

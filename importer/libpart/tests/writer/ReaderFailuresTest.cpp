@@ -1,0 +1,321 @@
+// A scene reader that crashes, runs out of memory or time, is stopped, hands over a damaged scene
+// or is missing ends the import with the read-error alert and a report line that says which:
+// no part is written, the stored preferences stay as they were, and the host goes on to a next
+// import that succeeds. Damaged copies of the example scenes end the same way or import; the
+// host lives on either way.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "QbTesting.hpp"
+#include "SceneFixtures.hpp"
+#include "SceneReaderProcess.hpp"
+#include "ScenovaTestHost.hpp"
+#include "WriterTesting.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+const fs::path examples = SCENOVA_EXAMPLES;
+const char* readErrorText = "Can not read the file. Maybe it is corrupted or the format is not recognizable for the importer.";
+
+// While it lives, the test build of the reader program does that fault.
+class faultChosen {
+public:
+    explicit faultChosen(const char* fault) { ::setenv("QB_SCENE_READER_FAULT", fault, 1); }
+    ~faultChosen() { ::unsetenv("QB_SCENE_READER_FAULT"); }
+    faultChosen(const faultChosen&) = delete;
+    faultChosen& operator=(const faultChosen&) = delete;
+};
+
+std::string readFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every file below the folder with its content.
+std::map<std::string, std::string> contentsBelow(const fs::path& folder)
+{
+    std::map<std::string, std::string> contents;
+    if (fs::exists(folder)) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                contents[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
+            }
+        }
+    }
+    return contents;
+}
+
+// A host with a library to import into, whose import dialog closes with OK.
+class importingHost {
+public:
+    importingHost()
+    {
+        sim::HostOptions options = qbtest::QuietOptions(temp.Path());
+        options.acceptUnansweredRollDowns = true;
+        host = std::make_unique<sim::Host>(options);
+        fs::create_directories(library);
+        host->Get<sim::Libraries>().SetEmbeddedLibrary(library);
+    }
+    ~importingHost()
+    {
+        if (loaded) {
+            host->Unload(loaded);
+        }
+    }
+
+    // Scenova's code in this process, reading through the backend the test installs.
+    void attach()
+    {
+        std::string error;
+        ASSERT_NE(host->Attach("Scenova.so", SetImportedFuncAddrs, GetExportedFuncAddrs, &error), nullptr) << error;
+    }
+    // The deliverable from a folder as the host would have it shipped: beside it the reader
+    // program given, or none.
+    void load(const fs::path* reader)
+    {
+        const fs::path shipped = temp.Path() / "addons";
+        fs::create_directories(shipped);
+        fs::create_symlink(qbtest::AddOnPath("Scenova"), shipped / "Scenova.so");
+        if (reader) {
+            fs::create_symlink(*reader, shipped / "scenova-reader");
+        }
+        std::string error;
+        loaded = host->Load(shipped / "Scenova.so", &error);
+        ASSERT_NE(loaded, nullptr) << error;
+    }
+
+    // The built deliverable, with the built reader beside it.
+    void loadBuilt()
+    {
+        std::string error;
+        loaded = host->Load(qbtest::AddOnPath("Scenova"), &error);
+        ASSERT_NE(loaded, nullptr) << error;
+    }
+
+    void import(const fs::path& scene) { host->RunFileTypeCommand(IO::Location(scene.string().c_str())); }
+    bool hasPart(const std::string& name) { return host->Get<sim::Libraries>().PartByName(name) != nullptr; }
+    Names reportLines() { return host->Report().Texts(); }
+    std::map<std::string, std::string> storedPreferences() { return contentsBelow(temp.Path() / "preferences"); }
+
+    // The first import, which stores the preferences and leaves a part.
+    void importTheCube()
+    {
+        import(examples / "cube.obj");
+        ASSERT_TRUE(hasPart("cube"));
+        ASSERT_EQ(host->Alerts().size(), 1u);
+        ASSERT_EQ(host->Alerts().back().title, "Scenova");
+    }
+
+    // The failed import's alert, report line and what it left untouched; then the next import
+    // succeeds.
+    void expectFailedImportThenASuccess(const std::function<void()>& failingImport, const std::string& reason)
+    {
+        importTheCube();
+        const auto preferences = storedPreferences();
+        const auto libraryFiles = contentsBelow(library);
+        const size_t linesBefore = reportLines().size();
+
+        failingImport();
+
+        ASSERT_EQ(host->Alerts().size(), 2u);
+        EXPECT_EQ(host->Alerts()[1].title, "Scenova - ERROR");
+        EXPECT_EQ(host->Alerts()[1].largeText, readErrorText);
+        EXPECT_FALSE(host->Progress().open);
+        const Names lines = reportLines();
+        const Names added(lines.begin() + std::ptrdiff_t(linesBefore), lines.end());
+        EXPECT_TRUE(std::any_of(added.begin(), added.end(),
+                                [&](const std::string& line) { return line == "Scenova - ERROR: Error returned: " + reason ||
+                                                                      line.rfind("Scenova - ERROR: Error returned: " + reason + " (", 0) == 0; }))
+            << ::testing::PrintToString(added);
+        EXPECT_FALSE(hasPart("crate"));
+        EXPECT_EQ(storedPreferences(), preferences);
+        EXPECT_EQ(contentsBelow(library), libraryFiles);
+
+        import(examples / "crate.obj");
+        EXPECT_TRUE(hasPart("crate"));
+        ASSERT_EQ(host->Alerts().size(), 3u);
+        EXPECT_EQ(host->Alerts()[2].title, "Scenova");
+        EXPECT_TRUE(host->User().Faults().empty());
+    }
+
+    qbtest::TempFolder temp;
+    fs::path library = temp.Path() / "library";
+    std::unique_ptr<sim::Host> host;
+    sim::AddOn* loaded = nullptr;
+};
+
+// The test build of the reader with limits small enough for a test, installed for the code in
+// this process while it lives.
+class faultyReaderInstalled {
+public:
+    explicit faultyReaderInstalled(double seconds)
+    {
+        FbxSetReaderFactory([seconds] {
+            FbxReaderProcessOptions options;
+            options.program = QB_FAULTY_SCENE_READER;
+            options.limits.memoryFloor = std::uint64_t(192) << 20;
+            options.limits.secondsFloor = seconds;
+            return FbxMakeProcessReader(options);
+        });
+    }
+    ~faultyReaderInstalled() { FbxSetReaderFactory({}); }
+    faultyReaderInstalled(const faultyReaderInstalled&) = delete;
+    faultyReaderInstalled& operator=(const faultyReaderInstalled&) = delete;
+};
+
+struct FaultCase {
+    const char* fault;
+    const char* reason;
+    double seconds;  // the reader's time
+};
+
+class ReaderFailures : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(ReaderFailures, EndTheImportWithTheAlertAndLeaveTheHostToTheNext)
+{
+    importingHost run;
+    run.attach();
+    run.expectFailedImportThenASuccess(
+        [&] {
+            faultyReaderInstalled reader(GetParam().seconds);
+            faultChosen fault(GetParam().fault);
+            run.import(examples / "crate.obj");
+        },
+        GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReaderFailures,
+                         ::testing::Values(FaultCase{"crash", "The scene reader crashed", 30},
+                                           FaultCase{"hog", "The scene reader ran out of memory", 30},
+                                           FaultCase{"hang", "The scene reader took too long", 1},
+                                           FaultCase{"truncate", "The scene reader handed over a damaged scene", 30},
+                                           FaultCase{"corrupt", "The scene reader handed over a damaged scene", 30}),
+                         [](const auto& info) { return std::string(info.param.fault); });
+
+TEST(ReaderFailuresInTheDeliverable, TheStopButtonEndsTheReaderAtOnce)
+{
+    importingHost run;
+    const fs::path faulty = QB_FAULTY_SCENE_READER;
+    run.load(&faulty);
+    run.expectFailedImportThenASuccess(
+        [&] {
+            faultChosen fault("hang");
+            run.host->User().Push({{"do", "stopProcess"}});
+            run.import(examples / "crate.obj");
+        },
+        "The scene reader was stopped");
+}
+
+TEST(ReaderFailuresInTheDeliverable, AReaderFoundBesideTheAddOnThatCrashesIsReported)
+{
+    importingHost run;
+    const fs::path faulty = QB_FAULTY_SCENE_READER;
+    run.load(&faulty);
+    run.expectFailedImportThenASuccess(
+        [&] {
+            faultChosen fault("crash");
+            run.import(examples / "crate.obj");
+        },
+        "The scene reader crashed");
+}
+
+TEST(ReaderFailuresInTheDeliverable, AMissingReaderIsReported)
+{
+    importingHost run;
+    run.load(nullptr);
+    run.import(examples / "crate.obj");
+    ASSERT_EQ(run.host->Alerts().size(), 1u);
+    EXPECT_EQ(run.host->Alerts()[0].largeText, readErrorText);
+    const std::string missing = "Scenova - ERROR: Error returned: The scene reader is missing: " +
+                                (run.temp.Path() / "addons" / "scenova-reader").string();
+    const Names lines = run.reportLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), missing), 1) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(run.hasPart("crate"));
+}
+
+// Damaged copies of the example scenes, in each format: every byte flipped in turn at a few
+// places, and cut short.
+std::vector<std::pair<std::string, std::string>> damagedCopies()
+{
+    const fixtures::Scene cube = fixtures::singleModel(fixtures::cube());
+    const std::vector<std::pair<std::string, std::string>> originals = {
+        {"crate.obj", readFile(examples / "crate.obj")},
+        {"cube.obj", readFile(examples / "cube.obj")},
+        {"cube.fbx", fixtures::fbxAscii(cube)},
+        {"cube.dae", fixtures::dae(cube)},
+        {"cube.3ds", fixtures::threeDs(cube)}};
+    std::vector<std::pair<std::string, std::string>> copies;
+    for (const auto& [name, content] : originals) {
+        for (int step = 1; step <= 5; ++step) {
+            std::string flipped = content;
+            const size_t at = content.size() * size_t(step) / 6;
+            flipped[at] = char(flipped[at] ^ (1 << step));
+            copies.emplace_back("flipped" + std::to_string(step) + "-" + name, flipped);
+        }
+        for (int share : {10, 50, 90}) {
+            copies.emplace_back("cut" + std::to_string(share) + "-" + name, content.substr(0, content.size() * size_t(share) / 100));
+        }
+    }
+    return copies;
+}
+
+TEST(DamagedExampleScenes, EndWithTheAlertOrImportAndTheHostGoesOn)
+{
+    importingHost run;
+    run.loadBuilt();
+    // Each import ends with at most one alert of Scenova's (read error, success, or whatever a
+    // scene without geometry gets).
+    size_t alerts = 0;
+    for (const auto& [name, content] : damagedCopies()) {
+        run.import(fixtures::write(run.temp.Path() / "damaged", name, content));
+        ASSERT_LE(run.host->Alerts().size(), alerts + 1) << name;
+        if (run.host->Alerts().size() > alerts) {
+            const sim::AlertRecord& alert = run.host->Alerts().back();
+            EXPECT_EQ(alert.title.rfind("Scenova", 0), 0u) << name;
+        }
+        alerts = run.host->Alerts().size();
+        EXPECT_FALSE(run.host->Progress().open) << name;
+    }
+    run.import(examples / "crate.obj");
+    ASSERT_EQ(run.host->Alerts().size(), alerts + 1);
+    EXPECT_EQ(run.host->Alerts().back().title, "Scenova");
+}
+
+// hostsim, as a user runs it, ends by itself on a damaged file: alive, with the alert and the
+// exit code of an import that ended in an error alert.
+TEST(DamagedExampleScenes, HostsimImportEndsByItselfWithTheAlert)
+{
+    qbtest::TempFolder temp;
+    const std::string crate = readFile(examples / "crate.obj");
+    for (const auto& [name, content] : std::vector<std::pair<std::string, std::string>>{
+             {"noise.fbx", fixtures::noise(5000)}, {"cut.dae", fixtures::dae(fixtures::singleModel(fixtures::cube())).substr(0, 700)},
+             {"binary.obj", std::string(2000, '\0') + crate}}) {
+        const fs::path scene = fixtures::write(temp.Path(), name, content);
+        const std::string command = std::string("timeout 60 ") + HOSTSIM_EXE + " import '" + scene.string() + "' --library '" +
+                                    (temp.Path() / "library").string() + "' --prefs '" + (temp.Path() / "prefs").string() +
+                                    "' --data '" + (temp.Path() / "data").string() + "' 2>&1";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[4096];
+        for (size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+            output.append(buffer, count);
+        }
+        const int status = ::pclose(pipe);
+        ASSERT_TRUE(WIFEXITED(status)) << name;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << name << "\n" << output;  // an error alert
+        EXPECT_NE(output.find(std::string("[alert] Scenova - ERROR: ") + readErrorText), std::string::npos) << name << "\n" << output;
+    }
+}
+
+}  // namespace

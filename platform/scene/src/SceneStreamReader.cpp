@@ -1,0 +1,429 @@
+// Decoding of the scene handover. Every read is checked against the bytes left; a failed check
+// marks the decoder failed, after which every read answers zeros and the caller gives up.
+#include <array>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "SceneStream.hpp"
+#include "SceneStreamFormat.hpp"
+
+namespace {
+
+using scenestream::ObjectKind;
+
+class Decoder {
+public:
+    Decoder(const char* data, std::size_t size, std::size_t offset) : data(data), size(size), offset(offset) {}
+
+    bool Ok() const { return ok; }
+    std::size_t Offset() const { return offset; }
+    bool AtEnd() const { return ok && offset == size; }
+    // Marks the stream damaged; answers false for use in conditions.
+    bool Fail()
+    {
+        ok = false;
+        return false;
+    }
+
+    template <class T>
+    T Value()
+    {
+        T value{};
+        Bytes(&value, sizeof value);
+        return value;
+    }
+    bool Flag()
+    {
+        const auto value = Value<std::uint8_t>();
+        if (value > 1) {
+            Fail();
+        }
+        return value == 1;
+    }
+    std::string Text()
+    {
+        const auto length = Value<std::uint32_t>();
+        if (!ok || length > size - offset) {
+            Fail();
+            return std::string();
+        }
+        std::string text(data + offset, length);
+        offset += length;
+        return text;
+    }
+    template <class T>
+    void Array(std::vector<T>& elements)
+    {
+        const auto count = Value<std::uint64_t>();
+        if (!ok || count > (size - offset) / sizeof(T)) {
+            Fail();
+            elements.clear();
+            return;
+        }
+        elements.resize(count);
+        Bytes(elements.data(), count * sizeof(T));
+    }
+    void Matrix(FbxAMatrix& matrix) { Bytes(matrix.mData, sizeof matrix.mData); }
+    // A count of items that each take at least `smallest` bytes.
+    std::uint32_t Count(std::size_t smallest)
+    {
+        const auto count = Value<std::uint32_t>();
+        if (ok && count > (size - offset) / smallest) {
+            Fail();
+            return 0;
+        }
+        return count;
+    }
+
+private:
+    void Bytes(void* target, std::size_t count)
+    {
+        if (!ok || count > size - offset) {
+            ok = false;
+            std::memset(target, 0, count);
+            return;
+        }
+        if (count > 0) {
+            std::memcpy(target, data + offset, count);
+        }
+        offset += count;
+    }
+
+    const char* data;
+    std::size_t size;
+    std::size_t offset;
+    bool ok = true;
+};
+
+bool isMaterialKind(ObjectKind kind)
+{
+    return kind == ObjectKind::material || kind == ObjectKind::lambert || kind == ObjectKind::phong;
+}
+
+bool validMapping(std::int32_t mode) { return mode >= FbxLayerElement::eNone && mode <= FbxLayerElement::eAllSame; }
+bool validReference(std::int32_t mode) { return mode >= FbxLayerElement::eDirect && mode <= FbxLayerElement::eIndexToDirect; }
+
+// Every index at least -1 and below the count.
+bool indicesBelow(const std::vector<int>& indices, std::size_t count)
+{
+    for (int index : indices) {
+        if (index < -1 || (index >= 0 && std::size_t(index) >= count)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class SceneDecoder {
+public:
+    SceneDecoder(Decoder& in, FbxScene& scene) : in(in), scene(scene) {}
+
+    bool Read()
+    {
+        readSettings();
+        if (!createObjects()) {
+            return false;
+        }
+        for (std::size_t index = 0; index < objects.size() && in.Ok(); ++index) {
+            readBody(index);
+        }
+        return in.Ok() && in.Value<std::uint32_t>() == scenestream::endMarker && in.AtEnd();
+    }
+
+private:
+    void readSettings()
+    {
+        std::array<FbxAxisSystem::SignedAxis, 3> axes{};
+        for (auto& axis : axes) {
+            axis.axis = in.Value<std::int32_t>();
+            axis.sign = in.Value<std::int32_t>();
+        }
+        const auto originalUp = in.Value<std::int32_t>();
+        const auto scaleFactor = in.Value<double>();
+        const auto multiplier = in.Value<double>();
+        FbxGlobalSettings& settings = scene.GetGlobalSettings();
+        settings.SetAxisSystem(FbxAxisSystem(axes[0], axes[1], axes[2]));
+        settings.SetOriginalUpAxis(originalUp);
+        settings.SetSystemUnit(FbxSystemUnit(scaleFactor, multiplier));
+
+        const std::uint32_t images = in.Count(4 + 8);
+        std::vector<char> content;
+        for (std::uint32_t image = 0; image < images && in.Ok(); ++image) {
+            FbxEmbeddedImage embedded;
+            embedded.fileName = in.Text();
+            in.Array(content);
+            embedded.content.assign(content.begin(), content.end());
+            if (in.Ok()) {
+                scene.AddEmbeddedImage(std::move(embedded));
+            }
+        }
+    }
+
+    bool createObjects()
+    {
+        const std::uint32_t count = in.Count(5);
+        for (std::uint32_t index = 0; index < count && in.Ok(); ++index) {
+            const auto kind = ObjectKind(in.Value<std::uint8_t>());
+            const std::string name = in.Text();
+            FbxObject* made = nullptr;
+            if (index == 0) {
+                // The scene has its root already.
+                made = kind == ObjectKind::node ? scene.GetRootNode() : nullptr;
+                if (made) {
+                    made->SetName(name.c_str());
+                }
+            } else {
+                made = create(kind, name.c_str());
+            }
+            if (!made) {
+                return in.Fail();
+            }
+            objects.push_back(made);
+            kinds.push_back(kind);
+        }
+        return in.Ok() && !objects.empty();
+    }
+
+    FbxObject* create(ObjectKind kind, const char* name)
+    {
+        switch (kind) {
+            case ObjectKind::node: return FbxNode::Create(&scene, name);
+            case ObjectKind::mesh: return FbxMesh::Create(&scene, name);
+            case ObjectKind::material: return FbxSurfaceMaterial::Create(&scene, name);
+            case ObjectKind::lambert: return FbxSurfaceLambert::Create(&scene, name);
+            case ObjectKind::phong: return FbxSurfacePhong::Create(&scene, name);
+            case ObjectKind::texture: return FbxTexture::Create(&scene, name);
+            case ObjectKind::fileTexture: return FbxFileTexture::Create(&scene, name);
+            case ObjectKind::layeredTexture: return FbxLayeredTexture::Create(&scene, name);
+        }
+        return nullptr;
+    }
+
+    // The object at that index when it is of an accepted kind; null (and the stream failed)
+    // otherwise. -1 is no object when `noneAllowed`.
+    template <class Accept>
+    FbxObject* reference(std::int32_t index, bool noneAllowed, Accept accept)
+    {
+        if (index == -1 && noneAllowed) {
+            return nullptr;
+        }
+        if (index < 0 || std::size_t(index) >= objects.size() || !accept(kinds[index])) {
+            in.Fail();
+            return nullptr;
+        }
+        return objects[index];
+    }
+
+    void readBody(std::size_t index)
+    {
+        readProperties(*objects[index]);
+        switch (kinds[index]) {
+            case ObjectKind::node: readNode(index, static_cast<FbxNode&>(*objects[index])); break;
+            case ObjectKind::mesh: readMesh(static_cast<FbxMesh&>(*objects[index])); break;
+            case ObjectKind::material:
+            case ObjectKind::lambert:
+            case ObjectKind::phong: {
+                auto& material = static_cast<FbxSurfaceMaterial&>(*objects[index]);
+                const std::uint32_t count = in.Count(4);
+                for (std::uint32_t target = 0; target < count && in.Ok(); ++target) {
+                    material.AddImplementationTarget(in.Text().c_str());
+                }
+                break;
+            }
+            case ObjectKind::fileTexture: {
+                auto& texture = static_cast<FbxFileTexture&>(*objects[index]);
+                texture.SetFileName(in.Text().c_str());
+                const auto image = in.Value<std::int32_t>();
+                if (image < -1 || image >= scene.GetEmbeddedImageCount()) {
+                    in.Fail();
+                }
+                texture.SetEmbeddedImageIndex(image);
+                break;
+            }
+            case ObjectKind::texture:
+            case ObjectKind::layeredTexture: break;
+        }
+    }
+
+    void readProperties(FbxObject& object)
+    {
+        const std::uint32_t count = in.Count(4 + 1 + 24 + 8);
+        std::vector<std::int32_t> sources;
+        for (std::uint32_t index = 0; index < count && in.Ok(); ++index) {
+            const std::string name = in.Text();
+            const bool triple = in.Flag();
+            FbxDouble3 value;
+            for (double& part : value.mData) {
+                part = in.Value<double>();
+            }
+            in.Array(sources);
+            if (!in.Ok()) {
+                return;
+            }
+            FbxProperty property = triple ? object.AddProperty(name.c_str(), value) : object.AddProperty(name.c_str(), value[0]);
+            for (std::int32_t source : sources) {
+                property.ConnectSrcObject(reference(source, false, [](ObjectKind) { return true; }));
+            }
+        }
+    }
+
+    void readNode(std::size_t index, FbxNode& node)
+    {
+        const auto parent = in.Value<std::int32_t>();
+        const auto attribute = in.Value<std::int32_t>();
+        std::vector<std::int32_t> materials;
+        in.Array(materials);
+        const bool visible = in.Flag();
+        FbxAMatrix local;
+        FbxAMatrix geometric;
+        in.Matrix(local);
+        in.Matrix(geometric);
+        if (!in.Ok()) {
+            return;
+        }
+        // A parent comes before its children, which rules out cycles; only the root has none.
+        if (index == 0 ? parent != -1 : parent < 0 || std::size_t(parent) >= index) {
+            in.Fail();
+            return;
+        }
+        if (index > 0) {
+            auto* parentNode = static_cast<FbxNode*>(reference(parent, false, [](ObjectKind k) { return k == ObjectKind::node; }));
+            if (!parentNode || !parentNode->AddChild(&node)) {
+                in.Fail();
+                return;
+            }
+        }
+        FbxObject* carried = reference(attribute, true, [](ObjectKind k) { return k == ObjectKind::mesh; });
+        node.SetNodeAttribute(static_cast<FbxNodeAttribute*>(carried));
+        for (std::int32_t material : materials) {
+            node.AddMaterial(static_cast<FbxSurfaceMaterial*>(reference(material, true, isMaterialKind)));
+        }
+        node.SetVisibility(visible);
+        node.SetLocalTransform(local);
+        node.SetGeometricTransform(geometric);
+    }
+
+    void readMesh(FbxMesh& mesh)
+    {
+        std::vector<FbxVector4> points;
+        std::vector<int> starts;
+        std::vector<int> corners;
+        in.Array(points);
+        in.Array(starts);
+        in.Array(corners);
+        if (!in.Ok() || !validPolygons(starts, corners, points.size())) {
+            in.Fail();
+            return;
+        }
+        mesh.SetControlPoints(std::move(points));
+        mesh.SetPolygons(std::move(starts), std::move(corners));
+
+        if (in.Flag()) {
+            FbxLayerElementMaterial& element = *mesh.CreateElementMaterial();
+            if (readModes(element)) {
+                in.Array(element.GetIndexArray());
+            }
+        }
+        if (in.Flag()) {
+            FbxLayerElementUV& element = *mesh.CreateElementUV();
+            if (readModes(element)) {
+                in.Array(element.GetDirectArray());
+                in.Array(element.GetIndexArray());
+                if (in.Ok() && !indicesBelow(element.GetIndexArray(), element.GetDirectArray().size())) {
+                    in.Fail();
+                }
+            }
+        }
+    }
+
+    bool validPolygons(const std::vector<int>& starts, const std::vector<int>& corners, std::size_t pointCount)
+    {
+        if (starts.empty() || starts.front() != 0 || std::size_t(starts.back()) != corners.size() ||
+            corners.size() > std::size_t(std::numeric_limits<int>::max())) {
+            return false;
+        }
+        for (std::size_t polygon = 1; polygon < starts.size(); ++polygon) {
+            if (starts[polygon] < starts[polygon - 1]) {
+                return false;
+            }
+        }
+        return indicesBelow(corners, pointCount);
+    }
+
+    bool readModes(FbxLayerElement& element)
+    {
+        const auto mapping = in.Value<std::int32_t>();
+        const auto reference = in.Value<std::int32_t>();
+        if (!in.Ok() || !validMapping(mapping) || !validReference(reference)) {
+            return in.Fail();
+        }
+        element.SetMappingMode(FbxLayerElement::EMappingMode(mapping));
+        element.SetReferenceMode(FbxLayerElement::EReferenceMode(reference));
+        return true;
+    }
+
+    Decoder& in;
+    FbxScene& scene;
+    std::vector<FbxObject*> objects;
+    std::vector<ObjectKind> kinds;
+};
+
+}  // namespace
+
+bool ReadSceneStreamHeader(const void* header, std::uint64_t& payloadSize)
+{
+    Decoder in(static_cast<const char*>(header), sceneStreamHeaderSize, 0);
+    char magic[sizeof scenestream::magic];
+    for (char& c : magic) {
+        c = in.Value<char>();
+    }
+    const auto version = in.Value<std::uint32_t>();
+    const auto reserved = in.Value<std::uint32_t>();
+    payloadSize = in.Value<std::uint64_t>();
+    return in.AtEnd() && std::memcmp(magic, scenestream::magic, sizeof magic) == 0 && version == sceneStreamVersion &&
+           reserved == 0;
+}
+
+bool SceneStreamDecoder::ReadOutcome(SceneReadOutcome& outcome)
+{
+    Decoder in(data, size, 0);
+    outcome = SceneReadOutcome();
+    FbxFileInfo& info = outcome.info;
+    info.isFbx = in.Flag();
+    for (int& part : info.version) {
+        part = in.Value<std::int32_t>();
+    }
+    info.activeAnimStack = in.Text();
+    const std::uint32_t stacks = in.Count(3 * 4 + 1);
+    for (std::uint32_t stack = 0; stack < stacks && in.Ok(); ++stack) {
+        FbxTakeInfo take;
+        take.mName = in.Text();
+        take.mDescription = in.Text();
+        take.mImportName = in.Text();
+        take.mSelect = in.Flag();
+        info.animStacks.push_back(std::move(take));
+    }
+    outcome.opened = in.Flag();
+    outcome.read = in.Flag();
+    const auto code = in.Value<std::int32_t>();
+    const std::string text = in.Text();
+    hasScene = in.Flag();
+    if (!in.Ok() || code < FbxStatus::eSuccess || code > FbxStatus::eInvalidFile || (hasScene && !outcome.read) ||
+        (!hasScene && !in.AtEnd())) {
+        return false;
+    }
+    outcome.status.SetCode(FbxStatus::EStatusCode(code), text);
+    sceneOffset = in.Offset();
+    outcomeRead = true;
+    return true;
+}
+
+bool SceneStreamDecoder::ReadScene(FbxScene& scene)
+{
+    if (!outcomeRead || !hasScene) {
+        return false;
+    }
+    Decoder in(data, size, sceneOffset);
+    return SceneDecoder(in, scene).Read();
+}

@@ -1,0 +1,212 @@
+// The reader program: it reads the same files into the same scenes as the library does in this
+// process, and whatever goes wrong in it (a crash, memory or time without end, a stop, a damaged
+// handover, no program at all) ends the read with a status that says which, never more.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "AssimpReader.hpp"
+#include "PlatformTesting.hpp"
+#include "QbTesting.hpp"
+#include "SceneDump.hpp"
+#include "SceneFixtures.hpp"
+#include "SceneReaderProcess.hpp"
+
+namespace {
+
+struct Read {
+    bool opened = false;
+    bool imported = false;
+    FbxStatus::EStatusCode code = FbxStatus::eSuccess;
+    std::string error;
+    std::string facts;  // file facts as the importer tells them
+};
+
+Read readWith(std::unique_ptr<FbxReaderBackend> backend, TestScene& t, const std::filesystem::path& file,
+              FbxProgressCallback progress = nullptr)
+{
+    FbxReaderBackend* raw = backend.release();
+    FbxSetReaderFactory([raw]() mutable { return std::unique_ptr<FbxReaderBackend>(std::exchange(raw, nullptr)); });
+    FbxImporter* importer = FbxImporter::Create(t.manager, "");
+    importer->SetProgressCallback(progress);
+    Read read;
+    read.opened = importer->Initialize(file.string().c_str(), -1, FbxIOSettings::Create(t.manager, "IOSRoot"));
+    if (read.opened) {
+        read.imported = importer->Import(t.scene);
+    }
+    int version[3];
+    importer->GetFileVersion(version[0], version[1], version[2]);
+    read.facts = std::string(importer->IsFBX() ? "fbx " : "other ") + std::to_string(version[0]) + "." +
+                 std::to_string(version[1]) + "." + std::to_string(version[2]) + " stacks " +
+                 std::to_string(importer->GetAnimStackCount());
+    read.code = importer->GetStatus().GetCode();
+    read.error = importer->GetStatus().GetErrorString();
+    importer->Destroy();
+    FbxSetReaderFactory({});
+    return read;
+}
+
+struct FileCase {
+    const char* name;
+    std::string content;
+};
+
+std::vector<FileCase> sceneFiles()
+{
+    fixtures::Scene scene;
+    scene.meshes = {fixtures::cube(1.0, "Box"), fixtures::cube(2.0, "Big")};
+    scene.meshes[0].cornerUvs.assign(24, {0.25, 0.75});
+    fixtures::Material red{"Red"};
+    red.texture = "maps/red.png";
+    fixtures::Material blue{"Blue"};
+    blue.phong = false;
+    scene.materials = {red, blue};
+    fixtures::Model first{"First", -1, 0};
+    first.materials = {0, 1};
+    first.rotation = {0, 45, 0};
+    first.geometricTranslation = {0, 0, 5};
+    fixtures::Model child{"Child", 0, 1};
+    child.translation = {10, 0, 0};
+    child.materials = {1};
+    scene.models = {first, child, fixtures::Model{"Twin", -1, 0}};
+    scene.fbx.unitScaleFactor = 2.54;
+    return {{"scene.fbx", fixtures::fbxAscii(scene)},
+            {"scene.obj", fixtures::obj(scene)},
+            {"scene.dae", fixtures::dae(scene, 0.01, "Z_UP")},
+            {"scene.3ds", fixtures::threeDs(scene)},
+            {"noise.fbx", fixtures::noise(2000)},
+            {"cut.dae", fixtures::dae(scene).substr(0, 900)}};
+}
+
+class SameFiles : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(SameFiles, GiveTheSameSceneAsTheLibraryInThisProcess)
+{
+    qbtest::TempFolder folder;
+    const auto file = fixtures::write(folder.Path(), GetParam().name, GetParam().content);
+    TestScene here;
+    TestScene there;
+    const Read direct = readWith(makeAssimpReader(), here, file);
+    const Read handed = readWith(FbxMakeProcessReader(), there, file);
+    EXPECT_EQ(handed.opened, direct.opened);
+    EXPECT_EQ(handed.imported, direct.imported);
+    EXPECT_EQ(handed.code, direct.code);
+    EXPECT_EQ(handed.error, direct.error);
+    EXPECT_EQ(handed.facts, direct.facts);
+    EXPECT_EQ(dumpScene(*there.scene), dumpScene(*here.scene));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SameFiles, ::testing::ValuesIn(sceneFiles()), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+});
+
+TEST(ReaderProgram, IsFoundBesideTheModuleThatHoldsThePlatform)
+{
+    const std::filesystem::path program = FbxDefaultReaderProgram();
+    EXPECT_EQ(program.filename(), "scenova-reader");
+    EXPECT_TRUE(std::filesystem::exists(program)) << program;
+}
+
+// While it lives, the test build of the reader program does that fault.
+class faultChosen {
+public:
+    explicit faultChosen(const char* fault) { ::setenv("QB_SCENE_READER_FAULT", fault, 1); }
+    ~faultChosen() { ::unsetenv("QB_SCENE_READER_FAULT"); }
+    faultChosen(const faultChosen&) = delete;
+    faultChosen& operator=(const faultChosen&) = delete;
+};
+
+FbxReaderProcessOptions faultyReader()
+{
+    FbxReaderProcessOptions options;
+    options.program = QB_FAULTY_SCENE_READER;
+    options.limits.memoryFloor = std::uint64_t(192) << 20;
+    options.limits.secondsFloor = 10.0;
+    return options;
+}
+
+struct FaultCase {
+    const char* fault;
+    double seconds;  // the reader's time
+    const char* error;
+};
+
+class ReaderFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(ReaderFaults, EndTheReadWithTheirReason)
+{
+    qbtest::TempFolder folder;
+    const auto file = fixtures::write(folder.Path(), "cube.obj", fixtures::obj(fixtures::singleModel(fixtures::cube())));
+    FbxReaderProcessOptions options = faultyReader();
+    options.limits.secondsFloor = GetParam().seconds;
+    TestScene t;
+    const auto started = std::chrono::steady_clock::now();
+    Read read;
+    {
+        faultChosen fault(GetParam().fault);
+        read = readWith(FbxMakeProcessReader(options), t, file);
+    }
+    EXPECT_FALSE(read.opened && read.imported);
+    EXPECT_EQ(read.error.rfind(GetParam().error, 0), 0u) << read.error;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReaderFaults,
+                         ::testing::Values(FaultCase{"crash", 30, "The scene reader crashed"},
+                                           FaultCase{"hog", 30, "The scene reader ran out of memory"},
+                                           FaultCase{"hang", 0.5, "The scene reader took too long"},
+                                           FaultCase{"truncate", 30, "The scene reader handed over a damaged scene"},
+                                           FaultCase{"corrupt", 30, "The scene reader handed over a damaged scene"},
+                                           FaultCase{"noise", 30, "The scene reader handed over a damaged scene"}),
+                         [](const auto& info) { return std::string(info.param.fault); });
+
+TEST(ReaderProgram, WithoutFaultsTheTestBuildReadsAsTheShippedOne)
+{
+    qbtest::TempFolder folder;
+    const auto file = fixtures::write(folder.Path(), "cube.obj", fixtures::obj(fixtures::singleModel(fixtures::cube())));
+    TestScene viaTestBuild;
+    TestScene viaShipped;
+    ASSERT_TRUE(readWith(FbxMakeProcessReader(faultyReader()), viaTestBuild, file).imported);
+    ASSERT_TRUE(readWith(FbxMakeProcessReader(), viaShipped, file).imported);
+    EXPECT_EQ(dumpScene(*viaTestBuild.scene), dumpScene(*viaShipped.scene));
+}
+
+TEST(ReaderProgram, AMissingProgramIsSaidSo)
+{
+    qbtest::TempFolder folder;
+    const auto file = fixtures::write(folder.Path(), "cube.obj", fixtures::obj(fixtures::singleModel(fixtures::cube())));
+    FbxReaderProcessOptions options;
+    options.program = (folder.Path() / "scenova-reader").string();
+    TestScene t;
+    const Read read = readWith(FbxMakeProcessReader(options), t, file);
+    EXPECT_FALSE(read.opened);
+    EXPECT_EQ(read.error, "The scene reader is missing: " + options.program);
+}
+
+TEST(ReaderProgram, TheStopEndsItAtOnce)
+{
+    qbtest::TempFolder folder;
+    const auto file = fixtures::write(folder.Path(), "cube.obj", fixtures::obj(fixtures::singleModel(fixtures::cube())));
+    static int asked = 0;
+    asked = 0;
+    // The user presses stop after the reader has been asked about a few times.
+    FbxProgressCallback stopOnThird = [](void*, float, const char*) { return ++asked < 3; };
+    TestScene t;
+    const auto started = std::chrono::steady_clock::now();
+    Read read;
+    {
+        faultChosen fault("hang");
+        read = readWith(FbxMakeProcessReader(faultyReader()), t, file, stopOnThird);
+    }
+    EXPECT_FALSE(read.opened);
+    EXPECT_EQ(read.error, "The scene reader was stopped");
+    EXPECT_EQ(asked, 3);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+}
+
+}  // namespace

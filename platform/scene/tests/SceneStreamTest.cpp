@@ -1,0 +1,231 @@
+// The scene handover: whatever the platform scene holds comes back the same, and a stream that
+// is cut short or damaged is refused or read into a scene that is still sound, never a crash.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "PlatformTesting.hpp"
+#include "SceneDump.hpp"
+#include "SceneStream.hpp"
+
+namespace {
+
+SceneReadOutcome readOutcome()
+{
+    SceneReadOutcome outcome;
+    outcome.info.isFbx = true;
+    outcome.info.version[0] = 7;
+    outcome.info.version[1] = 4;
+    outcome.info.version[2] = 0;
+    outcome.info.activeAnimStack = "Take 001";
+    outcome.info.animStacks = {{"Take 001", "walk", "Take 001", true}, {"Take 002", "", "Idle", false}};
+    outcome.opened = true;
+    outcome.read = true;
+    return outcome;
+}
+
+// A scene with one of everything the importer reads: nested nodes, a mesh shared by two nodes,
+// materials of each kind with textures of each kind, UVs and material slots in both layouts.
+void buildRichScene(TestScene& t)
+{
+    FbxScene& scene = *t.scene;
+    FbxGlobalSettings& settings = scene.GetGlobalSettings();
+    settings.SetAxisSystem(FbxAxisSystem({2, 1}, {1, -1}, {0, 1}));
+    settings.SetOriginalUpAxis(2);
+    settings.SetSystemUnit(FbxSystemUnit(2.54, 1.5));
+
+    FbxMesh* cube = t.mesh(cubePoints(), {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}});
+    FbxLayerElementMaterial* slots = cube->CreateElementMaterial();
+    slots->SetMappingMode(FbxLayerElement::eByPolygon);
+    slots->GetIndexArray() = {0, 1, 0, 1, -1, 7};
+    FbxLayerElementUV* uvs = cube->CreateElementUV();
+    uvs->SetMappingMode(FbxLayerElement::eByPolygonVertex);
+    uvs->SetReferenceMode(FbxLayerElement::eIndexToDirect);
+    for (int corner = 0; corner < 24; ++corner) {
+        uvs->GetDirectArray().emplace_back(corner / 24.0, 1.0 - corner / 7.0);
+        uvs->GetIndexArray().push_back(corner % 5 == 4 ? -1 : corner);
+    }
+    FbxMesh* triangle = t.mesh({FbxVector4(0, 0, 0), FbxVector4(1e9, -0.1, 3.3, 0.5), FbxVector4(0, 1, 0)}, {{0, 1, 2}});
+    triangle->CreateElementMaterial()->SetMappingMode(FbxLayerElement::eAllSame);
+    triangle->GetElementMaterial()->GetIndexArray() = {0};
+    FbxLayerElementUV* direct = triangle->CreateElementUV();
+    direct->SetMappingMode(FbxLayerElement::eByControlPoint);
+    direct->SetReferenceMode(FbxLayerElement::eDirect);
+    direct->GetDirectArray() = {FbxVector2(0, 0), FbxVector2(1, 0), FbxVector2(0, 1)};
+
+    FbxSurfacePhong* phong = FbxSurfacePhong::Create(&scene, "Brass");
+    phong->AddProperty("DiffuseColor", FbxDouble3(0.9, 0.6, 0.1));
+    phong->AddProperty("ShininessExponent", 42.5);
+    phong->AddProperty("BumpFactor", 0.3);
+    phong->AddImplementationTarget("ImplementationHLSL");
+    FbxFileTexture* image = FbxFileTexture::Create(&scene, "brass.png");
+    image->SetFileName("/textures/brass.png");
+    phong->FindProperty("DiffuseColor").ConnectSrcObject(image);
+
+    FbxSurfaceLambert* lambert = FbxSurfaceLambert::Create(&scene, "Wall");
+    FbxLayeredTexture* layers = FbxLayeredTexture::Create(&scene, "stack");
+    FbxFileTexture* under = FbxFileTexture::Create(&scene, "under");
+    under->SetFileName("under.jpg");
+    scene.AddEmbeddedImage(FbxEmbeddedImage{"empty.png", ""});
+    under->SetEmbeddedImageIndex(scene.AddEmbeddedImage(FbxEmbeddedImage{"under.jpg", std::string("\xFF\xD8\xFF\0JFIF\0", 10)}));
+    layers->ConnectSrcObject(under);
+    layers->ConnectSrcObject(FbxTexture::Create(&scene, "*0"));
+    lambert->FindProperty("DiffuseColor").ConnectSrcObject(layers);
+    FbxSurfaceMaterial* plain = FbxSurfaceMaterial::Create(&scene, "Plain");
+    plain->AddImplementationTarget("ImplementationCGFX");
+    plain->AddImplementationTarget("ImplementationSFX");
+
+    FbxNode* building = t.node("Building");
+    building->SetLocalTransform(FbxAMatrix(FbxVector4(1, 2, 3), FbxVector4(10, 20, 30), FbxVector4(1, 2, 0.5)));
+    FbxNode* first = t.node("Wing A", cube, building);
+    first->AddMaterial(phong);
+    first->AddMaterial(lambert);
+    first->SetGeometricTransform(FbxAMatrix::Translation(0.25, 0, -1));
+    FbxNode* second = t.node("Wing B", cube, building);
+    second->AddMaterial(lambert);
+    second->SetVisibility(false);
+    FbxNode* third = t.node("Roof", triangle, second);
+    third->AddMaterial(plain);
+    t.node("Empty");
+    t.scene->GetRootNode()->SetName("SceneRoot");
+}
+
+struct Decoded {
+    bool headerOk = false;
+    bool outcomeOk = false;
+    bool sceneOk = false;
+    SceneReadOutcome outcome;
+};
+
+Decoded decode(const std::vector<char>& stream, TestScene& into)
+{
+    Decoded result;
+    std::uint64_t payload = 0;
+    if (stream.size() < sceneStreamHeaderSize || !ReadSceneStreamHeader(stream.data(), payload) ||
+        payload != stream.size() - sceneStreamHeaderSize) {
+        return result;
+    }
+    result.headerOk = true;
+    SceneStreamDecoder decoder(stream.data() + sceneStreamHeaderSize, stream.size() - sceneStreamHeaderSize);
+    result.outcomeOk = decoder.ReadOutcome(result.outcome);
+    result.sceneOk = result.outcomeOk && decoder.HasScene() && decoder.ReadScene(*into.scene);
+    return result;
+}
+
+TEST(SceneStream, CarriesEveryPartOfAScene)
+{
+    TestScene original;
+    buildRichScene(original);
+    const std::vector<char> stream = EncodeSceneStream(readOutcome(), original.scene);
+
+    TestScene copy;
+    const Decoded decoded = decode(stream, copy);
+    ASSERT_TRUE(decoded.sceneOk);
+    EXPECT_EQ(dumpOutcome(decoded.outcome), dumpOutcome(readOutcome()));
+    EXPECT_EQ(dumpScene(*copy.scene), dumpScene(*original.scene));
+    // The mesh stays shared: one object for both nodes.
+    FbxNode* building = copy.scene->GetRootNode()->GetChild(0);
+    EXPECT_EQ(building->GetChild(0)->GetMesh(), building->GetChild(1)->GetMesh());
+    EXPECT_EQ(building->GetChild(0)->GetMesh()->GetNodeCount(), 2);
+}
+
+TEST(SceneStream, CarriesAFailedReadWithoutAScene)
+{
+    SceneReadOutcome failed;
+    failed.info.isFbx = true;
+    failed.info.version[0] = 6;
+    failed.info.version[1] = 1;
+    failed.status.SetCode(FbxStatus::eInvalidFileVersion, "FBX-DOM unsupported, old format version");
+    TestScene copy;
+    const Decoded decoded = decode(EncodeSceneStream(failed, nullptr), copy);
+    ASSERT_TRUE(decoded.outcomeOk);
+    EXPECT_FALSE(decoded.sceneOk);
+    EXPECT_EQ(dumpOutcome(decoded.outcome), dumpOutcome(failed));
+    EXPECT_EQ(copy.scene->GetRootNode()->GetChildCount(), 0);
+}
+
+TEST(SceneStream, CarriesTheMeshAsItStandsAfterRemovals)
+{
+    TestScene original;
+    FbxMesh* mesh = original.mesh(cubePoints(), {{0, 1, 2}, {0, 2, 3}, {4, 5, 6}, {4, 6, 7}});
+    original.node("Cut", mesh);
+    mesh->RemovePolygon(3);
+    mesh->RemovePolygon(1);
+    TestScene copy;
+    ASSERT_TRUE(decode(EncodeSceneStream(readOutcome(), original.scene), copy).sceneOk);
+    FbxMesh* copied = copy.scene->GetRootNode()->GetChild(0)->GetMesh();
+    ASSERT_EQ(copied->GetPolygonCount(), 2);
+    EXPECT_EQ(cornersOf(copied, 1), (std::vector<int>{4, 5, 6}));
+}
+
+TEST(SceneStream, RefusesAHeaderOfAnotherFormOrVersion)
+{
+    TestScene original;
+    const std::vector<char> stream = EncodeSceneStream(readOutcome(), original.scene);
+    std::uint64_t payload = 0;
+    ASSERT_TRUE(ReadSceneStreamHeader(stream.data(), payload));
+    EXPECT_EQ(payload, stream.size() - sceneStreamHeaderSize);
+    for (size_t at : {size_t(0), size_t(7), size_t(8), size_t(12)}) {
+        std::vector<char> changed(stream.begin(), stream.begin() + sceneStreamHeaderSize);
+        changed[at] = char(changed[at] + 1);
+        EXPECT_FALSE(ReadSceneStreamHeader(changed.data(), payload)) << "byte " << at;
+    }
+}
+
+// Every shorter stream is refused: the header's length, the outcome or the scene tells.
+TEST(SceneStream, RefusesEveryCutOfTheStream)
+{
+    TestScene original;
+    buildRichScene(original);
+    const std::vector<char> stream = EncodeSceneStream(readOutcome(), original.scene);
+    for (size_t length = 0; length < stream.size(); ++length) {
+        const std::vector<char> cut(stream.begin(), stream.begin() + std::ptrdiff_t(length));
+        TestScene copy;
+        EXPECT_FALSE(decode(cut, copy).sceneOk) << "cut at " << length;
+        // The payload read on its own, as if the header had claimed this length.
+        if (length > sceneStreamHeaderSize) {
+            SceneStreamDecoder decoder(cut.data() + sceneStreamHeaderSize, length - sceneStreamHeaderSize);
+            SceneReadOutcome outcome;
+            TestScene direct;
+            EXPECT_FALSE(decoder.ReadOutcome(outcome) && decoder.ReadScene(*direct.scene)) << "payload cut at " << length;
+        }
+    }
+}
+
+// A damaged byte anywhere is refused, or gives a scene whose references all hold.
+TEST(SceneStream, SurvivesADamagedByteAnywhere)
+{
+    TestScene original;
+    buildRichScene(original);
+    const std::vector<char> stream = EncodeSceneStream(readOutcome(), original.scene);
+    int refused = 0;
+    for (size_t at = sceneStreamHeaderSize; at < stream.size(); ++at) {
+        for (unsigned char flip : {0x01, 0x80, 0xFF}) {
+            std::vector<char> damaged = stream;
+            damaged[at] = char(damaged[at] ^ flip);
+            TestScene copy;
+            if (!decode(damaged, copy).sceneOk) {
+                ++refused;
+                continue;
+            }
+            dumpScene(*copy.scene);  // walks every reference
+            std::vector<FbxNode*> pending{copy.scene->GetRootNode()};
+            while (!pending.empty()) {
+                FbxNode* node = pending.back();
+                pending.pop_back();
+                if (FbxMesh* mesh = node->GetMesh()) {
+                    for (int corner = 0; corner < mesh->GetPolygonVertexCount(); ++corner) {
+                        const int point = mesh->GetPolygonVertices()[corner];
+                        ASSERT_TRUE(point >= -1 && point < mesh->GetControlPointsCount()) << "byte " << at;
+                    }
+                }
+                for (int child = 0; child < node->GetChildCount(); ++child) {
+                    pending.push_back(node->GetChild(child));
+                }
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace
