@@ -15,6 +15,7 @@
 // averages are printed at the start and at the end.
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -42,11 +43,16 @@ constexpr double importPauseSeconds = 1.0;
 
 double secondsSince(benchClock::time_point start) { return std::chrono::duration<double>(benchClock::now() - start).count(); }
 
+// The processor time of this process so far, with that of the child processes it has waited for
+// (a scene read by a reader program of its own counts).
 double processorSeconds()
 {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9 + double(children.ru_utime.tv_sec + children.ru_stime.tv_sec) +
+           double(children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
 }
 
 int measureBareRead(const char* file)

@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -63,6 +64,15 @@ inline double PlanNumber(const nlohmann::json& value)
     return number;
 }
 
+// The angle an arc sweeps: finite and within one turn either way.
+inline double SweepAngle(const nlohmann::json& value)
+{
+    const double angle = FiniteNumber(value);
+    if (std::fabs(angle) > 2 * 3.14159265358979323846)
+        throw std::runtime_error(value.dump() + " sweeps more than one turn");
+    return angle;
+}
+
 // Runs read(value of key) when the object has the key, else answers the fallback; a fault names
 // the key.
 template <typename T, typename Read>
@@ -94,6 +104,43 @@ inline double PlanField(const nlohmann::json& object, const char* key, double fa
 inline double FiniteField(const nlohmann::json& object, const char* key, double fallback)
 {
     return FieldOr(object, key, fallback, FiniteNumber);
+}
+
+// Reads each entry of a list; a fault names the entry (from 1).
+template <typename Read>
+void ForEachEntry(const nlohmann::json& list, Read read)
+{
+    if (!list.is_array())
+        throw std::runtime_error("a list is expected, not " + list.dump().substr(0, 80));
+    for (size_t i = 0; i < list.size(); ++i) {
+        try {
+            read(list[i]);
+        } catch (const std::exception& e) {
+            throw std::runtime_error("[" + std::to_string(i + 1) + "]: " + e.what());
+        }
+    }
+}
+
+template <typename T>
+std::vector<T> WholeNumbers(const nlohmann::json& list)
+{
+    std::vector<T> numbers;
+    ForEachEntry(list, [&](const nlohmann::json& value) { numbers.push_back(WholeNumber<T>(value)); });
+    return numbers;
+}
+
+// Runs read on the object's value of that key, when there is one; a fault names the key.
+template <typename Read>
+void InKey(const nlohmann::json& object, const char* key, Read read)
+{
+    if (!object.contains(key))
+        return;
+    try {
+        read(object.at(key));
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        throw std::runtime_error(std::string(key) + (what.starts_with("[") ? "" : ": ") + what);
+    }
 }
 
 }  // namespace sim

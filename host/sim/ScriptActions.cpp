@@ -1,8 +1,6 @@
 #include "ScriptActions.hpp"
 
-#include <cmath>
 #include <map>
-#include <numbers>
 #include <vector>
 
 #include "GSRoot/GSTypes.hpp"
@@ -65,8 +63,7 @@ void CheckArc(const json& value)
         throw std::runtime_error("an arc is {\"from\": i, \"to\": j, \"angle\": a}, not " + value.dump());
     WholeNumber<Int32>(value.at("from"));
     WholeNumber<Int32>(value.at("to"));
-    if (std::fabs(FiniteNumber(value.at("angle"))) > 2 * std::numbers::pi)
-        throw std::runtime_error("an arc's angle must lie within one turn, not " + value.at("angle").dump());
+    SweepAngle(value.at("angle"));
 }
 
 void Check(const json& value, Type type)

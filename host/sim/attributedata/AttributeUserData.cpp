@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "../JsonNumbers.hpp"
 #include "../FunctionRegistry.hpp"
 #include "../HandleCopies.hpp"
 #include "../HexText.hpp"
@@ -97,10 +98,10 @@ void LoadSection(Host& host, const nlohmann::json& section)
     AttributeBlocks blocks;
     for (const nlohmann::json& entry : section) {
         AttributeBlock block;
-        block.version = entry.value("version", Int16(0));
-        block.platformSign = entry.value("platformSign", UInt16(GS::ThisPlatformSign));
+        block.version = WholeField<decltype(block.version)>(entry, "version", 0);
+        block.platformSign = WholeField<decltype(block.platformSign)>(entry, "platformSign", GS::ThisPlatformSign);
         block.data = FromHex(entry.value("data", std::string()), "attributeUserData");
-        blocks[{entry.value("addOn", std::string()), entry.value("type", 0), entry.value("index", 0)}] =
+        blocks[{entry.value("addOn", std::string()), WholeField<int>(entry, "type", 0), WholeField<int>(entry, "index", 0)}] =
             std::move(block);
     }
     host.Get<AttributeDataArea>().blocks = std::move(blocks);

@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "../JsonNumbers.hpp"
 #include "../AddOn.hpp"
 #include "../FunctionRegistry.hpp"
 #include "../HexText.hpp"
@@ -97,8 +98,8 @@ void LoadSection(Host& host, const nlohmann::json& section)
     for (const auto& [addOn, named] : section.items()) {
         for (const auto& [name, stored] : named.items()) {
             ModuleBlock block;
-            block.version = stored.value("version", 0);
-            block.platformSign = stored.value("platformSign", UInt16(GS::ThisPlatformSign));
+            block.version = WholeField<decltype(block.version)>(stored, "version", 0);
+            block.platformSign = WholeField<decltype(block.platformSign)>(stored, "platformSign", GS::ThisPlatformSign);
             block.data = FromHex(stored.value("data", std::string()), "moduleData");
             blocks[addOn][name] = std::move(block);
         }

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "JsonNumbers.hpp"
+
 namespace sim::project {
 namespace {
 
@@ -18,23 +20,23 @@ void ReadRGB(double (&rgb)[3], const json& value, const char* name)
 {
     if (!value.contains(name))
         return;
-    auto list = value.at(name).get<std::vector<double>>();
-    if (list.size() != 3)
+    const json& list = value.at(name);
+    if (!list.is_array() || list.size() != 3)
         throw std::runtime_error(std::string(name) + " must have three values");
-    for (int i = 0; i < 3; ++i)
-        rgb[i] = list[static_cast<size_t>(i)];
+    for (size_t i = 0; i < 3; ++i)
+        rgb[i] = FiniteNumber(list[i]);
 }
 
 void ReadMaterial(AttributeEntry& entry, const json& value)
 {
     HostMaterialRecord& m = entry.record.material;
-    m.ambientPc = value.value("ambientPc", Int16(0));
-    m.diffusePc = value.value("diffusePc", Int16(0));
-    m.specularPc = value.value("specularPc", Int16(0));
-    m.transpPc = value.value("transpPc", Int16(0));
-    m.shine = value.value("shine", Int16(0));
-    m.emissionAtt = value.value("emissionAtt", Int16(0));
-    m.textureFlags = value.value("textureFlags", Int16(0));
+    m.ambientPc = WholeField<Int16>(value, "ambientPc", 0);
+    m.diffusePc = WholeField<Int16>(value, "diffusePc", 0);
+    m.specularPc = WholeField<Int16>(value, "specularPc", 0);
+    m.transpPc = WholeField<Int16>(value, "transpPc", 0);
+    m.shine = WholeField<Int16>(value, "shine", 0);
+    m.emissionAtt = WholeField<Int16>(value, "emissionAtt", 0);
+    m.textureFlags = WholeField<Int16>(value, "textureFlags", 0);
     ReadRGB(m.surfaceRGB, value, "surfaceRGB");
     ReadRGB(m.specularRGB, value, "specularRGB");
     ReadRGB(m.emissionRGB, value, "emissionRGB");
@@ -62,7 +64,7 @@ AttributeTable AttributesFromJson(Int32 typeID, const json& list)
         throw std::runtime_error("attributes must be a list");
     AttributeTable table;
     for (const auto& value : list) {
-        const Int32 index = value.value("index", static_cast<Int32>(table.entries.size()) + 1);
+        const Int32 index = WholeField<Int32>(value, "index", static_cast<Int32>(table.entries.size()) + 1);
         const std::string name = value.value("name", std::string());
         if (index <= static_cast<Int32>(table.entries.size()) || index > 0x7FFF)
             throw std::runtime_error("attribute \"" + name + "\": indices must rise");
@@ -81,7 +83,7 @@ AttributeTable AttributesFromJson(Int32 typeID, const json& list)
         if (typeID == HostLayerCombID) {
             for (const auto& status : value.value("layers", json::array())) {
                 HostLayerStat stat{};
-                stat.lInd = status.at("layer").get<Int16>();
+                stat.lInd = WholeNumber<Int16>(status.at("layer"));
                 HostAttrHead flags{};
                 ReadFlags(flags, status);
                 stat.lFlags = flags.flags;

@@ -28,6 +28,7 @@
 #include "ElementFields.hpp"
 #include "HostAPI/Geometry.h"
 #include "ElementJson.hpp"
+#include "JsonNumbers.hpp"
 #include "ElementStore.hpp"
 #include "MemoRules.hpp"
 #include "ProjectArea.hpp"
@@ -124,7 +125,7 @@ void MoveElement(Host& host, const Action& action)
 {
     ProjectArea& project = Project(host);
     StoredElement& element = ElementOf(project.State(), action);
-    HostCoord by = PointValue(action.at("by"));
+    HostCoord by = FieldOr(action, "by", HostCoord{}, PlanPointValue);
     ShiftElement(element, by.x, by.y);
     host.Log().lines.push_back("[user] moved " + element.Guid().ToString());
     project.NotifyObservers(element.record.header, element.observers, HostElemNotify_Change);

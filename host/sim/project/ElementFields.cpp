@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "GSRoot/UniString.hpp"
+#include "JsonNumbers.hpp"
 
 namespace sim::project {
 namespace {
@@ -62,9 +63,9 @@ void Write(HostElementRecord& record, size_t offset, const T& value)
 
 HostCoord CoordFromJson(const nlohmann::json& value)
 {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+    if (!value.is_array() || value.size() != 2)
         throw std::runtime_error("a point must be [x, y]");
-    return {value[0].get<double>(), value[1].get<double>()};
+    return {PlanNumber(value[0]), PlanNumber(value[1])};
 }
 
 nlohmann::json CoordToJson(const HostCoord& c) { return nlohmann::json::array({c.x, c.y}); }
@@ -80,7 +81,8 @@ size_t ElementField::Size() const
         case FieldKind::Int32: return 4;
         case FieldKind::UInt8:
         case FieldKind::Bool: return 1;
-        case FieldKind::Double: return 8;
+        case FieldKind::Double:
+        case FieldKind::Sweep: return 8;
         case FieldKind::Coord: return 16;
         case FieldKind::Sector: return 32;
         case FieldKind::FourCC: return 4;
@@ -131,7 +133,8 @@ nlohmann::json FieldToJson(const HostElementRecord& record, const ElementField& 
         case FieldKind::Int32: return Read<Int32>(record, field.offset);
         case FieldKind::UInt8: return Read<UInt8>(record, field.offset);
         case FieldKind::Bool: return Read<UInt8>(record, field.offset) != 0;
-        case FieldKind::Double: return Read<double>(record, field.offset);
+        case FieldKind::Double:
+        case FieldKind::Sweep: return Read<double>(record, field.offset);
         case FieldKind::Coord: return CoordToJson(Read<HostCoord>(record, field.offset));
         case FieldKind::Sector: {
             auto s = Read<HostSector>(record, field.offset);
@@ -166,11 +169,12 @@ void FieldFromJson(HostElementRecord& record, const ElementField& field, const n
 {
     try {
         switch (field.kind) {
-            case FieldKind::Int16: Write(record, field.offset, value.get<Int16>()); return;
-            case FieldKind::Int32: Write(record, field.offset, value.get<Int32>()); return;
-            case FieldKind::UInt8: Write(record, field.offset, value.get<UInt8>()); return;
+            case FieldKind::Int16: Write(record, field.offset, WholeNumber<Int16>(value)); return;
+            case FieldKind::Int32: Write(record, field.offset, WholeNumber<Int32>(value)); return;
+            case FieldKind::UInt8: Write(record, field.offset, WholeNumber<UInt8>(value)); return;
             case FieldKind::Bool: Write(record, field.offset, UInt8(value.get<bool>() ? 1 : 0)); return;
-            case FieldKind::Double: Write(record, field.offset, value.get<double>()); return;
+            case FieldKind::Double: Write(record, field.offset, PlanNumber(value)); return;
+            case FieldKind::Sweep: Write(record, field.offset, SweepAngle(value)); return;
             case FieldKind::Coord: Write(record, field.offset, CoordFromJson(value)); return;
             case FieldKind::Sector: {
                 if (!value.is_array() || value.size() != 2)

@@ -18,8 +18,9 @@ enum class FieldKind {
     Int32,
     UInt8,
     Bool,
-    Double,
-    Coord,       // two doubles, a plan point
+    Double,      // a length, level or angle: finite and within the plan's extent
+    Sweep,       // the angle an arc sweeps: within one turn either way
+    Coord,       // two doubles, a plan point within the plan's extent
     Sector,      // two plan points
     FourCC,      // written as four characters
     Guid,

@@ -6,6 +6,7 @@
 #include "../HexText.hpp"
 #include "BuiltInDefaults.hpp"
 #include "ElementFields.hpp"
+#include "JsonNumbers.hpp"
 #include "MemoRules.hpp"
 #include "ParameterJson.hpp"
 #include "ScriptValues.hpp"
@@ -26,8 +27,7 @@ json PointsToJson(const std::vector<HostCoord>& points, size_t first)
 std::vector<HostCoord> PointsFromJson(const json& list)
 {
     std::vector<HostCoord> points;
-    for (const auto& value : list)
-        points.push_back(PointValue(value));
+    ForEachEntry(list, [&](const json& value) { points.push_back(PlanPointValue(value)); });
     return points;
 }
 
@@ -50,33 +50,37 @@ json ParagraphToJson(const StoredParagraph& p)
 StoredParagraph ParagraphFromJson(const json& value)
 {
     StoredParagraph p;
-    p.record.from = value.value("from", 0);
-    p.record.range = value.value("range", 0);
-    p.record.just = value.value("just", 0);
-    p.record.firstLineIndent = value.value("firstLineIndent", 0.0);
-    p.record.indent = value.value("indent", 0.0);
-    p.record.rightIndent = value.value("rightIndent", 0.0);
-    p.record.spacing = value.value("spacing", 1.0);
-    for (const auto& tab : value.value("tabs", json::array())) {
-        HostTab t{};
-        t.type = tab.value("type", 0);
-        t.pos = tab.value("pos", 0.0);
-        p.tabs.push_back(t);
-    }
-    for (const auto& run : value.value("runs", json::array())) {
-        HostRun r{};
-        r.from = run.value("from", 0);
-        r.range = run.value("range", 0);
-        r.pen = run.value("pen", Int16(1));
-        r.faceBits = run.value("faceBits", Int16(0));
-        r.font = run.value("font", Int16(1));
-        r.size = run.value("size", 2.5);
-        p.runs.push_back(r);
-    }
-    if (value.contains("eols")) {
+    p.record.from = WholeField<Int32>(value, "from", 0);
+    p.record.range = WholeField<Int32>(value, "range", 0);
+    p.record.just = WholeField<decltype(p.record.just)>(value, "just", 0);
+    p.record.firstLineIndent = PlanField(value, "firstLineIndent", 0.0);
+    p.record.indent = PlanField(value, "indent", 0.0);
+    p.record.rightIndent = PlanField(value, "rightIndent", 0.0);
+    p.record.spacing = PlanField(value, "spacing", 1.0);
+    InKey(value, "tabs", [&](const json& tabs) {
+        ForEachEntry(tabs, [&](const json& tab) {
+            HostTab t{};
+            t.type = WholeField<decltype(t.type)>(tab, "type", 0);
+            t.pos = PlanField(tab, "pos", 0.0);
+            p.tabs.push_back(t);
+        });
+    });
+    InKey(value, "runs", [&](const json& runs) {
+        ForEachEntry(runs, [&](const json& run) {
+            HostRun r{};
+            r.from = WholeField<Int32>(run, "from", 0);
+            r.range = WholeField<Int32>(run, "range", 0);
+            r.pen = WholeField<Int16>(run, "pen", 1);
+            r.faceBits = WholeField<Int16>(run, "faceBits", 0);
+            r.font = WholeField<Int16>(run, "font", 1);
+            r.size = PlanField(run, "size", 2.5);
+            p.runs.push_back(r);
+        });
+    });
+    InKey(value, "eols", [&](const json& eols) {
         p.hasEols = true;
-        p.eols = value.at("eols").get<std::vector<Int32>>();
-    }
+        p.eols = WholeNumbers<Int32>(eols);
+    });
     return p;
 }
 
@@ -113,31 +117,39 @@ json MemoToJson(const StoredMemo& memo)
 StoredMemo MemoFromJson(const json& value)
 {
     StoredMemo memo;
+    if (!value.is_object())
+        throw std::runtime_error("a memo must be an object");
     if (value.contains("coords")) {
-        memo.coords = PointsFromJson(value.at("coords"));
+        InKey(value, "coords", [&](const json& coords) { memo.coords = PointsFromJson(coords); });
         memo.coords.insert(memo.coords.begin(), HostCoord{0.0, 0.0});
-        if (value.contains("ends")) {
+        InKey(value, "ends", [&](const json& ends) {
             memo.pends = {0};
-            for (Int32 end : value.at("ends").get<std::vector<Int32>>())
+            for (Int32 end : WholeNumbers<Int32>(ends))
                 memo.pends.push_back(end);
-        }
-        for (const auto& arc : value.value("arcs", json::array()))
-            memo.arcs.push_back({arc.at("from").get<Int32>(), arc.at("to").get<Int32>(), arc.at("angle").get<double>()});
-        if (value.contains("vertexIds")) {
-            std::vector<UInt32> ids = value.at("vertexIds").get<std::vector<UInt32>>();
+        });
+        InKey(value, "arcs", [&](const json& arcs) {
+            ForEachEntry(arcs, [&](const json& arc) {
+                if (!arc.is_object() || !arc.contains("from") || !arc.contains("to") || !arc.contains("angle"))
+                    throw std::runtime_error("an arc is {\"from\": i, \"to\": j, \"angle\": a}");
+                memo.arcs.push_back({WholeField<Int32>(arc, "from", 0), WholeField<Int32>(arc, "to", 0),
+                                     FieldOr(arc, "angle", 0.0, SweepAngle)});
+            });
+        });
+        InKey(value, "vertexIds", [&](const json& list) {
+            std::vector<UInt32> ids = WholeNumbers<UInt32>(list);
             UInt32 largest = 0;
             for (UInt32 id : ids)
                 largest = std::max(largest, id);
             memo.vertexIds.push_back(largest);
             memo.vertexIds.insert(memo.vertexIds.end(), ids.begin(), ids.end());
-        }
+        });
     }
     if (value.contains("text"))
         memo.text = value.at("text").get<std::string>();
-    for (const auto& paragraph : value.value("paragraphs", json::array()))
-        memo.paragraphs.push_back(ParagraphFromJson(paragraph));
-    if (value.contains("sectionLine"))
-        memo.sectionCoords = PointsFromJson(value.at("sectionLine"));
+    InKey(value, "paragraphs", [&](const json& paragraphs) {
+        ForEachEntry(paragraphs, [&](const json& paragraph) { memo.paragraphs.push_back(ParagraphFromJson(paragraph)); });
+    });
+    InKey(value, "sectionLine", [&](const json& line) { memo.sectionCoords = PointsFromJson(line); });
     if (value.contains("parameters"))
         memo.params = ParametersFromJson(value.at("parameters"));
     return memo;
@@ -201,9 +213,9 @@ StoredElement ElementFromJson(const json& value, const HostElementRecord& defaul
         const json userData = value.value("userData", json::object());
         for (const auto& [key, block] : userData.items()) {
             UserDataBlock data;
-            data.version = block.value("version", Int16(0));
-            data.platformSign = block.value("platform", UInt16(0x5757));
-            data.flags = block.value("flags", 0);
+            data.version = WholeField<decltype(data.version)>(block, "version", 0);
+            data.platformSign = WholeField<decltype(data.platformSign)>(block, "platform", 0x5757);
+            data.flags = WholeField<decltype(data.flags)>(block, "flags", 0);
             data.data = FromHex(block.value("data", std::string()), "userData");
             element.userData[key] = std::move(data);
         }

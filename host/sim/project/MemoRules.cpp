@@ -31,8 +31,10 @@ GSErrCode CompletePolygon(HostElementRecord& record, StoredMemo& memo, MemoCount
         memo.pends = {0, n};
     if (memo.pends.size() < 2 || memo.pends.front() != 0 || memo.pends.back() != n)
         return APIERR_BADPOLY;
+    // A closed contour needs at least three points (its last repeats its first); a polyline two.
+    const Int32 fewest = record.header.typeID == HostPolyLineID ? 2 : 3;
     for (size_t i = 1; i < memo.pends.size(); ++i)
-        if (memo.pends[i] <= memo.pends[i - 1])
+        if (memo.pends[i] - memo.pends[i - 1] < fewest)
             return APIERR_BADPOLY;
     for (const HostPolyArc& arc : memo.arcs)
         if (arc.begIndex < 1 || arc.endIndex <= arc.begIndex || arc.endIndex > n)

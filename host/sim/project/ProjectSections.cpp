@@ -8,6 +8,7 @@
 //   "selection":         ["<guid>", ...]
 //   "currentWindow":     "floorPlan" | "<guid of a section line>"
 // A section the file leaves out keeps the fresh project's content.
+#include <algorithm>
 #include <stdexcept>
 
 #include "../FunctionRegistry.hpp"
@@ -16,6 +17,7 @@
 #include "BuiltInDefaults.hpp"
 #include "ElementFields.hpp"
 #include "ElementJson.hpp"
+#include "JsonNumbers.hpp"
 #include "ProjectArea.hpp"
 #include "ScriptValues.hpp"
 
@@ -29,15 +31,16 @@ ProjectState& StateOfHost(Host& host) { return Project(host).State(); }
 void LoadStories(Host& host, const json& list)
 {
     std::vector<Story> stories;
-    for (const auto& value : list) {
+    ForEachEntry(list, [&](const json& value) {
         Story story;
-        story.index = value.value("index", static_cast<Int16>(stories.empty() ? 0 : stories.back().index + 1));
-        story.level = value.value("level", 0.0);
+        const Int32 next = stories.empty() ? 0 : stories.back().index + 1;
+        story.index = WholeField<Int16>(value, "index", static_cast<Int16>(std::min(next, 0x7FFF)));
+        story.level = PlanField(value, "level", 0.0);
         story.name = value.value("name", std::string());
-        if (!stories.empty() && story.index != stories.back().index + 1)
+        if (!stories.empty() && story.index != next)
             throw std::runtime_error("stories must have consecutive indices");
         stories.push_back(story);
-    }
+    });
     if (stories.empty())
         throw std::runtime_error("a project needs at least one story");
     ProjectState& state = StateOfHost(host);
@@ -57,7 +60,7 @@ json SaveStories(Host& host)
 void LoadCurrentStory(Host& host, const json& value)
 {
     ProjectState& state = StateOfHost(host);
-    Int16 index = value.get<Int16>();
+    Int16 index = WholeNumber<Int16>(value);
     if (state.FindStory(index) == nullptr)
         throw std::runtime_error("currentStory names no story");
     state.currentStory = index;
@@ -101,7 +104,9 @@ void LoadElements(Host& host, const json& list)
     ProjectState& state = StateOfHost(host);
     state.elements.clear();
     state.order.clear();
-    for (const auto& value : list) {
+    ForEachEntry(list, [&](const json& value) {
+        if (!value.is_object() || !value.contains("type"))
+            throw std::runtime_error("an element is an object with a \"type\"");
         Int32 type = ElementTypeValue(value.at("type"));
         StoredElement element = ElementFromJson(value, BuiltInDefault(type));
         if (state.Find(element.Guid()) != nullptr)
@@ -111,7 +116,7 @@ void LoadElements(Host& host, const json& list)
         element.record.header.drawIndex = state.nextDrawIndex++;
         state.order.push_back(guid);
         state.elements[guid] = std::move(element);
-    }
+    });
 }
 
 json SaveElements(Host& host)
@@ -127,8 +132,10 @@ void LoadLinks(Host& host, const json& list)
 {
     ProjectState& state = StateOfHost(host);
     state.links.clear();
-    for (const auto& value : list)
-        state.links.push_back({GuidValue(value.at("from")), GuidValue(value.at("to")), value.value("flags", 0u)});
+    ForEachEntry(list, [&](const json& value) {
+        state.links.push_back(
+            {GuidValue(value.at("from")), GuidValue(value.at("to")), WholeField<UInt32>(value, "flags", 0)});
+    });
 }
 
 json SaveLinks(Host& host)

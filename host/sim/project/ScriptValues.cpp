@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ElementFields.hpp"
+#include "JsonNumbers.hpp"
 #include "HostAPI/ElementTypes.h"
 #include "HostAPI/Notifications.h"
 
@@ -33,6 +34,15 @@ HostCoord3D PointValue3D(const nlohmann::json& value)
     return {value[0].get<double>(), value[1].get<double>(), value.size() == 3 ? value[2].get<double>() : 0.0};
 }
 
+HostCoord PlanPointValue(const nlohmann::json& value)
+{
+    if (!value.is_array() || value.size() < 2 || value.size() > 3)
+        throw std::runtime_error("a point must be [x, y] or [x, y, z]: " + value.dump());
+    for (const auto& component : value)
+        PlanNumber(component);
+    return {value[0].get<double>(), value[1].get<double>()};
+}
+
 Int32 NeigValue(const nlohmann::json& value)
 {
     static const std::map<std::string, Int32> names = {
@@ -47,8 +57,8 @@ Int32 NeigValue(const nlohmann::json& value)
         {"arc", HostNeig_Arc},           {"circle", HostNeig_Circle},     {"spline", HostNeig_Spline},
         {"hotspot", HostNeig_Hotspot},   {"section", HostNeig_CutPlane},  {"camera", HostNeig_Camera},
     };
-    if (value.is_number_integer())
-        return value.get<Int32>();
+    if (value.is_number())
+        return WholeNumber<Int32>(value);
     if (value.is_string()) {
         auto found = names.find(value.get<std::string>());
         if (found != names.end())
@@ -60,8 +70,8 @@ Int32 NeigValue(const nlohmann::json& value)
 Int32 ElementTypeValue(const nlohmann::json& value)
 {
     Int32 type = 0;
-    if (value.is_number_integer())
-        type = value.get<Int32>();
+    if (value.is_number())
+        type = WholeNumber<Int32>(value);
     else if (value.is_string())
         type = ElementTypeFromName(value.get<std::string>());
     if (type < HostWallID || type > HostLastElemTypeID)
@@ -79,8 +89,8 @@ UInt32 ProjectEventValue(const nlohmann::json& value)
         {"sideviewCreated", HostNotify_SideviewCreated},
         {"sideviewRebuilt", HostNotify_SideviewRebuilt},
     };
-    if (value.is_number_unsigned() || value.is_number_integer())
-        return value.get<UInt32>();
+    if (value.is_number())
+        return WholeNumber<UInt32>(value);
     if (value.is_string()) {
         auto found = names.find(value.get<std::string>());
         if (found != names.end())

@@ -11,6 +11,9 @@ GS::Guid GuidValue(const nlohmann::json& value);
 HostCoord PointValue(const nlohmann::json& value);
 // [x, y] (z 0) or [x, y, z].
 HostCoord3D PointValue3D(const nlohmann::json& value);
+// A point of the project (a vertex, a section line's point, a move): [x, y] or [x, y, z] (z is
+// dropped) within the plan's extent.
+HostCoord PlanPointValue(const nlohmann::json& value);
 // A neig id as a number or by name ("roofEdge", "polyline" ...).
 Int32 NeigValue(const nlohmann::json& value);
 // An element type as a number or by name ("wall", "text" ...).

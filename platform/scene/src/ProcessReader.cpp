@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +52,26 @@ std::uint64_t residentBytes(pid_t pid)
     std::uint64_t resident = 0;
     statm >> pages >> resident;
     return resident * std::uint64_t(sysconf(_SC_PAGESIZE));
+}
+
+// The handed-over stream's room: mapped with its pages made at once, which costs far less than
+// taking them one fault at a time as the stream arrives.
+struct unmapRoom {
+    std::size_t size = 0;
+    void operator()(char* room) const
+    {
+        if (room) {
+            ::munmap(room, size);
+        }
+    }
+};
+using streamRoom = std::unique_ptr<char, unmapRoom>;
+
+streamRoom mapRoom(std::size_t size)
+{
+    const std::size_t mapped = std::max<std::size_t>(size, 1);
+    void* room = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    return room == MAP_FAILED ? streamRoom(nullptr, unmapRoom{}) : streamRoom(static_cast<char*>(room), unmapRoom{mapped});
 }
 
 // Why the reader's read failed, as the report line says it.
@@ -261,7 +282,10 @@ private:
                     return false;
                 }
                 payloadSize = std::size_t(announced);
-                payload.reset(new char[std::max<std::size_t>(payloadSize, 1)]);
+                payload = mapRoom(payloadSize);
+                if (!payload) {
+                    return false;
+                }
             }
         } else {
             received += std::size_t(count);
@@ -299,7 +323,7 @@ private:
     int output = -1;
     char header[sceneStreamHeaderSize] = {};
     std::size_t headerReceived = 0;
-    std::unique_ptr<char[]> payload;
+    streamRoom payload{nullptr, unmapRoom{}};
     std::size_t payloadSize = 0;
     std::size_t received = 0;
     std::string exitText;

@@ -1,6 +1,7 @@
 // What both ends of the scene handover agree on: the header, the kinds of objects and the marker
 // that ends a payload.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "FbxMaterial.hpp"
@@ -10,6 +11,11 @@ namespace scenestream {
 
 constexpr char magic[8] = {'Q', 'B', 'S', 'C', 'E', 'N', 'E', '\0'};
 constexpr std::uint32_t endMarker = 0x21444E45;  // "END!"
+
+// Bulk arrays start at a multiple of this many bytes from the start of the stream (the header's
+// size is one too).
+constexpr std::size_t arrayAlignment = 8;
+constexpr std::size_t paddingAfter(std::size_t offset) { return (arrayAlignment - offset % arrayAlignment) % arrayAlignment; }
 
 enum class ObjectKind : std::uint8_t {
     node = 1,

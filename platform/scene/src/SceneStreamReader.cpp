@@ -56,13 +56,23 @@ public:
     void Array(std::vector<T>& elements)
     {
         const auto count = Value<std::uint64_t>();
-        if (!ok || count > (size - offset) / sizeof(T)) {
+        const std::size_t padding = scenestream::paddingAfter(streamOffset());
+        if (!ok || padding > size - offset || count > (size - offset - padding) / sizeof(T)) {
             Fail();
             elements.clear();
             return;
         }
-        elements.resize(count);
-        Bytes(elements.data(), count * sizeof(T));
+        offset += padding;
+        const char* first = data + offset;
+        if (reinterpret_cast<std::uintptr_t>(first) % alignof(T) == 0) {
+            // Straight from the buffer: no value is set twice.
+            const T* typed = reinterpret_cast<const T*>(first);
+            elements.assign(typed, typed + count);
+            offset += count * sizeof(T);
+        } else {
+            elements.resize(count);
+            Bytes(elements.data(), count * sizeof(T));
+        }
     }
     void Matrix(FbxAMatrix& matrix) { Bytes(matrix.mData, sizeof matrix.mData); }
     // A count of items that each take at least `smallest` bytes.
@@ -77,6 +87,9 @@ public:
     }
 
 private:
+    // Where the payload's offset lies in the whole stream (the decoder reads payloads).
+    std::size_t streamOffset() const { return sceneStreamHeaderSize + offset; }
+
     void Bytes(void* target, std::size_t count)
     {
         if (!ok || count > size - offset) {

@@ -91,7 +91,8 @@ private:
 
 class Encoder {
 public:
-    explicit Encoder(SceneStreamSink& sink) : sink(sink) {}
+    // `written`: how much of the stream came before (the header, when only the payload is counted).
+    explicit Encoder(SceneStreamSink& sink, std::size_t written = 0) : sink(sink), written(written) {}
 
     bool Ok() const { return ok; }
 
@@ -102,11 +103,15 @@ public:
     }
     void Text(const std::string& text) { Text(text.data(), text.size()); }
     void Text(const char* text) { Text(text, text ? std::strlen(text) : 0); }
-    // A count and the raw elements.
+    // A count, zeros up to the next multiple of eight bytes, and the raw elements: the reader
+    // takes them straight from an aligned buffer.
     template <class T>
     void Array(const T* elements, std::size_t count)
     {
+        static_assert(alignof(T) <= scenestream::arrayAlignment);
         Value<std::uint64_t>(count);
+        static constexpr char zeros[scenestream::arrayAlignment] = {};
+        Bytes(zeros, scenestream::paddingAfter(written));
         Bytes(elements, count * sizeof(T));
     }
     template <class T>
@@ -124,6 +129,7 @@ private:
     {
         if (ok && count > 0) {
             ok = sink.Write(bytes, count);
+            written += count;
         }
     }
     void Text(const char* text, std::size_t length)
@@ -137,6 +143,7 @@ private:
 
     SceneStreamSink& sink;
     bool ok = true;
+    std::size_t written = 0;  // since the start of the stream
 };
 
 void Encoder::Outcome(const SceneReadOutcome& outcome, bool withScene)
@@ -300,7 +307,7 @@ bool WriteSceneStream(const SceneReadOutcome& outcome, const FbxScene* scene, Sc
         }
     };
     CountingSink counter;
-    Encoder counting(counter);
+    Encoder counting(counter, sceneStreamHeaderSize);
     payload(counting);
 
     Encoder encoder(sink);

@@ -14,7 +14,7 @@ const ElementFieldRegistration registration(HostWallID, {
     {"begC", offsetof(R, begC), FieldKind::Coord},
     {"endC", offsetof(R, endC), FieldKind::Coord},
     {"isArc", offsetof(R, isArc), FieldKind::Int32, 0, true},
-    {"arcAngle", offsetof(R, arcAngle), FieldKind::Double},
+    {"arcAngle", offsetof(R, arcAngle), FieldKind::Sweep},
 });
 }  // namespace
 }  // namespace sim::project
