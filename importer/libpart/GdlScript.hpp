@@ -10,6 +10,7 @@
 
 #include "GSRoot/GSRoot.hpp"
 #include "GSRoot/GSTypes.hpp"
+#include "GdlText.hpp"
 
 // A real number as the scripts write it: a plain decimal (never an exponent form below 1e15) with
 // six decimals, which keeps site coordinates to the micrometre, and at least six significant
@@ -28,10 +29,6 @@ inline constexpr size_t gdlNumberCapacity = 344;
 // answers the end of what was written.
 char* writeGdlNumber(char* text, double value);
 
-// A scene text made safe for a GDL string or comment: line breaks and other control characters
-// (C0, DEL, C1 and the Unicode line and paragraph separators) are removed and each double quote
-// becomes a single quote, so the text can neither end its string nor its line.
-std::string gdlSafeText(std::string_view sceneText);
 
 class gdlScript {
 public:

@@ -36,7 +36,7 @@ void writeTextureDefinition(gdlScript& script, const textureRecord& texture)
 {
     const std::string path =
         texture.libraryLocation.IsEmpty() ? texture.sourcePath : texture.libraryLocation.ToUtf8Path();
-    (script << "DEFINE TEXTURE \"" << gdlSafeText(texture.gdlName) << "\" \"" << gdlSafeText(pathFileName(path))
+    (script << "DEFINE TEXTURE \"" << gdlStringText(texture.gdlName) << "\" \"" << gdlStringText(pathFileName(path))
             << "\",1,1,1,0")
         .endLine();
 }
@@ -44,7 +44,9 @@ void writeTextureDefinition(gdlScript& script, const textureRecord& texture)
 void writeMaterialDefinition(gdlScript& script, materialRecord& material, Int32 number, std::string_view materialName,
                              const std::vector<textureRecord>& textures, const writerSettings& settings)
 {
-    const std::string name = std::to_string(number) + "_" + gdlSafeText(materialName);
+    // The number keeps the names unique: the scene's name is what is cut to fit one string.
+    const std::string unique = std::to_string(number) + "_";
+    const std::string name = unique + gdlStringText(materialName, gdlStringLimit - unique.size());
     const std::string selector = settings.libAddMatParams ? "_m" + std::to_string(number) : std::string("_m");
     const textureRecord* texture = textureOf(material, textures);
 
@@ -69,7 +71,7 @@ void writeMaterialDefinition(gdlScript& script, materialRecord& material, Int32 
         (script << ",").endLine();
         script.line("1,");
         script.line("1,");
-        (script << "IND(TEXTURE, \"" << gdlSafeText(texture->gdlName) << "\")").endLine();
+        (script << "IND(TEXTURE, \"" << gdlStringText(texture->gdlName) << "\")").endLine();
     }
 
     (script << "IF " << selector << "=0 THEN").endLine();

@@ -137,11 +137,12 @@ bool isSmoothEdge(Int32 angle, Int32 threshold)
 void writeMeshBody(gdlScript& script, const meshRecord& mesh, Int32 meshNumber, std::string_view nodeName,
                    const meshBodyOptions& options)
 {
-    const std::string name = gdlSafeText(nodeName);
     script.endLine();
-    (script << "!!! Mesh Name: " << name).endLine();
-    if (options.debugPrint)
-        (script << "PRINT \"GDL DEBUG - mesh(" << (meshNumber - 1) << "): " << name << "\"").endLine();
+    (script << "!!! Mesh Name: " << gdlCommentText(nodeName)).endLine();
+    if (options.debugPrint) {
+        const std::string printed = "GDL DEBUG - mesh(" + std::to_string(meshNumber - 1) + "): ";
+        (script << "PRINT \"" << printed << gdlStringText(nodeName, gdlStringLimit - printed.size()) << "\"").endLine();
+    }
     if (options.visibilityParameter)
         (script << "IF _vis" << meshNumber << " THEN").endLine();
     script.line("BASE");

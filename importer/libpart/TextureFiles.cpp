@@ -2,6 +2,7 @@
 
 #include "DG/DG.h"
 #include "IO/File.hpp"
+#include "GdlText.hpp"
 #include "PictureRegistration.hpp"
 #include "SafeNames.hpp"
 #include "TexturePathLookup.hpp"
@@ -188,7 +189,8 @@ std::string textureTargetName(const importSession& session, const IO::Location& 
 {
     const std::vector<textureRecord>& textures = session.data.textures;
     const std::string& sourcePath = textures[size_t(textureIndex)].sourcePath;
-    const std::string own = safeFileName(pathFileName(sourcePath));
+    // The copy's name is what the script's texture definition can name as it is.
+    const std::string own = safeFileName(gdlStringText(pathFileName(sourcePath)));
     std::string name = own;
     for (Int32 number = 1; takenByOtherFile(textures, textureIndex, name) || holdsOtherFile(targetFolder, name, sourcePath);
          ++number)

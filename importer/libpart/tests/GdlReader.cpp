@@ -29,8 +29,13 @@ std::vector<std::string> splitArguments(const std::string& text)
     std::string current;
     int depth = 0;
     bool quoted = false;
+    bool escaped = false;
     for (char c : text) {
-        if (c == '"')
+        if (quoted && escaped)
+            escaped = false;
+        else if (quoted && c == '\\')
+            escaped = true;
+        else if (c == '"')
             quoted = !quoted;
         else if (!quoted && c == '(')
             ++depth;
@@ -65,15 +70,25 @@ int integer(const std::string& text)
     return value;
 }
 
-// The text between the first pair of double quotes from position on; position moves past it.
+// The text of the first double-quoted string from position on, as GDL reads it (a backslash
+// escapes the next character); position moves past it.
 std::string quoted(const std::string& text, size_t& position)
 {
     const size_t open = text.find('"', position);
-    const size_t close = open == std::string::npos ? open : text.find('"', open + 1);
-    if (close == std::string::npos)
+    if (open == std::string::npos)
         throw std::runtime_error("no quoted text in: " + text);
-    position = close + 1;
-    return text.substr(open + 1, close - open - 1);
+    std::string content;
+    for (size_t at = open + 1; at < text.size(); ++at) {
+        if (text[at] == '\\' && at + 1 < text.size()) {
+            content += text[++at];
+        } else if (text[at] == '"') {
+            position = at + 1;
+            return content;
+        } else {
+            content += text[at];
+        }
+    }
+    throw std::runtime_error("string left open in: " + text);
 }
 
 // Statements: a line that ends with a comma continues on the next one.

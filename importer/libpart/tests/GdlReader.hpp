@@ -2,7 +2,8 @@
 // carry the model: BASE, VERT, EDGE, PGON and PGON{2}, BODY, the material selection
 // "material mat[i]", the material bindings mat[i]=... and the DEFINE MATERIAL and DEFINE TEXTURE
 // statements; every other line is skipped. A statement continues on the next line while its line
-// ends with a comma.
+// ends with a comma, a comment line too, as in GDL. Inside a string a backslash escapes the next
+// character, so a string whose text ends in a backslash is left open (an error).
 #pragma once
 #include <array>
 #include <map>
