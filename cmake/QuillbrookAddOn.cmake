@@ -17,7 +17,11 @@ function(qb_add_addon name)
     PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name}
     LIBRARY_OUTPUT_DIRECTORY ${QB_ADDON_DIR}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  target_link_options(${name} PRIVATE -Wl,--no-undefined
-    -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/addon-exports.map)
+  # Under clang's sanitizers the runtime lives in the executable, so a module leaves its symbols open.
+  if(NOT QB_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
+  # The host sees only the two entry points.
+  target_link_options(${name} PRIVATE -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/addon-exports.map)
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/addon-exports.map)
 endfunction()

@@ -233,7 +233,9 @@ void FieldsFromJson(HostElementRecord& record, const nlohmann::json& fields)
     if (!fields.is_object())
         throw std::runtime_error("element fields must be an object");
     const auto& known = FieldsOf(record.header.typeID);
-    for (const auto& [name, value] : fields.items()) {
+    for (const auto& entry : fields.items()) {
+        const std::string& name = entry.key();
+        const nlohmann::json& value = entry.value();
         auto field = std::find_if(known.begin(), known.end(), [&](const auto& f) { return name == f.name; });
         if (field == known.end() || field->hostOwned)
             throw std::runtime_error("a " + ElementTypeName(record.header.typeID) + " has no field \"" + name + "\"");
