@@ -42,6 +42,9 @@ function(qb_add_addon name)
   if(NOT QB_FUZZ)
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
   endif()
+  # The host sees only the two entry points.
+  target_link_options(${name} PRIVATE -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/addon-exports.map)
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/addon-exports.map)
 endfunction()
 
 # qb_add_addon_tests(<Name> <executable> [SOURCES <files...>] [IN_PROCESS])

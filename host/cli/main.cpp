@@ -8,12 +8,14 @@
 // without an answer with OK; `--unanswered cancel` (the default of run) with Cancel.
 //
 // Common options: --addons DIR (where the deliverables are), --prefs DIR (the preference folder),
-// --data DIR (the host's special folders).
+// --data DIR (the host's special folders; by default a folder of this run alone, removed when it
+// ends).
 //
 // Exit codes: 0 done (for import: a library part was saved); 1 the add-on reported a fault the script
 // did not expect, or an import that showed an error alert or saved no library part; 2 bad command
 // line, script or project; 3 the add-on could not be loaded.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -29,6 +31,29 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A folder that only this run uses, removed with everything in it when the run ends.
+class RunFolder {
+public:
+    RunFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "hostsim-run-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            path = pattern;
+    }
+    ~RunFolder()
+    {
+        std::error_code ec;
+        if (!path.empty())
+            fs::remove_all(path, ec);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    const fs::path& Path() const { return path; }
+
+private:
+    fs::path path;
+};
 
 int Usage(const std::string& message)
 {
@@ -122,8 +147,15 @@ int main(int argc, char** argv)
     options.acceptUnansweredRollDowns = unanswered == "ok";
     if (line.options.count("--prefs"))
         options.preferencesFolder = line.options["--prefs"];
-    if (line.options.count("--data"))
+    RunFolder runFolder;
+    if (line.options.count("--data")) {
         options.dataFolder = line.options["--data"];
+    } else if (runFolder.Path().empty()) {
+        std::cerr << "hostsim: no folder for the run's data could be made; give one with --data\n";
+        return 2;
+    } else {
+        options.dataFolder = runFolder.Path() / "data";
+    }
     sim::Host host(options);
 
     if (line.options.count("--script")) {

@@ -25,6 +25,11 @@ const nlohmann::json JoinedAtBegin = Wall(2, {0.15, 0.15}, {0.15, 5}, 0.3);
 const nlohmann::json JoinedAtEnd = Wall(3, {5.85, 0.15}, {5.85, 5}, 0.3);
 // A wall butting into wall 1's side, its sides at x = 2.4 and 2.6.
 const nlohmann::json Butting = Wall(4, {2.5, 0}, {2.5, 5}, 0.2);
+// Centred walls meeting wall 1's ends in L corners: the inner faces at x = 0.15 and 5.85.
+const nlohmann::json CornerAtBegin = Wall(5, {0, 0}, {0, 5}, 0.3);
+const nlohmann::json CornerAtEnd = Wall(6, {6, -5}, {6, 0}, 0.3);
+// A wall crossing wall 1, its sides at x = 2.9 and 3.1.
+const nlohmann::json Crossing = Wall(7, {3, -2}, {3, 2}, 0.2);
 
 class Span : public OpeningshiftTest, public testing::WithParamInterface<SpanCase> {};
 
@@ -56,7 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                     SpanCase{"JoinedWallsFromTheEnd", {Host, JoinedAtBegin, JoinedAtEnd}, CornerRadio, 0.5, 4.0, 4.7},
                     SpanCase{"ButtingWallEndsTheSpan", {Host, Butting}, MiddleRadio, 0.0, 1.5, 1.2},
                     SpanCase{"ButtingWallOnTheOtherSide", {Host, Butting}, MiddleRadio, 0.0, 4.0, 4.3},
-                    SpanCase{"ButtingWallNearerEnd", {Host, Butting}, CornerRadio, 0.2, 1.5, 1.7}),
+                    SpanCase{"ButtingWallNearerEnd", {Host, Butting}, CornerRadio, 0.2, 1.5, 1.7},
+                    SpanCase{"LCornerAtTheBeginKeepsTheDistanceFromItsFace", {Host, CornerAtBegin}, CornerRadio, 0.25,
+                             1.5, 0.9},
+                    SpanCase{"LCornerAtTheEndKeepsTheDistanceFromItsFace", {Host, CornerAtEnd}, CornerRadio, 0.25, 4.0,
+                             5.1},
+                    SpanCase{"LCornersMiddle", {Host, CornerAtBegin, CornerAtEnd}, MiddleRadio, 0.0, 1.5, 3.0},
+                    SpanCase{"CrossingWallEndsTheSpan", {Host, Crossing}, MiddleRadio, 0.0, 1.5, 1.45},
+                    SpanCase{"CrossingWallOnTheOtherSide", {Host, Crossing}, CornerRadio, 0.5, 4.5, 4.1}),
     [](const testing::TestParamInfo<SpanCase>& info) { return std::string(info.param.name); });
 
 // A quarter circle of radius 5 around the origin, either way round: positions are arc lengths.
@@ -68,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SpanCase{"CounterClockwiseNearerEnd", {Wall(1, {5, 0}, {0, 5}, 0.3, Pi / 2)}, CornerRadio, 0.5, 1.0,
                              1.0},
                     SpanCase{"ClockwiseFromTheEnd", {Wall(1, {0, 5}, {5, 0}, 0.3, -Pi / 2)}, CornerRadio, 0.5, 7.0,
-                             Pi / 2 * 5 - 1.0}),
+                             Pi / 2 * 5 - 1.0},
+                    // A straight wall leaves the arc's begin along +x: the inner corner lies where
+                    // the arc's outer face meets the straight wall's face at y = 0.15.
+                    SpanCase{"LCornerWithAStraightWall", {Wall(1, {5, 0}, {0, 5}, 0.3, Pi / 2), Wall(8, {5, 0}, {9, 0}, 0.3)},
+                             CornerRadio, 0.5, 1.0, 5 * std::atan2(0.15, std::sqrt(5.15 * 5.15 - 0.15 * 0.15)) + 1.0}),
     [](const testing::TestParamInfo<SpanCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

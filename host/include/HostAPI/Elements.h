@@ -108,7 +108,7 @@ GSErrCode HostDecomposeElement(const GS::Guid& guid, HostElementDecomposer* deco
 // A wall connected to another.
 struct HostWallConnection {
     GS::Guid guid;
-    Int32 kind;              // 1 at this wall's begin, 2 at its end, 3 along its side
+    Int32 kind;              // 1 at this wall's begin, 2 at its end, 3 an end on its side, 4 crossing
     Int32 reserved;
 };
 static_assert(sizeof(HostWallConnection) == 24);
@@ -119,9 +119,11 @@ enum HostWallSideShape : Int32 { HostWallSides_Straight = 1, HostWallSides_Arc =
 
 // A wall's outline and connections. The outline's coordinates are entries 1 to 4: corner 1 at the
 // begin and corner 2 at the end of side A, corner 3 at the begin and corner 4 at the end of side B
-// (both sides run from the wall's begin to its end). For a curved wall the arc entries are
-// {1, 2, angle} and {3, 4, angle}. connBeg lists walls that meet this wall at one of its ends,
-// connSide walls that meet it along its sides. All handles belong to the caller.
+// (both sides run from the wall's begin to its end), where the wall joins other walls trimmed or
+// extended to their sides. For a curved wall the arc entries are {1, 2, angle of side A} and
+// {3, 4, angle of side B}. connBeg lists the walls joined to this one (at its ends, or with an end
+// on its sides), connSide the walls that cross it. A connection's kind: 1 joined at this wall's
+// begin, 2 at its end, 3 an end on its side, 4 crossing. All handles belong to the caller.
 struct HostWallRelation {
     HostCoord** coords;
     Int32** pends;

@@ -6,6 +6,7 @@
 
 #include "ElementStore.hpp"
 #include "ProjectArea.hpp"
+#include "WallJoins.hpp"
 
 namespace sim::project {
 namespace {
@@ -67,22 +68,6 @@ EdgeSnap SnapToPolygon(const StoredElement& element, const HostCoord& point)
     return snap;
 }
 
-// The sides and ends of a wall's outline.
-std::vector<Edge> WallEdges(const HostWallRecord& wall)
-{
-    WallOutline outline = OutlineOfWall(wall);
-    const HostCoord* c = outline.corners;
-    std::vector<Edge> edges = {StraightEdge(c[1], c[2]), StraightEdge(c[3], c[4]), StraightEdge(c[1], c[3]),
-                               StraightEdge(c[2], c[4])};
-    if (outline.isArc) {
-        for (int side = 0; side < 2; ++side) {
-            edges[static_cast<size_t>(side)].isArc = true;
-            edges[static_cast<size_t>(side)].arc = SetGenArc(c[1 + 2 * side], c[2 + 2 * side], outline.arcAngle);
-        }
-    }
-    return edges;
-}
-
 // The lines a click can land on of an element that has no polygon.
 std::vector<Edge> LineEdges(const ProjectState& state, const StoredElement& element)
 {
@@ -116,7 +101,7 @@ bool Hits(const ProjectState& state, const StoredElement& element, const HostCoo
     click->neig.guid = element.Guid();
     click->point = point;
     if (element.Type() == HostWallID) {
-        EdgeSnap snap = SnapToEdges(WallEdges(element.record.wall), point);
+        EdgeSnap snap = SnapToEdges(OutlineEdges(JoinedOutlineOfWall(state, element)), point);
         if (snap.found)
             click->point = snap.point;
         return snap.found || WallBodyContains(element.record.wall, point);

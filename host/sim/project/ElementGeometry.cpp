@@ -62,7 +62,7 @@ WallOutline OutlineOfWall(const HostWallRecord& wall)
     const double sideA = wall.offset;
     const double sideB = wall.offset - wall.thickness;
     outline.isArc = std::fabs(wall.arcAngle) > Eps;
-    outline.arcAngle = wall.arcAngle;
+    outline.arcAngles[0] = outline.arcAngles[1] = wall.arcAngle;
     if (!outline.isArc) {
         Sector reference{wall.begC, wall.endC};
         // The sides lie to the left of the reference line; the segment offset moves to the right.
@@ -88,6 +88,35 @@ WallOutline OutlineOfWall(const HostWallRecord& wall)
     return outline;
 }
 
+std::vector<Edge> OutlineEdges(const WallOutline& outline)
+{
+    const HostCoord* c = outline.corners;
+    std::vector<Edge> edges(4);
+    edges[0].segment = {c[1], c[2]};
+    edges[1].segment = {c[3], c[4]};
+    edges[2].segment = {c[1], c[3]};
+    edges[3].segment = {c[2], c[4]};
+    for (size_t side = 0; outline.isArc && side < 2; ++side) {
+        edges[side].isArc = true;
+        edges[side].arc = SetGenArc(edges[side].segment.c1, edges[side].segment.c2, outline.arcAngles[side]);
+    }
+    return edges;
+}
+
+bool EdgesMeet(const Edge& a, const Edge& b)
+{
+    constexpr double tolerance = 1e-7;
+    const bool arcA = a.isArc && a.arc.r > 0.0;
+    const bool arcB = b.isArc && b.arc.r > 0.0;
+    if (arcA && arcB)
+        return XGenArcsEps(a.arc, b.arc, nullptr, nullptr, tolerance) > 0;
+    if (arcA)
+        return XGenArcSectorEps(a.arc, b.segment, nullptr, nullptr, tolerance) != 0;
+    if (arcB)
+        return XGenArcSectorEps(b.arc, a.segment, nullptr, nullptr, tolerance) != 0;
+    return XSectors(a.segment, b.segment, 1, nullptr);
+}
+
 bool WallBodyContains(const HostWallRecord& wall, const HostCoord& point)
 {
     WallOutline outline = OutlineOfWall(wall);
@@ -96,10 +125,18 @@ bool WallBodyContains(const HostWallRecord& wall, const HostCoord& point)
         double half = std::fabs(wall.thickness) * 0.5;
         HostCoord middleBegin = MiddleCoord(outline.corners[1], outline.corners[3]);
         HostCoord middleEnd = MiddleCoord(outline.corners[2], outline.corners[4]);
-        return IsSectorPointIntersect({middleBegin, middleEnd}, point, 1, 1, half + HitTolerance);
+        Vector along = SubVectors(middleEnd, middleBegin);
+        double length = LenVector(along);
+        Vector toPoint = SubVectors(point, middleBegin);
+        if (length < Eps)
+            return LenVector(toPoint) <= half + HitTolerance;
+        Vector u = MulVector(along, 1.0 / length);
+        double t = MulsVectors(u, toPoint);
+        return std::fabs(MulvVectors(u, toPoint)) <= half + HitTolerance && t >= -HitTolerance &&
+               t <= length + HitTolerance;
     }
-    GenArc sideA = SetGenArc(outline.corners[1], outline.corners[2], outline.arcAngle);
-    GenArc sideB = SetGenArc(outline.corners[3], outline.corners[4], outline.arcAngle);
+    GenArc sideA = SetGenArc(outline.corners[1], outline.corners[2], outline.arcAngles[0]);
+    GenArc sideB = SetGenArc(outline.corners[3], outline.corners[4], outline.arcAngles[1]);
     double distance = Dist(sideA.origo, point);
     double low = std::min(sideA.r, sideB.r) - HitTolerance;
     double high = std::max(sideA.r, sideB.r) + HitTolerance;

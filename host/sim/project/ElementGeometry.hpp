@@ -27,13 +27,19 @@ bool EdgeContains(const Edge& edge, const HostCoord& point, double tolerance);
 // The point of the edge nearest to the point.
 HostCoord NearestOnEdge(const Edge& edge, const HostCoord& point);
 
-// The outline of a wall: corners 1 to 4 (index 0 unused) and, for a curved wall, the side angle.
+// The outline of a wall: corners 1 to 4 (index 0 unused; side A runs from corner 1 to 2, side B
+// from 3 to 4) and, for a curved wall, the angles the two sides turn by.
 struct WallOutline {
     HostCoord corners[5]{};
     bool isArc = false;
-    double arcAngle = 0.0;
+    double arcAngles[2]{};  // side A, side B
 };
+// The wall's own outline, with square ends (WallJoins.hpp gives the outline joined to other walls).
 WallOutline OutlineOfWall(const HostWallRecord& wall);
+// The four edges of a wall outline: side A, side B, the begin end and the far end.
+std::vector<Edge> OutlineEdges(const WallOutline& outline);
+// Whether two edges meet (their ends included).
+bool EdgesMeet(const Edge& a, const Edge& b);
 // Whether the point lies within the wall's body (between its sides, with the hit tolerance).
 bool WallBodyContains(const HostWallRecord& wall, const HostCoord& point);
 

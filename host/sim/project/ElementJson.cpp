@@ -3,42 +3,18 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "../HexText.hpp"
 #include "BuiltInDefaults.hpp"
 #include "ElementFields.hpp"
 #include "JsonNumbers.hpp"
 #include "MemoRules.hpp"
+#include "ParameterJson.hpp"
 #include "ScriptValues.hpp"
 
 namespace sim::project {
 namespace {
 
 using nlohmann::json;
-
-std::string Hex(const std::vector<char>& bytes)
-{
-    std::string text;
-    char pair[3];
-    for (char byte : bytes) {
-        std::snprintf(pair, sizeof pair, "%02x", static_cast<unsigned char>(byte));
-        text += pair;
-    }
-    return text;
-}
-
-std::vector<char> FromHex(const std::string& text)
-{
-    if (text.size() % 2 != 0)
-        throw std::runtime_error("hex data must have an even number of digits");
-    std::vector<char> bytes;
-    for (size_t i = 0; i < text.size(); i += 2) {
-        size_t used = 0;
-        int value = std::stoi(text.substr(i, 2), &used, 16);
-        if (used != 2)
-            throw std::runtime_error("not hex data: " + text);
-        bytes.push_back(static_cast<char>(value));
-    }
-    return bytes;
-}
 
 json PointsToJson(const std::vector<HostCoord>& points, size_t first)
 {
@@ -134,7 +110,7 @@ json MemoToJson(const StoredMemo& memo)
     if (!memo.sectionCoords.empty())
         out["sectionLine"] = PointsToJson(memo.sectionCoords, 0);
     if (!memo.params.empty())
-        out["parameters"] = Hex(memo.params);
+        out["parameters"] = ParametersToJson(memo.params);
     return out;
 }
 
@@ -175,7 +151,7 @@ StoredMemo MemoFromJson(const json& value)
     });
     InKey(value, "sectionLine", [&](const json& line) { memo.sectionCoords = PointsFromJson(line); });
     if (value.contains("parameters"))
-        memo.params = FromHex(value.at("parameters").get<std::string>());
+        memo.params = ParametersFromJson(value.at("parameters"));
     return memo;
 }
 
@@ -240,7 +216,7 @@ StoredElement ElementFromJson(const json& value, const HostElementRecord& defaul
             data.version = WholeField<decltype(data.version)>(block, "version", 0);
             data.platformSign = WholeField<decltype(data.platformSign)>(block, "platform", 0x5757);
             data.flags = WholeField<decltype(data.flags)>(block, "flags", 0);
-            data.data = FromHex(block.value("data", std::string()));
+            data.data = FromHex(block.value("data", std::string()), "userData");
             element.userData[key] = std::move(data);
         }
         for (const auto& key : value.value("observedBy", json::array()))
@@ -274,7 +250,7 @@ json ElementToJson(const StoredElement& element)
         json blocks = json::object();
         for (const auto& [key, data] : element.userData)
             blocks[key] = {{"version", data.version}, {"platform", data.platformSign}, {"flags", data.flags},
-                           {"data", Hex(data.data)}};
+                           {"data", ToHex(data.data)}};
         out["userData"] = blocks;
     }
     if (!element.observers.empty())

@@ -1,13 +1,12 @@
-// A wall's outline and the walls connected to it. Another wall on the same story and in the same
-// window is connected when one of its reference line's ends lies within this wall's body, or one
-// of this wall's ends within its body: at this wall's begin or end (within the wall's thickness)
-// it is listed in connBeg, elsewhere along the sides in connSide.
+// A wall's outline, joined to the walls that meet it, and the walls connected to it (WallJoins.hpp):
+// the walls joined to it at its ends or with an end on its sides are listed in connBeg, the walls
+// that cross it in connSide.
 #include <cmath>
 #include <cstring>
 
 #include "../FunctionRegistry.hpp"
 #include "../HandleCopies.hpp"
-#include "ElementGeometry.hpp"
+#include "WallJoins.hpp"
 #include "HostAPI/Elements.h"
 #include "ProjectArea.hpp"
 
@@ -15,26 +14,6 @@ namespace sim::project {
 namespace {
 
 using namespace Geometry;
-
-// 0: not connected; 1, 2: at this wall's begin or end; 3: along its side.
-Int32 ConnectionKind(const HostWallRecord& wall, const HostWallRecord& other)
-{
-    const double reach = std::fabs(wall.thickness) + HitTolerance;
-    for (const HostCoord& end : {other.begC, other.endC}) {
-        if (!WallBodyContains(wall, end))
-            continue;
-        if (Dist(end, wall.begC) <= reach)
-            return 1;
-        if (Dist(end, wall.endC) <= reach)
-            return 2;
-        return 3;
-    }
-    if (WallBodyContains(other, wall.begC))
-        return 1;
-    if (WallBodyContains(other, wall.endC))
-        return 2;
-    return 0;
-}
 
 GSErrCode GetRelations(HostAddOnToken token, const GS::Guid& guid, Int32, HostWallRelation* relation)
 {
@@ -47,25 +26,24 @@ GSErrCode GetRelations(HostAddOnToken token, const GS::Guid& guid, Int32, HostWa
         return APIERR_BADID;
     if (wall->Type() != HostWallID)
         return APIERR_BADPARS;
-    WallOutline outline = OutlineOfWall(wall->record.wall);
+    WallOutline outline = JoinedOutlineOfWall(state, *wall);
     std::vector<HostCoord> coords(outline.corners, outline.corners + 5);
     std::vector<Int32> ends = {0, 4};
     std::vector<HostPolyArc> arcs;
     if (outline.isArc)
-        arcs = {{1, 2, outline.arcAngle}, {3, 4, outline.arcAngle}};
-    std::vector<HostWallConnection> atEnds, alongSides;
+        arcs = {{1, 2, outline.arcAngles[0]}, {3, 4, outline.arcAngles[1]}};
+    std::vector<HostWallConnection> joined, crossing;
     for (const GS::Guid& otherGuid : state.order) {
         const StoredElement& other = state.elements.at(otherGuid);
-        if (otherGuid == guid || other.Type() != HostWallID || !(other.database == wall->database) ||
-            other.record.header.floorInd != wall->record.header.floorInd)
+        if (otherGuid == guid || other.Type() != HostWallID || !CanMeet(*wall, other))
             continue;
-        Int32 kind = ConnectionKind(wall->record.wall, other.record.wall);
-        if (kind == 0)
+        WallMeeting meeting = MeetingOf(wall->record.wall, other.record.wall);
+        if (meeting == WallMeeting_None)
             continue;
-        (kind == 3 ? alongSides : atEnds).push_back({otherGuid, kind, 0});
+        (meeting == WallMeeting_Crossing ? crossing : joined).push_back({otherGuid, meeting, 0});
     }
     if (!HandleFromEntries(coords, &relation->coords) || !HandleFromEntries(ends, &relation->pends) || !HandleFromEntries(arcs, &relation->parcs) ||
-        !HandleFromEntries(atEnds, &relation->connBeg) || !HandleFromEntries(alongSides, &relation->connSide)) {
+        !HandleFromEntries(joined, &relation->connBeg) || !HandleFromEntries(crossing, &relation->connSide)) {
         BMhKill(reinterpret_cast<GSHandle*>(&relation->coords));
         BMhKill(reinterpret_cast<GSHandle*>(&relation->pends));
         BMhKill(reinterpret_cast<GSHandle*>(&relation->parcs));
@@ -77,8 +55,8 @@ GSErrCode GetRelations(HostAddOnToken token, const GS::Guid& guid, Int32, HostWa
     relation->kind = HostWallRelation_Outline;
     relation->nCoords = 4;
     relation->shape = outline.isArc ? HostWallSides_Arc : HostWallSides_Straight;
-    relation->nConnBeg = static_cast<Int32>(atEnds.size());
-    relation->nConnSide = static_cast<Int32>(alongSides.size());
+    relation->nConnBeg = static_cast<Int32>(joined.size());
+    relation->nConnSide = static_cast<Int32>(crossing.size());
     return NoError;
 }
 

@@ -83,14 +83,15 @@ TEST_F(RoofsAndWalls, WallOutlinesAndConnections)
     EXPECT_EQ(relation.shape, HostWallSides_Straight);
     const HostCoord* c = *relation.coords;
     EXPECT_NEAR(c[1].y, 0.15, 1e-12);   // side A begins left of the reference line
-    EXPECT_NEAR(c[2].x, 10.0, 1e-12);
+    EXPECT_NEAR(c[2].x, 9.85, 1e-12);   // and ends on the inner face of the L corner
     EXPECT_NEAR(c[3].y, -0.15, 1e-12);  // side B right of it
-    EXPECT_NEAR(c[4].x, 10.0, 1e-12);
-    ASSERT_EQ(relation.nConnBeg, 1);
+    EXPECT_NEAR(c[4].x, 10.15, 1e-12);  // on the outer face
+    ASSERT_EQ(relation.nConnBeg, 2);
     EXPECT_EQ((*relation.connBeg)[0].guid, GS::Guid("00000000-0000-0000-0000-000000000002"));
     EXPECT_EQ((*relation.connBeg)[0].kind, 2);
-    ASSERT_EQ(relation.nConnSide, 1);
-    EXPECT_EQ((*relation.connSide)[0].guid, GS::Guid("00000000-0000-0000-0000-000000000003"));
+    EXPECT_EQ((*relation.connBeg)[1].guid, GS::Guid("00000000-0000-0000-0000-000000000003"));
+    EXPECT_EQ((*relation.connBeg)[1].kind, 3);
+    EXPECT_EQ(relation.nConnSide, 0);
     HostDisposeWallRelation(&relation);
     EXPECT_EQ(relation.coords, nullptr);
 
