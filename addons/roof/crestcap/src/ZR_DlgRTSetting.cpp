@@ -1,10 +1,12 @@
 #include "ZR_DlgRTSetting.hpp"
 
-#include "DG/DGFunctions.h"
 #include "HostAPI/UserControls.h"
 
 ZR_DlgRTSetting::ZR_DlgRTSetting(ZR_mAddOnData& record, ZR_RidgeTile& tile)
-    : ZR_DlgObjectSettingController(ResourceId, SettingsButtonItem, &tile), record(record)
+    : ZR_DlgObjectSettingController(ResourceId, SettingsButtonItem, &tile),
+      record(record),
+      values({{DistanceItem, &ZR_CrestcapBlock::ridgeDistance}, {TileLengthItem, &ZR_CrestcapBlock::tileLength}},
+             {{LayerItem, &ZR_CrestcapBlock::tileLayer}, {MaterialItem, &ZR_CrestcapBlock::tileMaterial}})
 {
     AttachToAllItems(*this);
 }
@@ -20,22 +22,6 @@ void ZR_DlgRTSetting::PanelOpened(const DG::PanelOpenEvent&)
 
 void ZR_DlgRTSetting::PanelClosed(const DG::PanelCloseEvent&) {}
 
-void ZR_DlgRTSetting::WriteItems()
-{
-    const short id = GetId();
-    const ZR_CrestcapBlock& b = record.block;
-    DGSetItemValDouble(id, DistanceItem, b.ridgeDistance);
-    DGSetItemValDouble(id, TileLengthItem, b.tileLength);
-    DGSetItemValLong(id, LayerItem, b.tileLayer);
-    DGSetItemValLong(id, MaterialItem, b.tileMaterial);
-}
+void ZR_DlgRTSetting::WriteItems() { values.Write(GetId(), record.block); }
 
-void ZR_DlgRTSetting::ReadItems()
-{
-    const short id = GetId();
-    ZR_CrestcapBlock& b = record.block;
-    b.ridgeDistance = DGGetItemValDouble(id, DistanceItem);
-    b.tileLength = DGGetItemValDouble(id, TileLengthItem);
-    b.tileLayer = static_cast<Int16>(DGGetItemValLong(id, LayerItem));
-    b.tileMaterial = static_cast<Int16>(DGGetItemValLong(id, MaterialItem));
-}
+void ZR_DlgRTSetting::ReadItems() { values.Read(GetId(), record.block); }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ZR_DlgObjectSettingController.hpp"
+#include "ZR_DlgValueTable.hpp"
 #include "ZR_PopUps.hpp"
 #include "ZR_RidgeTile.hpp"
 
@@ -26,6 +27,7 @@ public:
 
 private:
     ZR_mAddOnData& record;
+    ZR_DlgValueTable<ZR_CrestcapBlock> values;
     std::unique_ptr<ZR_UserControl> layerControl;
     std::unique_ptr<ZR_UserControl> materialControl;
 };
