@@ -1,17 +1,10 @@
 #include "ZR_RidgeTileRun.hpp"
 
 #include "HostAPI/Databases.h"
-#include "HostAPI/HostAPI.h"
 #include "ZR_RidgeSearch.hpp"
 
-namespace {
-
-const char* const ProgressTitle = "Creating Ridge Tiles...";
-
-}  // namespace
-
 ZR_RidgeTileRun::ZR_RidgeTileRun(ZR_RidgeTile& tile, ZR_Roofs& roofs, ZR_mAddOnData& record)
-    : tile(tile), roofs(roofs), record(record)
+    : tile(tile), roofs(roofs), record(record), progress("Creating Ridge Tiles...")
 {
 }
 
@@ -52,16 +45,16 @@ bool ZR_RidgeTileRun::PlaceAlongPickedEdge(const ZR_RoofRidgeTile& plane)
 
 bool ZR_RidgeTileRun::PlaceBetweenPlanes()
 {
-    OpenProgress();
+    progress.Open(static_cast<Int32>(roofs.GetSize()));
     bool result = true;
     const USize count = roofs.GetSize();
     for (USize i = 0; i < count && result; ++i) {
         for (USize j = i + 1; j < count && result; ++j)
             result = RidgesBetween(roofs[i], roofs[j]);
-        if (!StepProgress())
+        if (!progress.Step())
             break;
     }
-    CloseProgress();
+    progress.Close();
     return result;
 }
 
@@ -84,29 +77,4 @@ bool ZR_RidgeTileRun::RidgesBetween(ZR_RoofRidgeTile& a, ZR_RoofRidgeTile& b)
         }
     }
     return true;
-}
-
-void ZR_RidgeTileRun::OpenProgress()
-{
-    progressMaximum = static_cast<Int32>(roofs.GetSize());
-    if (progressMaximum < ProgressThreshold)
-        return;
-    progressValue = 1;
-    HostOpenProgressWindow(GS::UniString(ProgressTitle), 1);
-    HostSetProgressPhase(GS::UniString(ProgressTitle), progressMaximum);
-}
-
-bool ZR_RidgeTileRun::StepProgress()
-{
-    if (progressMaximum < ProgressThreshold)
-        return true;
-    ++progressValue;
-    HostSetProgressValue(progressValue);
-    return HostProgressCancelled() != APIERR_CANCEL;
-}
-
-void ZR_RidgeTileRun::CloseProgress()
-{
-    if (progressMaximum >= ProgressThreshold)
-        HostCloseProgressWindow();
 }

@@ -2,13 +2,11 @@
 // ridges between their planes (or along the clicked edge of a single plane).
 #pragma once
 #include "ZR_RidgeTile.hpp"
+#include "ZR_PlaneProgress.hpp"
 #include "ZR_Roofs.hpp"
 
 class ZR_RidgeTileRun {
 public:
-    // With this many planes or more in a pass the progress window is shown.
-    static constexpr Int32 ProgressThreshold = 16;
-
     ZR_RidgeTileRun(ZR_RidgeTile& tile, ZR_Roofs& roofs, ZR_mAddOnData& record);
 
     // The passes until the user ends the picking or a tile cannot be created.
@@ -22,15 +20,11 @@ private:
     // picking goes on.
     bool PlaceAlongPickedEdge(const ZR_RoofRidgeTile& plane);
     bool PlaceBetweenPlanes();
-    void OpenProgress();
-    bool StepProgress();
-    void CloseProgress();
 
     ZR_RidgeTile& tile;
     ZR_Roofs& roofs;
     ZR_mAddOnData& record;
-    Int32 progressValue = 0;
-    Int32 progressMaximum = 0;
+    ZR_PlaneProgress progress;  // from ZR_PlaneProgress::Threshold planes on
     ZR_3DPoint p1;
     ZR_3DPoint p2;
     const ZR_RoofRidgeTile* current = nullptr;  // borrowed

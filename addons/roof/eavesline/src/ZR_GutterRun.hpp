@@ -2,13 +2,11 @@
 // edges until ESC), the eaves of every plane are found and one gutter is placed along each.
 #pragma once
 #include "ZR_Gutter.hpp"
+#include "ZR_PlaneProgress.hpp"
 #include "ZR_Roofs.hpp"
 
 class ZR_GutterRun {
 public:
-    // The roof lists of 16 planes and more are worked through under the process window.
-    static constexpr Int32 ProgressThreshold = 16;
-
     ZR_GutterRun(ZR_Gutter& gutter, ZR_Roofs& roofs, ZR_mAddOnData& record);
 
     // Runs passes until the roofs are used up; answers the last pass's result.
@@ -18,14 +16,8 @@ public:
     bool PlacePlane(bool upperEdge, ZR_RoofGutter& plane);
 
 private:
-    void OpenProgress();
-    // Counts one plane done; false when the user asked to stop.
-    bool StepProgress();
-    void CloseProgress();
-
     ZR_Gutter& gutter;
     ZR_Roofs& roofs;
     ZR_mAddOnData& record;
-    Int32 progressValue = 0;
-    Int32 progressMaximum = 0;
+    ZR_PlaneProgress progress;  // from ZR_PlaneProgress::Threshold planes on
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "ZR_EavesMessages.hpp"
 #include "ZR_EavesNotify.hpp"
@@ -14,12 +13,6 @@ namespace {
 constexpr double HeightTolerance = 0.001;
 
 }  // namespace
-
-bool ZR_RoofGutter::SideContainsPick(Int32 from, Int32 to) const
-{
-    const Geometry::Sector side{{outline[from].x, outline[from].y}, {outline[to].x, outline[to].y}};
-    return Geometry::IsSectorPointIntersect(side, ZR_ToHost(pickedPoint), 1, 1, ZR_PickTolerance);
-}
 
 bool ZR_RoofGutter::SearchEaves(GS::Array<ZR_3DPoint>& eaves)
 {
@@ -35,16 +28,17 @@ bool ZR_RoofGutter::SearchEaves(GS::Array<ZR_3DPoint>& eaves)
         lowestZ = std::min(lowestZ, z(i));
     const double low = lowestZ + HeightTolerance;
     auto level = [&](Int32 a, Int32 b) { return std::fabs(z(a) - z(b)) < HeightTolerance; };
+    auto sidePicked = [this](Int32 a, Int32 b) { return SideContainsPick(static_cast<USize>(a), static_cast<USize>(b)); };
 
     auto startsRun = [&](Int32 i) {
         if (picked == 0)
             return z(i) < low && z(prev(i)) >= low && z(next(i)) < low;
-        return !level(i, prev(i)) && level(i, next(i)) && SideContainsPick(i, next(i));
+        return !level(i, prev(i)) && level(i, next(i)) && sidePicked(i, next(i));
     };
     auto endsRun = [&](Int32 i) {
         if (picked == 0)
             return z(i) < low && z(prev(i)) < low && z(next(i)) >= low;
-        return level(i, prev(i)) && !level(i, next(i)) && SideContainsPick(i, prev(i));
+        return level(i, prev(i)) && !level(i, next(i)) && sidePicked(i, prev(i));
     };
 
     bool found = false;
@@ -62,7 +56,7 @@ bool ZR_RoofGutter::SearchEaves(GS::Array<ZR_3DPoint>& eaves)
         if (open && endsRun(d)) {
             runEnd = d;
             nextVertex = next(d);
-            if (picked == 0 || SideContainsPick(runBegin, runEnd)) {
+            if (picked == 0 || sidePicked(runBegin, runEnd)) {
                 for (Int32 vertex : {previousVertex, runBegin, runEnd, nextVertex})
                     eaves.Push(outline[static_cast<USize>(vertex)]);
                 found = true;
@@ -79,34 +73,13 @@ void ZR_RoofGutter::FindEaves(GS::Array<ZR_3DPoint>& eaves)
         ZR_ReportResString(ZR_MessageStringList, ZR_EavesMessage::EdgeNotHorizontal, true);
 }
 
-GSErrCode ZR_Roofs::Append(const ZR_RoofGutter& plane)
+void ZR_Roofs::Prepare(ZR_Roof& roof, ZR_RoofGutter& plane) const
 {
-    try {
-        Push(plane);
-    } catch (const std::bad_alloc&) {
-        return APIERR_MEMFULL;
-    }
-    return NoError;
-}
-
-bool ZR_Roofs::AddPlane(ZR_Roof& roof, bool picked, const ZR_Coord& point)
-{
-    ZR_RoofGutter plane;
     plane.slopeAngle = roof.SlopeAngle();
     plane.verticalThickness = roof.VerticalThickness();
     plane.pivotLine = roof.PivotLine();
     plane.sideFlag = roof.SideFlag();
-    plane.picked = picked ? 1 : 0;
-    if (picked)
-        plane.pickedPoint = point;
-    if (roof.GetPolygon3D(plane.outline) != NoError)
-        return false;
-    return Append(plane) == NoError;
 }
-
-bool ZR_Roofs::AddRoofPlane(ZR_Roof& roof) { return AddPlane(roof, false, ZR_Coord()); }
-
-bool ZR_Roofs::AddRoofPlaneAt(ZR_Roof& roof, const ZR_Coord& picked) { return AddPlane(roof, true, picked); }
 
 Int32 ZR_Roofs::PromptItem() const { return ZR_EavesMessage::SelectRoofEdges; }
 
