@@ -1,7 +1,8 @@
-// Crestcap's resources: its name, menu and prompt, its messages (string list 32522, laid out as
-// Eavesline's), the ridge tile settings dialog and the info dialog.
+// Crestcap's resources: its name, menu and prompt and the ridge tile settings dialog; the messages
+// and the info dialog are the roof add-ons' shared ones (resources/roof).
 #include "DG/DGTypes.h"
 #include "HostAPI/Resources.h"
+#include "RoofResources.hpp"
 
 namespace {
 
@@ -52,20 +53,6 @@ HostResDialog SettingsDialog()
              Length(12, 0.05), Icon(13, K::Icon, MaterialIcon), Item(14, K::UserControl)}};
 }
 
-HostResDialog InfoDialog()
-{
-    HostResDialogItem message = Item(2, K::StaticText);
-    message.rect = {15, 15, 315, 65};
-    return {32547,
-            HostDialogKind::Modal,
-            "Info...",
-            330,
-            130,
-            false,
-            {Item(1, K::Button, "OK"), message, Item(3, K::CheckBox, "Do not show this message again."),
-             Item(4, K::Separator)}};
-}
-
 }  // namespace
 
 const HostResourceModule& AddOnResources()
@@ -76,17 +63,9 @@ const HostResourceModule& AddOnResources()
             {32000, {"Crestcap", "Quillbrook: Crestcap Objects add-on ..."}},
             {32500, {"Crestcap^32105"}},
             {32520, {"Crestcap objects based on selected roofs."}},
-            {32522,
-             {"", "", "", "", "The edge of the roof has to be horisontal!",
-              "Please select horizontal roof edges! /[ESC]=Cancel/", "", "Not proper roof edge!",
-              "Select a gutter and click where you want to place the downspout! Repeat these steps to create more "
-              "downspout. /[ESC]=Cancel/",
-              "Error during the downspout creation!", "", "Please select a gutter for downspout! /[ESC]=Cancel/",
-              "%s object of ArchiCAD is not found. Maybe is not loaded. Try to locate them by using the Find Objects "
-              "menu.",
-              "GUTTER", "DOWNSPOUT COMPLEX", "", "", "", "", "RIDGETILE", "Please select a roof edges! /[ESC]=Cancel/"}},
+            RoofMessageStrings(),
         },
-        {SettingsDialog(), InfoDialog()},
+        {SettingsDialog(), RoofInfoDialog()},
     };
     return resources;
 }

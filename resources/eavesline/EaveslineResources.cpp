@@ -1,8 +1,9 @@
-// Eavesline's resources: its name, menu and prompts, its messages (string list 32522, shared in
-// layout with Crestcap's), the gutter and downspout settings dialogs of both library editions and
-// the info dialog.
+// Eavesline's resources: its name, menu and prompts and the gutter and downspout settings dialogs
+// of both library editions; the messages and the info dialog are the roof add-ons' shared ones
+// (resources/roof).
 #include "DG/DGTypes.h"
 #include "HostAPI/Resources.h"
+#include "RoofResources.hpp"
 
 namespace {
 
@@ -182,20 +183,6 @@ HostResDialog DownspoutDialogUs()
     return DownspoutDialog(32549, std::move(items));
 }
 
-HostResDialog InfoDialog()
-{
-    HostResDialogItem message = Item(2, K::StaticText);
-    message.rect = {15, 15, 315, 65};
-    return {32547,
-            HostDialogKind::Modal,
-            "Info...",
-            330,
-            130,
-            false,
-            {Item(1, K::Button, "OK"), message, Item(3, K::CheckBox, "Do not show this message again."),
-             Item(4, K::Separator)}};
-}
-
 }  // namespace
 
 const HostResourceModule& AddOnResources()
@@ -206,17 +193,9 @@ const HostResourceModule& AddOnResources()
             {32000, {"Place Gutter and Downspout Objects", "Quillbrook: Places Gutter and Downspout ArchiCAD Objects add-on ..."}},
             {32500, {"Place Gutter, Downspout", "Place Gutter^32100", "Place Downspout^32101"}},
             {32520, {"Place Gutter and Downspout based on selected roofs.", "Place Gutter.", "Place Downspout."}},
-            {32522,
-             {"", "", "", "", "The edge of the roof has to be horisontal!",
-              "Please select horizontal roof edges! /[ESC]=Cancel/", "", "Not proper roof edge!",
-              "Select a gutter and click where you want to place the downspout! Repeat these steps to create more "
-              "downspout. /[ESC]=Cancel/",
-              "Error during the downspout creation!", "", "Please select a gutter for downspout! /[ESC]=Cancel/",
-              "%s object of ArchiCAD is not found. Maybe is not loaded. Try to locate them by using the Find Objects "
-              "menu.",
-              "GUTTER", "DOWNSPOUT COMPLEX", "", "", "", "", "RIDGETILE", "Please select a roof edges! /[ESC]=Cancel/"}},
+            RoofMessageStrings(),
         },
-        {GutterDialogInt(), DownspoutDialogInt(), InfoDialog(), GutterDialogUs(), DownspoutDialogUs()},
+        {GutterDialogInt(), DownspoutDialogInt(), RoofInfoDialog(), GutterDialogUs(), DownspoutDialogUs()},
     };
     return resources;
 }
