@@ -3,20 +3,16 @@
 // (`gs_gutter_dd`, `gs_gutter_aa`, `gs_gutter_bb`): a standard US profile's own, else the sizes
 // the user gave (`gs_gutter_dd2`, `gs_gutter_aa2`, `gs_gutter_bb2`). Angles are degrees.
 #include "GutterParts.hpp"
-#include "library/BuiltInParts.hpp"
 
 namespace sim::parts {
 namespace {
 
 using P = BuiltInParameter;
 
-BuiltInPart DefineDownspout(const char* uniqueId, const char* name, const std::vector<Profile>& profiles)
+BuiltInPart DefineDownspout(Edition edition)
 {
-    BuiltInPart part;
-    part.uniqueId = uniqueId;
-    part.name = name;
-    part.a = 0.1;
-    part.b = 0.1;
+    const std::vector<Profile>& profiles = edition == Edition::Us ? DownspoutProfilesUs() : DownspoutProfilesInt();
+    BuiltInPart part = EditionPart(edition, {DownspoutUs, DownspoutInt, DownspoutEarlier}, "Downspout", 0.1, 0.1);
     part.parameters = {
         P::Number("ZZYZX", HostParType_Length, "Height", 3.0),
         P::Title("gs_gutter_ds_title", "Downspout"),
@@ -50,8 +46,8 @@ BuiltInPart DefineDownspout(const char* uniqueId, const char* name, const std::v
         P::Number("gs_gutter_ds_h_positioning", HostParType_Integer, "Hanger positioning", 1.0),
     };
     part.script = [&profiles](ParameterScriptContext& context) {
-        const Profile* profile = FindProfile(profiles, context.Text("gs_gutter_ds_profile"));
-        context.SetNumber("gs_gutter_ds_profile_num", profile == nullptr ? 0.0 : profile->shape);
+        const Profile* profile =
+            DeriveProfileNumber(context, profiles, "gs_gutter_ds_profile", "gs_gutter_ds_profile_num");
         const bool standard = profile != nullptr && profile->standard;
         context.SetNumber("gs_gutter_dd", standard ? profile->diameter : context.Number("gs_gutter_dd2"));
         context.SetNumber("gs_gutter_aa", standard ? profile->height : context.Number("gs_gutter_aa2"));
@@ -60,16 +56,7 @@ BuiltInPart DefineDownspout(const char* uniqueId, const char* name, const std::v
     return part;
 }
 
-BuiltInPart DefineDownspoutUs() { return DefineDownspout(DownspoutUs, "Downspout US", DownspoutProfilesUs()); }
-BuiltInPart DefineDownspoutInt() { return DefineDownspout(DownspoutInt, "Downspout", DownspoutProfilesInt()); }
-BuiltInPart DefineDownspoutEarlier()
-{
-    return DefineDownspout(DownspoutEarlier, "Downspout 1.0", DownspoutProfilesInt());
-}
-
-const BuiltInPartRegistration downspoutUs(DefineDownspoutUs);
-const BuiltInPartRegistration downspoutInt(DefineDownspoutInt);
-const BuiltInPartRegistration downspoutEarlier(DefineDownspoutEarlier);
+const EditionsRegistration downspoutRegistration(DefineDownspout);
 
 }  // namespace
 }  // namespace sim::parts

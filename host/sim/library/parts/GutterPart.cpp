@@ -1,21 +1,19 @@
 // The host's gutter part, as the object tool places it along an eave. Its parameter script
 // derives the profile number (`gs_gutter_p_num`, the profile's shape). Angles are degrees.
 #include "GutterParts.hpp"
-#include "library/BuiltInParts.hpp"
 
 namespace sim::parts {
 namespace {
 
 using P = BuiltInParameter;
 
-BuiltInPart DefineGutter(const char* uniqueId, const char* name, const std::vector<Profile>& profiles,
-                         const std::vector<std::string>& hangers, const std::vector<Profile>& outlets)
+BuiltInPart DefineGutter(Edition edition)
 {
-    BuiltInPart part;
-    part.uniqueId = uniqueId;
-    part.name = name;
-    part.a = 1.0;
-    part.b = 0.15;
+    const bool us = edition == Edition::Us;
+    const std::vector<Profile>& profiles = us ? GutterProfilesUs() : GutterProfilesInt();
+    const std::vector<std::string>& hangers = us ? HangerProfilesUs() : HangerProfilesInt();
+    const std::vector<Profile>& outlets = us ? DownspoutProfilesUs() : DownspoutProfilesInt();
+    BuiltInPart part = EditionPart(edition, {GutterUs, GutterInt, GutterEarlier}, "Gutter", 1.0, 0.15);
     part.parameters = {
         P::Title("gs_gutter_title", "Gutter"),
         P::Text("gs_gutter_profile", "Gutter profile", profiles.front().name, NamesOf(profiles)),
@@ -49,28 +47,12 @@ BuiltInPart DefineGutter(const char* uniqueId, const char* name, const std::vect
         P::Number("gs_gutter_ds_h_positioning", HostParType_Integer, "Hanger positioning", 1.0),
     };
     part.script = [&profiles](ParameterScriptContext& context) {
-        const Profile* profile = FindProfile(profiles, context.Text("gs_gutter_profile"));
-        context.SetNumber("gs_gutter_p_num", profile == nullptr ? 0.0 : profile->shape);
+        DeriveProfileNumber(context, profiles, "gs_gutter_profile", "gs_gutter_p_num");
     };
     return part;
 }
 
-BuiltInPart DefineGutterUs()
-{
-    return DefineGutter(GutterUs, "Gutter US", GutterProfilesUs(), HangerProfilesUs(), DownspoutProfilesUs());
-}
-BuiltInPart DefineGutterInt()
-{
-    return DefineGutter(GutterInt, "Gutter", GutterProfilesInt(), HangerProfilesInt(), DownspoutProfilesInt());
-}
-BuiltInPart DefineGutterEarlier()
-{
-    return DefineGutter(GutterEarlier, "Gutter 1.0", GutterProfilesInt(), HangerProfilesInt(), DownspoutProfilesInt());
-}
-
-const BuiltInPartRegistration gutterUs(DefineGutterUs);
-const BuiltInPartRegistration gutterInt(DefineGutterInt);
-const BuiltInPartRegistration gutterEarlier(DefineGutterEarlier);
+const EditionsRegistration gutterRegistration(DefineGutter);
 
 }  // namespace
 }  // namespace sim::parts

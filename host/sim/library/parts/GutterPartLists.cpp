@@ -94,4 +94,31 @@ std::vector<std::string> NamesOf(const std::vector<Profile>& profiles)
     return names;
 }
 
+BuiltInPart EditionPart(Edition edition, const EditionIds& ids, const std::string& name, double a, double b)
+{
+    BuiltInPart part;
+    switch (edition) {
+        case Edition::Us: part.uniqueId = ids.us; part.name = name + " US"; break;
+        case Edition::International: part.uniqueId = ids.international; part.name = name; break;
+        case Edition::Earlier: part.uniqueId = ids.earlier; part.name = name + " 1.0"; break;
+    }
+    part.a = a;
+    part.b = b;
+    return part;
+}
+
+const Profile* DeriveProfileNumber(ParameterScriptContext& context, const std::vector<Profile>& profiles,
+                                   const char* profileParameter, const char* numberParameter)
+{
+    const Profile* profile = FindProfile(profiles, context.Text(profileParameter));
+    context.SetNumber(numberParameter, profile == nullptr ? 0.0 : profile->shape);
+    return profile;
+}
+
+EditionsRegistration::EditionsRegistration(BuiltInPart (*define)(Edition))
+{
+    for (Edition edition : {Edition::Us, Edition::International, Edition::Earlier})
+        RegisterBuiltInPart(define(edition));
+}
+
 }  // namespace sim::parts

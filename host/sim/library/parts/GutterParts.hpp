@@ -1,9 +1,12 @@
 // The host's gutter and downspout library parts, in the international and the US edition (the two
 // editions share each part's main guid and differ in the revision), and an earlier revision of
-// each part. Their value lists are here so that the parts' scripts and the tests read the same.
+// each part. Their value lists are here so that the parts' scripts and the tests read the same,
+// with what both parts are built on.
 #pragma once
 #include <string>
 #include <vector>
+
+#include "library/BuiltInParts.hpp"
 
 namespace sim::parts {
 
@@ -41,5 +44,27 @@ const std::vector<Profile>& DownspoutProfilesUs();
 // The entry of that name, or null.
 const Profile* FindProfile(const std::vector<Profile>& profiles, const std::string& name);
 std::vector<std::string> NamesOf(const std::vector<Profile>& profiles);
+
+// The editions each part comes in: the US one on the US value lists, the international one and an
+// earlier revision of it on the international lists.
+enum class Edition { Us, International, Earlier };
+struct EditionIds {
+    const char* us;
+    const char* international;
+    const char* earlier;
+};
+
+// A part's frame in an edition: its unique id, its name ("<name> US", "<name>", "<name> 1.0") and
+// its size.
+BuiltInPart EditionPart(Edition edition, const EditionIds& ids, const std::string& name, double a, double b);
+// The step of both parts' parameter scripts: the number of the profile named by `profileParameter`
+// (its shape; 0 for a name not on the list) into `numberParameter`. Answers the profile, or null.
+const Profile* DeriveProfileNumber(ParameterScriptContext& context, const std::vector<Profile>& profiles,
+                                   const char* profileParameter, const char* numberParameter);
+
+// Registers a part in every edition: define is called once per edition.
+struct EditionsRegistration {
+    explicit EditionsRegistration(BuiltInPart (*define)(Edition));
+};
 
 }  // namespace sim::parts
