@@ -4,6 +4,7 @@
 
 #include "HostAPI/HostAPI.h"
 
+#include "ZR_ElementMask.hpp"
 #include "ZR_Report.hpp"
 #include "ZR_Text.hpp"
 
@@ -31,7 +32,7 @@ GSErrCode ZR_DlgObjectSettingController::changeDefaultParametersForObjectSetting
     HostElementMemo memo{};
     memo.params = reinterpret_cast<HostAddParType**>(object->apiAddParTypes());
     HostElementRecord mask;
-    std::memset(mask.raw, 0xFF, sizeof mask.raw);
+    ZR_MaskField(mask.raw);  // every field
     GSErrCode err = ACAPI_Element_ChangeDefaults(&object->Element(), &memo, &mask);
     if (err != NoError)
         ZR_ReportError(

@@ -5,6 +5,7 @@
 #include "DG/DGFunctions.h"
 #include "HostAPI/ElementData.h"
 #include "HostAPI/TextLines.h"
+#include "ZR_ElementMask.hpp"
 #include "ZR_Report.hpp"
 #include "ZR_Text.hpp"
 
@@ -14,14 +15,13 @@ namespace {
 HostElementRecord UpdateMask()
 {
     HostElementRecord mask;
-    mask.raw[offsetof(HostTextRecord, loc)] = '\xFF';
-    mask.raw[offsetof(HostTextRecord, anchor)] = '\xFF';
-    mask.raw[offsetof(HostTextRecord, lineSpacingKind)] = '\xFF';
-    mask.raw[offsetof(HostTextRecord, nonBreaking)] = '\xFF';
-    mask.raw[offsetof(HostTextRecord, width)] = '\xFF';
-    mask.raw[offsetof(HostTextRecord, charCode)] = '\xFF';
-    mask.raw[offsetof(HostTextRecord, charCode) + 1] = '\xFF';
-    mask.raw[offsetof(HostTextRecord, multiStyle)] = '\xFF';
+    ZR_MaskField(mask.text.loc);
+    ZR_MaskField(mask.text.anchor);
+    ZR_MaskField(mask.text.lineSpacingKind);
+    ZR_MaskField(mask.text.nonBreaking);
+    ZR_MaskField(mask.text.width);
+    ZR_MaskField(mask.text.charCode);
+    ZR_MaskField(mask.text.multiStyle);
     return mask;
 }
 

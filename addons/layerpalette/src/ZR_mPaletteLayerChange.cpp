@@ -5,6 +5,7 @@
 #include "API_Common.hpp"
 #include "HostAPI/Elements.h"
 #include "HostAPI/Selection.h"
+#include "ZR_ElementMask.hpp"
 #include "ZR_Report.hpp"
 #include "ZR_mPalette.hpp"
 
@@ -62,7 +63,7 @@ GSErrCode MoveToLayer(const GS::Guid& guid, Int16 layer)
         return err;
     element.header.layer = layer;
     HostElementRecord mask;
-    reinterpret_cast<unsigned char*>(&mask.header.layer)[0] = 0xFF;
+    ZR_MaskField(mask.header.layer);
     err = ACAPI_Element_Change(&element, &mask, nullptr, 0, true);
     if (err != NoError)
         ZR_ReportError("ZR_mPalette::ChangeSelElemsLayer:ACAPI_Element_Change error (%d).", static_cast<int>(err));

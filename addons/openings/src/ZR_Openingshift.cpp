@@ -4,6 +4,7 @@
 
 #include "HostAPI/ElementTypes.h"
 #include "HostAPI/HostErrors.h"
+#include "ZR_ElementMask.hpp"
 #include "ZR_Report.hpp"
 
 namespace {
@@ -51,7 +52,7 @@ bool ZR_Openingshift::MoveWD()
     if (calculator == nullptr || !calculator->CollectLimits())
         return false;
     HostElementRecord mask;
-    std::memset(&mask.window.objLoc, 0xFF, 1);
+    ZR_MaskField(mask.window.objLoc);
     const double newPosition = calculator->GetNewPosition();
     if (!calculator->EndsRead())
         return false;
