@@ -1,6 +1,7 @@
 // Crestcap's resources: its name, menu and prompt and the ridge tile settings dialog; the messages
 // and the info dialog are the roof add-ons' shared ones (resources/roof).
 #include "DG/DGTypes.h"
+#include "CrestcapResourceIds.hpp"
 #include "HostAPI/Resources.h"
 #include "RoofResources.hpp"
 
@@ -8,9 +9,7 @@ namespace {
 
 using K = HostItemKind;
 
-constexpr Int16 LayerIcon = 32102;
-constexpr Int16 PositionPicture = 32180;
-constexpr Int16 MaterialIcon = 32181;
+using namespace crestcap;
 
 HostResDialogItem Item(Int16 number, K kind, const char* text = "")
 {
@@ -40,17 +39,19 @@ HostResDialogItem Length(Int16 number, double minimum)
 
 HostResDialog SettingsDialog()
 {
-    return {32561,
+    return {SettingsDialogId,
             HostDialogKind::Modal,
             "Crestcap...",
             600,
             240,
             false,
-            {Item(1, K::Button, "OK"), Item(2, K::Button, "Cancel"), Item(3, K::Separator),
-             Item(4, K::StaticText, "Ridge tile position:"), Icon(5, K::Picture, PositionPicture),
-             Icon(6, K::Icon, LayerIcon), Item(7, K::UserControl), Item(8, K::Button, "Ridge tile setting..."),
-             Item(9, K::StaticText, "Distance (A):"), Length(10, 0.0), Item(11, K::StaticText, "Tile length:"),
-             Length(12, 0.05), Icon(13, K::Icon, MaterialIcon), Item(14, K::UserControl)}};
+            {Item(item::Ok, K::Button, "OK"), Item(item::Cancel, K::Button, "Cancel"), Item(item::Separator, K::Separator),
+             Item(item::PositionTitle, K::StaticText, "Ridge tile position:"),
+             Icon(item::PositionPicture, K::Picture, PositionPictureId), Icon(item::LayerIcon, K::Icon, LayerIconId),
+             Item(item::Layer, K::UserControl), Item(item::SettingsButton, K::Button, "Ridge tile setting..."),
+             Item(item::DistanceTitle, K::StaticText, "Distance (A):"), Length(item::Distance, 0.0),
+             Item(item::TileLengthTitle, K::StaticText, "Tile length:"), Length(item::TileLength, 0.05),
+             Icon(item::MaterialIcon, K::Icon, MaterialIconId), Item(item::Material, K::UserControl)}};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // of both library editions; the messages and the info dialog are the roof add-ons' shared ones
 // (resources/roof).
 #include "DG/DGTypes.h"
+#include "EaveslineResourceIds.hpp"
 #include "HostAPI/Resources.h"
 #include "RoofResources.hpp"
 
@@ -9,14 +10,7 @@ namespace {
 
 using K = HostItemKind;
 
-// Icons and pictures of the dialogs.
-constexpr Int16 LayerIcon = 32102;
-constexpr Int16 GutterPicture = 32111;
-constexpr Int16 DownspoutPicture = 32104;
-constexpr Int16 ReferenceEdgeIcons = 32150;  // upper, lower
-constexpr Int16 GutterProfileIcons = 32130;
-constexpr Int16 HangerIcons = 32140;         // no hanger, then one per hanger profile
-constexpr Int16 DownspoutProfileIcons = 32160;
+using namespace eavesline;
 
 constexpr double SizeMinimum = 0.05;
 
@@ -62,22 +56,22 @@ void AddRadios(std::vector<HostResDialogItem>& items, Int16 first, Int16 count, 
 std::vector<HostResDialogItem> GutterCommonItems()
 {
     std::vector<HostResDialogItem> items = {
-        Item(1, K::Button, "OK"),
-        Item(2, K::Button, "Cancel"),
-        Item(3, K::Separator),
-        Item(4, K::StaticText, "Set gutter position:"),
-        Icon(5, K::Picture, GutterPicture),
-        Item(6, K::StaticText, "Horisontal position(A):"),
-        Length(7, false),
-        Item(8, K::StaticText, "Vertical position(B):"),
-        Length(9, false),
-        Icon(10, K::Icon, LayerIcon),
-        Item(11, K::UserControl),
-        Item(12, K::Button, "Gutter setting..."),
-        Item(13, K::StaticText, "Select reference edge:"),
+        Item(item::Ok, K::Button, "OK"),
+        Item(item::Cancel, K::Button, "Cancel"),
+        Item(item::Separator, K::Separator),
+        Item(item::PositionTitle, K::StaticText, "Set gutter position:"),
+        Icon(item::Picture, K::Picture, GutterPictureId),
+        Item(item::PositionATitle, K::StaticText, "Horisontal position(A):"),
+        Length(item::PositionA, false),
+        Item(item::PositionBTitle, K::StaticText, "Vertical position(B):"),
+        Length(item::PositionB, false),
+        Icon(item::LayerIcon, K::Icon, LayerIconId),
+        Item(item::Layer, K::UserControl),
+        Item(item::SettingsButton, K::Button, "Gutter setting..."),
+        Item(item::ChoiceTitle, K::StaticText, "Select reference edge:"),
     };
-    AddRadios(items, 14, 2, ReferenceEdgeIcons, 3);
-    items.push_back(Item(16, K::StaticText, "Gutter data:"));
+    AddRadios(items, gutterItem::UpperEdge, 2, ReferenceEdgeIconsId, 3);
+    items.push_back(Item(gutterItem::DataTitle, K::StaticText, "Gutter data:"));
     return items;
 }
 
@@ -86,80 +80,80 @@ HostResDialog GutterDialog(Int16 id, std::vector<HostResDialogItem> items)
     return {id, HostDialogKind::Modal, "Place gutter...", 600, 430, false, std::move(items)};
 }
 
+// The size and hanger items of a gutter dialog, from "Radius:" to the hanger's material.
+template <class Items>
+void AddGutterData(std::vector<HostResDialogItem>& items)
+{
+    using I = Items;
+    for (HostResDialogItem item :
+         {Item(I::RadiusTitle, K::StaticText, "Radius:"), Length(I::Radius, true),
+          Item(I::WidthTitle, K::StaticText, "Width:"), Length(I::Width, true),
+          Item(I::HeightTitle, K::StaticText, "Height:"), Length(I::Height, true),
+          Item(I::MaterialTitle, K::StaticText, "Material:"), Item(I::Material, K::UserControl),
+          Item(I::HangerTitle, K::StaticText, "Hanger data:")})
+        items.push_back(item);
+    AddRadios(items, I::Hangers, I::HangerProfiles + 1, HangerIconsId, 2);
+    for (HostResDialogItem item :
+         {Item(I::HangerDistanceTitle, K::StaticText, "Distance between them:"), Length(I::HangerDistance, true),
+          Item(I::HangerStartTitle, K::StaticText, "Starting distance:"), Length(I::HangerStart, true),
+          Item(I::HangerMaterialTitle, K::StaticText, "Material:"), Item(I::HangerMaterial, K::UserControl)})
+        items.push_back(item);
+}
+
 HostResDialog GutterDialogInt()
 {
     std::vector<HostResDialogItem> items = GutterCommonItems();
-    AddRadios(items, 17, 3, GutterProfileIcons, 1);
-    for (HostResDialogItem item :
-         {Item(20, K::StaticText, "Radius:"), Length(21, true), Item(22, K::StaticText, "Width:"), Length(23, true),
-          Item(24, K::StaticText, "Height:"), Length(25, true), Item(26, K::StaticText, "Material:"),
-          Item(27, K::UserControl), Item(28, K::StaticText, "Hanger data:")})
-        items.push_back(item);
-    AddRadios(items, 29, 7, HangerIcons, 2);
-    for (HostResDialogItem item :
-         {Item(36, K::StaticText, "Distance between them:"), Length(37, true), Item(38, K::StaticText, "Starting distance:"),
-          Length(39, true), Item(40, K::StaticText, "Material:"), Item(41, K::UserControl)})
-        items.push_back(item);
-    return GutterDialog(32545, std::move(items));
+    AddRadios(items, gutterItem::Profile, GutterIntItems::ProfileRadios, GutterProfileIconsId, 1);
+    AddGutterData<GutterIntItems>(items);
+    return GutterDialog(GutterDialogIntId, std::move(items));
 }
 
 HostResDialog GutterDialogUs()
 {
     std::vector<HostResDialogItem> items = GutterCommonItems();
-    for (HostResDialogItem item :
-         {Item(17, K::PopUp), Item(18, K::StaticText, "Radius:"), Length(19, true), Item(20, K::StaticText, "Width:"),
-          Length(21, true), Item(22, K::StaticText, "Height:"), Length(23, true), Item(24, K::StaticText, "Material:"),
-          Item(25, K::UserControl), Item(26, K::StaticText, "Hanger data:")})
-        items.push_back(item);
-    AddRadios(items, 27, 5, HangerIcons, 2);
-    for (HostResDialogItem item :
-         {Item(32, K::StaticText, "Distance between them:"), Length(33, true), Item(34, K::StaticText, "Starting distance:"),
-          Length(35, true), Item(36, K::StaticText, "Material:"), Item(37, K::UserControl),
-          Item(38, K::StaticText, "Profile:")})
-        items.push_back(item);
-    return GutterDialog(32548, std::move(items));
+    items.push_back(Item(gutterItem::Profile, K::PopUp));
+    AddGutterData<GutterUsItems>(items);
+    items.push_back(Item(GutterUsItems::ProfileTitle, K::StaticText, "Profile:"));
+    return GutterDialog(GutterDialogUsId, std::move(items));
 }
 
 // Items 1 to 13 of both downspout dialogs.
 std::vector<HostResDialogItem> DownspoutCommonItems()
 {
     return {
-        Item(1, K::Button, "OK"),
-        Item(2, K::Button, "Cancel"),
-        Item(3, K::Separator),
-        Item(4, K::StaticText, "Downspout position:"),
-        Icon(5, K::Picture, DownspoutPicture),
-        Item(6, K::StaticText, "Level (A):"),
-        Length(7, false),
-        Item(8, K::StaticText, "Distance (B):"),
-        Length(9, false),
-        Icon(10, K::Icon, LayerIcon),
-        Item(11, K::UserControl),
-        Item(12, K::Button, "Drain setting..."),
-        Item(13, K::StaticText, "Profile:"),
+        Item(item::Ok, K::Button, "OK"),
+        Item(item::Cancel, K::Button, "Cancel"),
+        Item(item::Separator, K::Separator),
+        Item(item::PositionTitle, K::StaticText, "Downspout position:"),
+        Icon(item::Picture, K::Picture, DownspoutPictureId),
+        Item(item::PositionATitle, K::StaticText, "Level (A):"),
+        Length(item::PositionA, false),
+        Item(item::PositionBTitle, K::StaticText, "Distance (B):"),
+        Length(item::PositionB, false),
+        Icon(item::LayerIcon, K::Icon, LayerIconId),
+        Item(item::Layer, K::UserControl),
+        Item(item::SettingsButton, K::Button, "Drain setting..."),
+        Item(item::ChoiceTitle, K::StaticText, "Profile:"),
     };
 }
 
-// The size and hanger items of a downspout dialog from `first` on ("Diameter:" to the hanger's
-// material, then "Drain data:").
-void AddDownspoutData(std::vector<HostResDialogItem>& items, Int16 first)
+// The size and hanger items of a downspout dialog, from "Diameter:" to the hanger's material,
+// then "Drain data:".
+template <class Items>
+void AddDownspoutData(std::vector<HostResDialogItem>& items)
 {
-    Int16 n = first;
-    for (const char* label : {"Diameter:", "Width:", "Height:"}) {
-        items.push_back(Item(n++, K::StaticText, label));
-        items.push_back(Length(n++, true));
-    }
-    items.push_back(Item(n++, K::StaticText, "Material:"));
-    items.push_back(Item(n++, K::UserControl));
-    items.push_back(Item(n++, K::StaticText, "Hanger data:"));
-    items.push_back(Item(n++, K::CheckBox, "Create hanger"));
-    for (const char* label : {"Distance between them:", "Starting distance:"}) {
-        items.push_back(Item(n++, K::StaticText, label));
-        items.push_back(Length(n++, true));
-    }
-    items.push_back(Item(n++, K::StaticText, "Material:"));
-    items.push_back(Item(n++, K::UserControl));
-    items.push_back(Item(n, K::StaticText, "Drain data:"));
+    using I = Items;
+    for (HostResDialogItem item :
+         {Item(I::DiameterTitle, K::StaticText, "Diameter:"), Length(I::Diameter, true),
+          Item(I::WidthTitle, K::StaticText, "Width:"), Length(I::Width, true),
+          Item(I::HeightTitle, K::StaticText, "Height:"), Length(I::Height, true),
+          Item(I::MaterialTitle, K::StaticText, "Material:"), Item(I::Material, K::UserControl),
+          Item(I::HangerTitle, K::StaticText, "Hanger data:"), Item(I::HangerCheck, K::CheckBox, "Create hanger"),
+          Item(I::HangerDistanceTitle, K::StaticText, "Distance between them:"), Length(I::HangerDistance, true),
+          Item(I::HangerStartTitle, K::StaticText, "Starting distance:"), Length(I::HangerStart, true),
+          Item(I::HangerMaterialTitle, K::StaticText, "Material:"), Item(I::HangerMaterial, K::UserControl),
+          Item(I::DataTitle, K::StaticText, "Drain data:")})
+        items.push_back(item);
 }
 
 HostResDialog DownspoutDialog(Int16 id, std::vector<HostResDialogItem> items)
@@ -170,17 +164,17 @@ HostResDialog DownspoutDialog(Int16 id, std::vector<HostResDialogItem> items)
 HostResDialog DownspoutDialogInt()
 {
     std::vector<HostResDialogItem> items = DownspoutCommonItems();
-    AddRadios(items, 14, 3, DownspoutProfileIcons, 1);
-    AddDownspoutData(items, 17);
-    return DownspoutDialog(32546, std::move(items));
+    AddRadios(items, downspoutItem::Profile, DownspoutIntItems::ProfileRadios, DownspoutProfileIconsId, 1);
+    AddDownspoutData<DownspoutIntItems>(items);
+    return DownspoutDialog(DownspoutDialogIntId, std::move(items));
 }
 
 HostResDialog DownspoutDialogUs()
 {
     std::vector<HostResDialogItem> items = DownspoutCommonItems();
-    items.push_back(Item(14, K::PopUp));
-    AddDownspoutData(items, 15);
-    return DownspoutDialog(32549, std::move(items));
+    items.push_back(Item(downspoutItem::Profile, K::PopUp));
+    AddDownspoutData<DownspoutUsItems>(items);
+    return DownspoutDialog(DownspoutDialogUsId, std::move(items));
 }
 
 }  // namespace

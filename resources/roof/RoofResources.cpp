@@ -1,8 +1,10 @@
 #include "RoofResources.hpp"
 
+#include "RoofResourceIds.hpp"
+
 HostResStringList RoofMessageStrings()
 {
-    return {32522,
+    return {roof::MessageStringList,
             {"", "", "", "", "The edge of the roof has to be horisontal!",
              "Please select horizontal roof edges! /[ESC]=Cancel/", "", "Not proper roof edge!",
              "Select a gutter and click where you want to place the downspout! Repeat these steps to create more "
@@ -15,6 +17,7 @@ HostResStringList RoofMessageStrings()
 
 HostResDialog RoofInfoDialog()
 {
+    using namespace roof::infoItem;
     auto item = [](Int16 number, HostItemKind kind, HostRect rect, const char* text = "") {
         HostResDialogItem made;
         made.number = number;
@@ -23,13 +26,14 @@ HostResDialog RoofInfoDialog()
         made.text = text;
         return made;
     };
-    return {32547,
+    return {roof::InfoDialogId,
             HostDialogKind::Modal,
             "Info...",
             330,
             130,
             false,
-            {item(1, HostItemKind::Button, {10, 10, 290, 28}, "OK"), item(2, HostItemKind::StaticText, {15, 15, 315, 65}),
-             item(3, HostItemKind::CheckBox, {10, 50, 290, 68}, "Do not show this message again."),
-             item(4, HostItemKind::Separator, {10, 70, 290, 88})}};
+            {item(Ok, HostItemKind::Button, {10, 10, 290, 28}, "OK"),
+             item(Message, HostItemKind::StaticText, {15, 15, 315, 65}),
+             item(DoNotShowAgain, HostItemKind::CheckBox, {10, 50, 290, 68}, "Do not show this message again."),
+             item(Separator, HostItemKind::Separator, {10, 70, 290, 88})}};
 }

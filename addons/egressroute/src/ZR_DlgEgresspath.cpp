@@ -6,32 +6,7 @@
 
 namespace {
 
-// Item numbers of the settings dialog.
-enum Item : short {
-    FontItem = 5,
-    BoldItem = 6,
-    ItalicItem = 7,
-    UnderlineItem = 8,
-    LabelPenItem = 10,
-    LabelPenControlItem = 11,
-    LabelSizeItem = 13,
-    AlignLeftItem = 14,
-    AlignMiddleItem = 15,
-    AlignRightItem = 16,
-    LineTypeItem = 19,
-    LinePenItem = 21,
-    LinePenControlItem = 22,
-    ArrowPlacesItem = 23,
-    ArrowChoiceItem = 24,
-    ArrowSizeItem = 26,
-    ArrowPenItem = 28,
-    ArrowPenControlItem = 29,
-    LayerItem = 31,
-    ConnectedLengthItem = 34,
-};
-// Items 24 to 29 belong to the arrows.
-constexpr short FirstArrowItem = ArrowChoiceItem;
-constexpr short LastArrowItem = ArrowPenControlItem;
+namespace item = egresspath::item;
 
 // Values of the arrow-places control.
 enum ArrowPlaces : Int32 { NoArrows = 1, ArrowAtStart = 2, ArrowAtEnd = 3, ArrowsAtBoth = 4 };
@@ -56,26 +31,26 @@ constexpr Int16 Underline = 4;
 ZR_DlgEgresspath::ZR_DlgEgresspath(ZR_mAddOnData* prefs)
     : ZR_DlgBase(ResourceId),
       prefs(prefs),
-      fontPopUp(*this, FontItem),
-      boldCheck(*this, BoldItem),
-      italicCheck(*this, ItalicItem),
-      underlineCheck(*this, UnderlineItem),
-      labelPenEdit(*this, LabelPenItem),
-      labelPenControl(*this, LabelPenControlItem, ResourceId, HostUserControl_Pen),
-      labelSizeEdit(*this, LabelSizeItem),
-      alignLeft(*this, AlignLeftItem),
-      alignMiddle(*this, AlignMiddleItem),
-      alignRight(*this, AlignRightItem),
-      lineTypeControl(*this, LineTypeItem, ResourceId, HostUserControl_LineType),
-      linePenEdit(*this, LinePenItem),
-      linePenControl(*this, LinePenControlItem, ResourceId, HostUserControl_Pen),
-      arrowPlaces(*this, ArrowPlacesItem),
-      arrowChoice(*this, ArrowChoiceItem),
-      arrowSizeEdit(*this, ArrowSizeItem),
-      arrowPenEdit(*this, ArrowPenItem),
-      arrowPenControl(*this, ArrowPenControlItem, ResourceId, HostUserControl_Pen),
-      layerControl(*this, LayerItem, ResourceId, HostUserControl_Layer),
-      connectedLengthEdit(*this, ConnectedLengthItem)
+      fontPopUp(*this, item::Font),
+      boldCheck(*this, item::Bold),
+      italicCheck(*this, item::Italic),
+      underlineCheck(*this, item::Underline),
+      labelPenEdit(*this, item::LabelPen),
+      labelPenControl(*this, item::LabelPenControl, ResourceId, HostUserControl_Pen),
+      labelSizeEdit(*this, item::LabelSize),
+      alignLeft(*this, item::AlignLeft),
+      alignMiddle(*this, item::AlignMiddle),
+      alignRight(*this, item::AlignRight),
+      lineTypeControl(*this, item::LineType, ResourceId, HostUserControl_LineType),
+      linePenEdit(*this, item::LinePen),
+      linePenControl(*this, item::LinePenControl, ResourceId, HostUserControl_Pen),
+      arrowPlaces(*this, item::ArrowPlaces),
+      arrowChoice(*this, item::ArrowChoice),
+      arrowSizeEdit(*this, item::ArrowSize),
+      arrowPenEdit(*this, item::ArrowPen),
+      arrowPenControl(*this, item::ArrowPenControl, ResourceId, HostUserControl_Pen),
+      layerControl(*this, item::Layer, ResourceId, HostUserControl_Layer),
+      connectedLengthEdit(*this, item::ConnectedLength)
 {
     AttachToAllItems(*this);
 }
@@ -84,7 +59,7 @@ ZR_DlgEgresspath::~ZR_DlgEgresspath() { DetachFromAllItems(*this); }
 
 void ZR_DlgEgresspath::EnableArrowItems(bool enable)
 {
-    for (short item = FirstArrowItem; item <= LastArrowItem; ++item)
+    for (short item = item::FirstArrowItem; item <= item::LastArrowItem; ++item)
         DGSetItemEnable(GetId(), item, enable);
 }
 

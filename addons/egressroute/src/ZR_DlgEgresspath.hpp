@@ -2,13 +2,14 @@
 // polyline, its arrows and layer, and the connected length of the route being created. It edits
 // the preference record it is given; nothing is written with Cancel.
 #pragma once
+#include "EgresspathResourceIds.hpp"
 #include "ZR_DlgBase.hpp"
 #include "ZR_PopUps.hpp"
 #include "ZR_mAddOnData.hpp"
 
 class ZR_DlgEgresspath : public ZR_DlgBase, public DG::IntEditObserver, public DG::UserControlObserver {
 public:
-    static constexpr short ResourceId = 32540;
+    static constexpr short ResourceId = egresspath::SettingsDialogId;
 
     explicit ZR_DlgEgresspath(ZR_mAddOnData* prefs);
     ~ZR_DlgEgresspath() override;

@@ -1,18 +1,11 @@
 #include "ZR_DlgInput.hpp"
 
-namespace {
-
-constexpr short PromptItem = 4;
-constexpr short ValueItem = 5;
-
-}  // namespace
-
 ZR_DlgInput::ZR_DlgInput(const char* title, const char* prompt, double value)
     : ZR_DlgBase(ResourceId),
       title(title),
       prompt(prompt),
-      promptText(*this, PromptItem),
-      valueEdit(*this, ValueItem),
+      promptText(*this, egresspath::inputItem::Prompt),
+      valueEdit(*this, egresspath::inputItem::Value),
       value(value)
 {
     AttachToAllItems(*this);

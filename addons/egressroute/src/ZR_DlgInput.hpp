@@ -1,11 +1,12 @@
 // The one-value input dialog "Input data..." (GSDG 32545): a prompt and a length edit. Its two
 // forms take the connected length of a route and the height difference of a section.
 #pragma once
+#include "EgresspathResourceIds.hpp"
 #include "ZR_DlgBase.hpp"
 
 class ZR_DlgInput : public ZR_DlgBase {
 public:
-    static constexpr short ResourceId = 32545;
+    static constexpr short ResourceId = egresspath::InputDialogId;
 
     ~ZR_DlgInput() override;
 

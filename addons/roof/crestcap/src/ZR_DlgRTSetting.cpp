@@ -2,11 +2,13 @@
 
 #include "HostAPI/UserControls.h"
 
+namespace item = crestcap::item;
+
 ZR_DlgRTSetting::ZR_DlgRTSetting(ZR_mAddOnData& record, ZR_RidgeTile& tile)
-    : ZR_DlgObjectSettingController(ResourceId, SettingsButtonItem, &tile),
+    : ZR_DlgObjectSettingController(ResourceId, item::SettingsButton, &tile),
       record(record),
-      values({{DistanceItem, &ZR_CrestcapBlock::ridgeDistance}, {TileLengthItem, &ZR_CrestcapBlock::tileLength}},
-             {{LayerItem, &ZR_CrestcapBlock::tileLayer}, {MaterialItem, &ZR_CrestcapBlock::tileMaterial}})
+      values({{item::Distance, &ZR_CrestcapBlock::ridgeDistance}, {item::TileLength, &ZR_CrestcapBlock::tileLength}},
+             {{item::Layer, &ZR_CrestcapBlock::tileLayer}, {item::Material, &ZR_CrestcapBlock::tileMaterial}})
 {
     AttachToAllItems(*this);
 }
@@ -15,8 +17,8 @@ ZR_DlgRTSetting::~ZR_DlgRTSetting() { DetachFromAllItems(*this); }
 
 void ZR_DlgRTSetting::PanelOpened(const DG::PanelOpenEvent&)
 {
-    layerControl = std::make_unique<ZR_UserControl>(*this, LayerItem, GetId(), HostUserControl_Layer);
-    materialControl = std::make_unique<ZR_UserControl>(*this, MaterialItem, GetId(), HostUserControl_Material);
+    layerControl = std::make_unique<ZR_UserControl>(*this, item::Layer, GetId(), HostUserControl_Layer);
+    materialControl = std::make_unique<ZR_UserControl>(*this, item::Material, GetId(), HostUserControl_Material);
     WriteItems();
 }
 

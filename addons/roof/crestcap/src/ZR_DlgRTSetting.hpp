@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 
+#include "CrestcapResourceIds.hpp"
 #include "ZR_DlgObjectSettingController.hpp"
 #include "ZR_DlgValueTable.hpp"
 #include "ZR_PopUps.hpp"
@@ -10,12 +11,7 @@
 
 class ZR_DlgRTSetting : public ZR_DlgObjectSettingController {
 public:
-    static constexpr short ResourceId = 32561;
-    static constexpr short SettingsButtonItem = 8;
-    static constexpr short LayerItem = 7;
-    static constexpr short DistanceItem = 10;
-    static constexpr short TileLengthItem = 12;
-    static constexpr short MaterialItem = 14;
+    static constexpr short ResourceId = crestcap::SettingsDialogId;
 
     ZR_DlgRTSetting(ZR_mAddOnData& record, ZR_RidgeTile& tile);
     ~ZR_DlgRTSetting() override;

@@ -2,6 +2,8 @@
 
 namespace {
 
+using namespace eavesline;
+
 const ZR_EavesPartFields DownspoutFields{&ZR_EavesBlock::downspoutBaseLevelA,
                                          &ZR_EavesBlock::downspoutDistanceB,
                                          &ZR_EavesBlock::downspoutLayer,
@@ -19,16 +21,17 @@ ZR_DrainDialogLayout IntLayout()
 {
     ZR_DrainDialogLayout layout;
     layout.resourceId = ZR_DlgDSSettingACInt::ResourceId;
-    layout.profileItem = 14;
-    layout.profileRadios = 3;
-    layout.round = {17, 18};
-    layout.width = {19, 20};
-    layout.height = {21, 22};
-    layout.material = 24;
-    layout.hangerCheck = 26;
-    layout.hangerDistance = {27, 28};
-    layout.hangerStart = {29, 30};
-    layout.hangerMaterial = {31, 32};
+    using I = DownspoutIntItems;
+    layout.profileItem = downspoutItem::Profile;
+    layout.profileRadios = I::ProfileRadios;
+    layout.round = {I::DiameterTitle, I::Diameter};
+    layout.width = {I::WidthTitle, I::Width};
+    layout.height = {I::HeightTitle, I::Height};
+    layout.material = I::Material;
+    layout.hangerCheck = I::HangerCheck;
+    layout.hangerDistance = {I::HangerDistanceTitle, I::HangerDistance};
+    layout.hangerStart = {I::HangerStartTitle, I::HangerStart};
+    layout.hangerMaterial = {I::HangerMaterialTitle, I::HangerMaterial};
     return layout;
 }
 
@@ -36,16 +39,17 @@ ZR_DrainDialogLayout UsLayout()
 {
     ZR_DrainDialogLayout layout;
     layout.resourceId = ZR_DlgDSSettingACUS::ResourceId;
-    layout.profileItem = 14;
+    using I = DownspoutUsItems;
+    layout.profileItem = downspoutItem::Profile;
     layout.profileRadios = 0;
-    layout.round = {15, 16};
-    layout.width = {17, 18};
-    layout.height = {19, 20};
-    layout.material = 22;
-    layout.hangerCheck = 24;
-    layout.hangerDistance = {25, 26};
-    layout.hangerStart = {27, 28};
-    layout.hangerMaterial = {29, 30};
+    layout.round = {I::DiameterTitle, I::Diameter};
+    layout.width = {I::WidthTitle, I::Width};
+    layout.height = {I::HeightTitle, I::Height};
+    layout.material = I::Material;
+    layout.hangerCheck = I::HangerCheck;
+    layout.hangerDistance = {I::HangerDistanceTitle, I::HangerDistance};
+    layout.hangerStart = {I::HangerStartTitle, I::HangerStart};
+    layout.hangerMaterial = {I::HangerMaterialTitle, I::HangerMaterial};
     return layout;
 }
 

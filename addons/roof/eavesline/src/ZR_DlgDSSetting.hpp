@@ -27,7 +27,7 @@ private:
 
 class ZR_DlgDSSettingACInt : public ZR_DlgDSSetting {
 public:
-    static constexpr short ResourceId = 32546;
+    static constexpr short ResourceId = eavesline::DownspoutDialogIntId;
     ZR_DlgDSSettingACInt(ZR_mAddOnData& record, ZR_Drain& drain);
 
 protected:
@@ -37,7 +37,7 @@ protected:
 
 class ZR_DlgDSSettingACUS : public ZR_DlgDSSetting {
 public:
-    static constexpr short ResourceId = 32549;
+    static constexpr short ResourceId = eavesline::DownspoutDialogUsId;
     ZR_DlgDSSettingACUS(ZR_mAddOnData& record, ZR_Drain& drain);
 
 protected:

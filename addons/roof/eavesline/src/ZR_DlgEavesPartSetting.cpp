@@ -2,6 +2,8 @@
 
 namespace {
 
+namespace item = eavesline::item;
+
 ZR_ProfileChoice MakeProfileChoice(const DG::Panel& panel, const ZR_EavesPartLayout& layout,
                                    const ZR_EavesPartFields& fields, const ZR_Object& part)
 {
@@ -14,18 +16,18 @@ ZR_ProfileChoice MakeProfileChoice(const DG::Panel& panel, const ZR_EavesPartLay
 
 ZR_DlgEavesPartSetting::ZR_DlgEavesPartSetting(const ZR_EavesPartLayout& layout, const ZR_EavesPartFields& fields,
                                                ZR_mAddOnData& record, ZR_Object& part)
-    : ZR_DlgObjectSettingController(layout.resourceId, SettingsButtonItem, &part),
+    : ZR_DlgObjectSettingController(layout.resourceId, item::SettingsButton, &part),
       record(record),
       layout(layout),
       profileField(fields.profile),
-      values({{PositionAItem, fields.positionA},
-              {PositionBItem, fields.positionB},
+      values({{item::PositionA, fields.positionA},
+              {item::PositionB, fields.positionB},
               {layout.round.item, fields.round},
               {layout.width.item, fields.width},
               {layout.height.item, fields.height},
               {layout.hangerDistance.item, fields.hangerDistance},
               {layout.hangerStart.item, fields.hangerStart}},
-             {{LayerItem, fields.layer}, {layout.material, fields.material}, {layout.hangerMaterial.item, fields.hangerMaterial}}),
+             {{item::Layer, fields.layer}, {layout.material, fields.material}, {layout.hangerMaterial.item, fields.hangerMaterial}}),
       profile(MakeProfileChoice(*this, layout, fields, part))
 {
 }
@@ -34,7 +36,7 @@ ZR_DlgEavesPartSetting::~ZR_DlgEavesPartSetting() { DetachFromAllItems(*this); }
 
 void ZR_DlgEavesPartSetting::PanelOpened(const DG::PanelOpenEvent&)
 {
-    controls.Bind(*this, LayerItem, {layout.material, layout.hangerMaterial.item});
+    controls.Bind(*this, item::Layer, {layout.material, layout.hangerMaterial.item});
     WriteItems();
 }
 

@@ -3,6 +3,7 @@
 // record, and the button that opens the host's settings of the part. Each dialog adds its own
 // choices (the gutter's reference edge and hanger profile, the downspout's hanger check box).
 #pragma once
+#include "EaveslineResourceIds.hpp"
 #include "ZR_DlgItems.hpp"
 #include "ZR_DlgObjectSettingController.hpp"
 #include "ZR_DlgValueTable.hpp"
@@ -39,11 +40,6 @@ class ZR_DlgEavesPartSetting : public ZR_DlgObjectSettingController,
                                public DG::RadioItemObserver,
                                public DG::PopUpObserver {
 public:
-    static constexpr short PositionAItem = 7;
-    static constexpr short PositionBItem = 9;
-    static constexpr short LayerItem = 11;
-    static constexpr short SettingsButtonItem = 12;
-
     ~ZR_DlgEavesPartSetting() override;
 
     void PanelOpened(const DG::PanelOpenEvent& ev) override;

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr short UpperEdgeItem = 14;  // then the lower edge
+using namespace eavesline;
+
 constexpr Int16 UpperEdge = 1;
 constexpr Int16 LowerEdge = 0;
 constexpr Int32 UpperEdgePictureShift = 40;
@@ -26,17 +27,18 @@ ZR_GutterDialogLayout IntLayout()
 {
     ZR_GutterDialogLayout layout;
     layout.resourceId = ZR_DlgGutterSettingACInt::ResourceId;
-    layout.profileItem = 17;
-    layout.profileRadios = 3;
-    layout.round = {20, 21};
-    layout.width = {22, 23};
-    layout.height = {24, 25};
-    layout.material = 27;
-    layout.hangerRadios = 29;
-    layout.hangerCount = 6;
-    layout.hangerDistance = {36, 37};
-    layout.hangerStart = {38, 39};
-    layout.hangerMaterial = {40, 41};
+    using I = GutterIntItems;
+    layout.profileItem = gutterItem::Profile;
+    layout.profileRadios = I::ProfileRadios;
+    layout.round = {I::RadiusTitle, I::Radius};
+    layout.width = {I::WidthTitle, I::Width};
+    layout.height = {I::HeightTitle, I::Height};
+    layout.material = I::Material;
+    layout.hangerRadios = I::Hangers;
+    layout.hangerCount = I::HangerProfiles;
+    layout.hangerDistance = {I::HangerDistanceTitle, I::HangerDistance};
+    layout.hangerStart = {I::HangerStartTitle, I::HangerStart};
+    layout.hangerMaterial = {I::HangerMaterialTitle, I::HangerMaterial};
     return layout;
 }
 
@@ -44,17 +46,18 @@ ZR_GutterDialogLayout UsLayout()
 {
     ZR_GutterDialogLayout layout;
     layout.resourceId = ZR_DlgGutterSettingACUS::ResourceId;
-    layout.profileItem = 17;
+    using I = GutterUsItems;
+    layout.profileItem = gutterItem::Profile;
     layout.profileRadios = 0;
-    layout.round = {18, 19};
-    layout.width = {20, 21};
-    layout.height = {22, 23};
-    layout.material = 25;
-    layout.hangerRadios = 27;
-    layout.hangerCount = 4;
-    layout.hangerDistance = {32, 33};
-    layout.hangerStart = {34, 35};
-    layout.hangerMaterial = {36, 37};
+    layout.round = {I::RadiusTitle, I::Radius};
+    layout.width = {I::WidthTitle, I::Width};
+    layout.height = {I::HeightTitle, I::Height};
+    layout.material = I::Material;
+    layout.hangerRadios = I::Hangers;
+    layout.hangerCount = I::HangerProfiles;
+    layout.hangerDistance = {I::HangerDistanceTitle, I::HangerDistance};
+    layout.hangerStart = {I::HangerStartTitle, I::HangerStart};
+    layout.hangerMaterial = {I::HangerMaterialTitle, I::HangerMaterial};
     return layout;
 }
 
@@ -63,7 +66,7 @@ ZR_GutterDialogLayout UsLayout()
 ZR_DlgGutterSetting::ZR_DlgGutterSetting(const ZR_GutterDialogLayout& layout, ZR_mAddOnData& record, ZR_Gutter& gutter)
     : ZR_DlgEavesPartSetting(layout, GutterFields, record, gutter),
       hangers(*this, layout.hangerRadios, static_cast<short>(layout.hangerCount + 1)),
-      referenceEdge(*this, UpperEdgeItem, 2)
+      referenceEdge(*this, gutterItem::UpperEdge, 2)
 {
     AttachToAllItems(*this);
 }
@@ -88,7 +91,7 @@ void ZR_DlgGutterSetting::ReadOwnChoices()
 
 void ZR_DlgGutterSetting::ShowRules()
 {
-    DGSetItemImage(GetId(), PictureItem,
+    DGSetItemImage(GetId(), item::Picture,
                    PictureId() + (record.block.referenceEdge == UpperEdge ? UpperEdgePictureShift : 0));
 }
 

@@ -16,8 +16,6 @@ class ZR_DlgGutterSetting : public ZR_DlgEavesPartSetting {
 public:
     ZR_DlgGutterSetting(const ZR_GutterDialogLayout& layout, ZR_mAddOnData& record, ZR_Gutter& gutter);
 
-    static constexpr short PictureItem = 5;
-
 protected:
     // The edition's picture of the settings.
     virtual Int32 PictureId() const = 0;
@@ -34,7 +32,7 @@ private:
 
 class ZR_DlgGutterSettingACInt : public ZR_DlgGutterSetting {
 public:
-    static constexpr short ResourceId = 32545;
+    static constexpr short ResourceId = eavesline::GutterDialogIntId;
     ZR_DlgGutterSettingACInt(ZR_mAddOnData& record, ZR_Gutter& gutter);
 
 protected:
@@ -45,7 +43,7 @@ protected:
 
 class ZR_DlgGutterSettingACUS : public ZR_DlgGutterSetting {
 public:
-    static constexpr short ResourceId = 32548;
+    static constexpr short ResourceId = eavesline::GutterDialogUsId;
     ZR_DlgGutterSettingACUS(ZR_mAddOnData& record, ZR_Gutter& gutter);
 
 protected:
