@@ -227,6 +227,40 @@ int AddOnTest::Shown(short resourceId) const
     return count;
 }
 
+void AddOnTest::ExpectRegistration(const ExpectedRegistration& expected) const
+{
+    ASSERT_NE(addOn, nullptr);
+    EXPECT_EQ(addOn->name, expected.name);
+    EXPECT_EQ(addOn->description, expected.description);
+    EXPECT_EQ(addOn->addOnType, expected.addOnType);
+    ASSERT_EQ(addOn->menus.size(), 1u);
+    const sim::MenuRegistration& menu = addOn->menus[0];
+    EXPECT_EQ(menu.menuListId, 32500);
+    EXPECT_EQ(menu.promptListId, 32520);
+    EXPECT_EQ(menu.positionCode, expected.positionCode);
+    EXPECT_EQ(menu.flags, 0);
+    EXPECT_EQ(menu.strings, expected.menuStrings);
+    EXPECT_EQ(menu.prompts, expected.menuPrompts);
+}
+
+void AddOnTest::ExpectProcessWindow(const std::optional<ExpectedProcessWindow>& expected) const
+{
+    const sim::ProcessWindow& window = host->Progress();
+    if (!expected) {
+        EXPECT_TRUE(window.events.empty());
+        return;
+    }
+    ASSERT_FALSE(window.events.empty());
+    EXPECT_EQ(window.events.front().kind, "open");
+    EXPECT_EQ(window.title, expected->title);
+    EXPECT_EQ(window.phaseText, expected->title);
+    EXPECT_EQ(window.maximum, expected->maximum);
+    EXPECT_EQ(window.phaseCount, 1);
+    EXPECT_EQ(window.value, expected->value);
+    EXPECT_EQ(window.events.back().kind, "close");
+    EXPECT_FALSE(window.open);
+}
+
 std::optional<sim::StoredPreferences> AddOnTest::StoredPreferences() const
 {
     return host->Preferences().Read(addOn->StorageKey());

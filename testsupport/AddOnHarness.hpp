@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ struct DialogState;
 }
 
 namespace qbtest {
+
+// The tolerance of the tests' length comparisons, and pi.
+inline constexpr double Eps = 1e-9;
+inline constexpr double Pi = std::numbers::pi;
 
 // Script actions of the scripted user.
 nlohmann::json Menu(int item = 1);
@@ -60,6 +65,25 @@ void SetValueAt(std::vector<char>& block, size_t offset, T value)
 // The value of a placed object's parameter (NaN / "" when it has none of that kind).
 double Number(const sim::project::StoredElement& object, const std::string& name);
 std::string Text(const sim::project::StoredElement& object, const std::string& name);
+
+// What an add-on registers when the host loads it: its identity and its one menu (strings from
+// list 32500, prompts from list 32520).
+struct ExpectedRegistration {
+    std::string name;
+    std::string description;
+    Int32 addOnType = 0;
+    Int32 positionCode = 0;
+    std::vector<std::string> menuStrings;
+    std::vector<std::string> menuPrompts;
+};
+
+// The process window of a command over many steps: opened once with the title as its phase text
+// over `maximum` steps, at `value` when it closed.
+struct ExpectedProcessWindow {
+    std::string title;
+    Int32 maximum = 0;
+    Int32 value = 0;
+};
 
 class AddOnTest : public testing::Test {
 protected:
@@ -123,6 +147,11 @@ protected:
     // times it was shown.
     const DG::DialogState* LastDialog(short resourceId) const;
     int Shown(short resourceId) const;
+    // The loaded add-on's identity and menu.
+    void ExpectRegistration(const ExpectedRegistration& expected) const;
+    // The process window as the host's commands left it: never opened (none expected), or run as
+    // expected and closed.
+    void ExpectProcessWindow(const std::optional<ExpectedProcessWindow>& expected) const;
 
     // The add-on's stored preference block, none when nothing is stored.
     std::optional<sim::StoredPreferences> StoredPreferences() const;

@@ -15,7 +15,6 @@ using namespace qbtest;
 using nlohmann::json;
 
 constexpr UInt32 LinkFlag = 0x37545152;  // 'RQT7'
-constexpr double Pi = 3.14159265358979323846;
 constexpr short SettingsDialog = 32540;
 
 // One entry of a route's data as stored on the polyline.

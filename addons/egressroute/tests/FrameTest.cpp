@@ -9,19 +9,14 @@ namespace {
 
 TEST_F(EgresspathTest, IdentifiesItselfAndRegistersItsMenu)
 {
-    EXPECT_EQ(addOn->name, "Egresspath");
-    EXPECT_EQ(addOn->description, "Quillbrook: Create Egresspath.");
-    EXPECT_EQ(addOn->addOnType, 2);
-    ASSERT_EQ(addOn->menus.size(), 1u);
-    const sim::MenuRegistration& menu = addOn->menus[0];
-    EXPECT_EQ(menu.menuListId, 32500);
-    EXPECT_EQ(menu.promptListId, 32520);
-    EXPECT_EQ(menu.positionCode, 17);
-    EXPECT_EQ(menu.flags, 0);
-    EXPECT_EQ(menu.strings, (std::vector<std::string>{"Egresspath", "Create Egresspath^32100",
-                                                       "Set connected EP length^32101", "Set EP section height^32102"}));
-    EXPECT_EQ(menu.prompts, (std::vector<std::string>{"Egresspath", "Convert a polyline to Egresspath.",
-                                                       "Set connected EP length.", "Set EP section height."}));
+    ExpectRegistration({"Egresspath",
+                        "Quillbrook: Create Egresspath.",
+                        2,
+                        17,
+                        {"Egresspath", "Create Egresspath^32100", "Set connected EP length^32101",
+                         "Set EP section height^32102"},
+                        {"Egresspath", "Convert a polyline to Egresspath.", "Set connected EP length.",
+                         "Set EP section height."}});
     EXPECT_NE(addOn->resources->mdid.developerId, 0u);
     EXPECT_NE(addOn->resources->mdid.localId, 0u);
     for (short dialog : {32540, 32545, 32547})

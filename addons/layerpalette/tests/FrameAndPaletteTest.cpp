@@ -9,13 +9,12 @@ namespace {
 
 TEST_F(StrataflipTest, IdentifiesRegistersItsMenuAndCatchesTheSelection)
 {
-    EXPECT_EQ(addOn->name, "Layer switch and change.");
-    EXPECT_EQ(addOn->description, "Quillbrook: Strataflip switch and layer change for seleced items.");
-    EXPECT_EQ(addOn->addOnType, HostAddOn_Command);
-    ASSERT_EQ(addOn->menus.size(), 1u);
-    EXPECT_EQ(addOn->menus[0].positionCode, 12);
-    EXPECT_EQ(addOn->menus[0].strings, std::vector<std::string>{"Layer Switch^E3^ES^EE^EI^ED^EL^EW^ET^32111"});
-    EXPECT_EQ(addOn->menus[0].prompts, std::vector<std::string>{"Show the layer switch palette."});
+    ExpectRegistration({"Layer switch and change.",
+                        "Quillbrook: Strataflip switch and layer change for seleced items.",
+                        HostAddOn_Command,
+                        12,
+                        {"Layer Switch^E3^ES^EE^EI^ED^EL^EW^ET^32111"},
+                        {"Show the layer switch palette."}});
     EXPECT_NE(sim::project::Project(*host).InstallsOf(*addOn).selectionChange, nullptr);
     EXPECT_FALSE(addOn->keepLoaded);
     EXPECT_EQ(Palette(), nullptr);  // nothing is made before the first command

@@ -9,7 +9,7 @@
 
 namespace openingshifttest {
 
-constexpr double Pi = 3.141592653589793;
+using qbtest::Pi;
 constexpr short PaletteId = 32507;
 
 // Item numbers of the palette.

@@ -18,7 +18,6 @@ extern const char* const PostId;
 extern const char* const PurlinId;
 extern const char* const StrutId;
 
-constexpr double Pi = 3.141592653589793;
 constexpr short SettingsDialog = 32545;
 
 // One placed truss member as the project holds it.

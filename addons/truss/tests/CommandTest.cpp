@@ -22,15 +22,7 @@ class Command : public BraceframeTest {};
 
 TEST_F(Command, IdentifiesAndRegistersItsMenu)
 {
-    EXPECT_EQ(addOn->name, "Braceframe");
-    EXPECT_EQ(addOn->description, "Quillbrook: Create braceframe.");
-    EXPECT_EQ(addOn->addOnType, 1);
-    ASSERT_EQ(addOn->menus.size(), 1u);
-    EXPECT_EQ(addOn->menus[0].menuListId, 32500);
-    EXPECT_EQ(addOn->menus[0].promptListId, 32520);
-    EXPECT_EQ(addOn->menus[0].positionCode, 13);
-    EXPECT_EQ(addOn->menus[0].strings, std::vector<std::string>{"Braceframe^32100"});
-    EXPECT_EQ(addOn->menus[0].prompts, std::vector<std::string>{"Create braceframe."});
+    ExpectRegistration({"Braceframe", "Quillbrook: Create braceframe.", 1, 13, {"Braceframe^32100"}, {"Create braceframe."}});
 }
 
 TEST_F(Command, AnyMenuItemRunsTheTrussInOneUndoStep)

@@ -7,17 +7,12 @@ namespace {
 
 TEST_F(RoomtagTest, IdentifiesItselfAndRegistersItsMenu)
 {
-    EXPECT_EQ(addOn->name, "Show room names/numbers");
-    EXPECT_EQ(addOn->description, "Quillbrook: Shows room names/numbers in section windows.");
-    EXPECT_EQ(addOn->addOnType, HostAddOn_Command);
-    ASSERT_EQ(addOn->menus.size(), 1u);
-    const sim::MenuRegistration& menu = addOn->menus[0];
-    EXPECT_EQ(menu.menuListId, 32500);
-    EXPECT_EQ(menu.promptListId, 32520);
-    EXPECT_EQ(menu.positionCode, 17);
-    EXPECT_EQ(menu.flags, 0);
-    EXPECT_EQ(menu.strings, std::vector<std::string>{"Roomtag^32100^D2^ES"});
-    EXPECT_EQ(menu.prompts, std::vector<std::string>{"Show Roomtags in section windows"});
+    ExpectRegistration({"Show room names/numbers",
+                        "Quillbrook: Shows room names/numbers in section windows.",
+                        HostAddOn_Command,
+                        17,
+                        {"Roomtag^32100^D2^ES"},
+                        {"Show Roomtags in section windows"}});
     EXPECT_EQ(addOn->StorageKey(), "51424B31-524D5447");
 }
 

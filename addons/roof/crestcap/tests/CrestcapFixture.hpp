@@ -13,8 +13,6 @@ namespace cresttest {
 using namespace qbtest;
 using nlohmann::json;
 
-constexpr double Eps = 1e-9;
-constexpr double Pi = 3.141592653589793;
 constexpr int SettingsDialog = 32561;
 constexpr int InfoDialog = 32547;
 

@@ -270,19 +270,10 @@ TEST_F(RidgeCommand, SixteenPlanesAndMoreAreWorkedUnderTheProcessWindow)
             script.push_back({{"do", "stopProcess"}});
         RunScript(script);
         EXPECT_EQ(ObjectsOf(RidgeTileInt).size(), c.tiles);
-        const sim::ProcessWindow& window = host->Progress();
-        if (!c.window) {
-            EXPECT_TRUE(window.events.empty());
-            continue;
-        }
-        ASSERT_FALSE(window.events.empty());
-        EXPECT_EQ(window.title, "Creating Ridge Tiles...");
-        EXPECT_EQ(window.phaseText, "Creating Ridge Tiles...");
-        EXPECT_EQ(window.maximum, 16);
-        EXPECT_EQ(window.phaseCount, 1);
-        EXPECT_EQ(window.value, c.stop ? 2 : 17);
-        EXPECT_EQ(window.events.back().kind, "close");
-        EXPECT_FALSE(window.open);
+        std::optional<ExpectedProcessWindow> window;
+        if (c.window)
+            window = ExpectedProcessWindow{"Creating Ridge Tiles...", 16, c.stop ? 2 : 17};
+        ExpectProcessWindow(window);
     }
 }
 

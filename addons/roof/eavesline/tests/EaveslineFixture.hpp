@@ -14,9 +14,6 @@ namespace eavestest {
 using namespace qbtest;
 using nlohmann::json;
 
-constexpr double Eps = 1e-9;
-constexpr double Pi = 3.141592653589793;
-
 // Element guids of the tests' projects.
 constexpr const char* RoofGuid = "A0000000-0000-4000-8000-000000000001";
 constexpr const char* OtherRoofGuid = "A0000000-0000-4000-8000-000000000002";

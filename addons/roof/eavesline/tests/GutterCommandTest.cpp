@@ -275,20 +275,10 @@ TEST_F(GutterCommand, SixteenPlanesAndMoreAreWorkedUnderTheProcessWindow)
             script.push_back({{"do", "stopProcess"}});
         RunScript(script);
         EXPECT_EQ(ObjectsOf(sim::parts::GutterInt).size(), c.gutters);
-        const sim::ProcessWindow& window = host->Progress();
-        if (!c.window) {
-            EXPECT_TRUE(window.events.empty());
-            continue;
-        }
-        ASSERT_FALSE(window.events.empty());
-        EXPECT_EQ(window.events.front().kind, "open");
-        EXPECT_EQ(window.title, "Creating Gutters...");
-        EXPECT_EQ(window.phaseText, "Creating Gutters...");
-        EXPECT_EQ(window.maximum, 16);
-        EXPECT_EQ(window.phaseCount, 1);
-        EXPECT_EQ(window.value, c.stop ? 2 : 17);
-        EXPECT_EQ(window.events.back().kind, "close");
-        EXPECT_FALSE(window.open);
+        std::optional<ExpectedProcessWindow> window;
+        if (c.window)
+            window = ExpectedProcessWindow{"Creating Gutters...", 16, c.stop ? 2 : 17};
+        ExpectProcessWindow(window);
     }
 }
 

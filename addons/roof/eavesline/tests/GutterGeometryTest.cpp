@@ -5,6 +5,7 @@
 
 #include "ZR_GutterGeometry.hpp"
 
+namespace gutter_geometry_test {
 namespace {
 
 constexpr double Eps = 1e-9;
@@ -176,3 +177,4 @@ TEST(PipeLength, TakesOffTheOutletTheLeaderHeadAndTheElbowWithItsAngleInDegrees)
 }
 
 }  // namespace
+}  // namespace gutter_geometry_test
