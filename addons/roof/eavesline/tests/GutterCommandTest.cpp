@@ -309,6 +309,42 @@ TEST_F(GutterCommand, OneUndoRemovesEveryGutterOfTheCommand)
     EXPECT_EQ(State().selection[0].ToString(), GS::Guid(RoofGuid).ToString());
 }
 
+// A hip roof that the host cannot split into its planes: a clicked eave adds nothing and the
+// picking goes on; selected, the roof ends the command. Neither leaves a gutter or a word.
+TEST_F(GutterCommand, ARoofThatCannotBeDecomposedGetsNoGutterSilently)
+{
+    Open(StoryProject(International, {HipRoof()}));
+    host->FailNext("HostDecomposeElement", APIERR_GENERAL);
+    Run({Menu(1), Ok(32545), Ok(32547), Click(5, 0), Click(10, 3), Escape()});
+    const auto gutters = ObjectsOf(sim::parts::GutterInt);
+    ASSERT_EQ(gutters.size(), 1u) << "only the second click's eave";
+    ExpectMitredGutter(*gutters[0], {{10.07, 0}, Pi / 2, 6});
+    EXPECT_TRUE(AlertTexts().empty());
+
+    Fresh();
+    Open(StoryProject(International, {HipRoof()}, {RoofGuid}));
+    host->FailNext("HostDecomposeElement", APIERR_GENERAL);
+    Run({Menu(1), Ok(32545)});
+    EXPECT_TRUE(ObjectsOf(sim::parts::GutterInt).empty());
+    EXPECT_TRUE(AlertTexts().empty());
+    EXPECT_EQ(UndoNames(), std::vector<std::string>{"Quillbrook: Place Gutter"});
+}
+
+// The pick's neig filter cannot be set up: the host then lets the click through unfiltered, and
+// the command still takes only roof edges.
+TEST_F(GutterCommand, APickWhoseFilterCannotBeSetStillTakesRoofEdgesOnly)
+{
+    for (const char* function : {"HostInitNeigFilter", "HostSetNeigFilter"}) {
+        SCOPED_TRACE(function);
+        Fresh();
+        Open(StoryProject(International, {ShedRoof()}));
+        host->FailNext(function, APIERR_BADPARS);
+        Run({Menu(1), Ok(32545), Ok(32547), Click(5, 0), Escape()});
+        EXPECT_EQ(ObjectsOf(sim::parts::GutterInt).size(), 1u);
+        EXPECT_TRUE(AlertTexts().empty());
+    }
+}
+
 TEST_F(GutterCommand, UsProfilesAreSizedAsTheirDialogRowsSay)
 {
     struct Case {
