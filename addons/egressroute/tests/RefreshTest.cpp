@@ -8,9 +8,6 @@
 namespace egresstest {
 namespace {
 
-// The route every case starts from: (0,0) to (10,0) with a connected length of 5, "15.00".
-const RouteInput StartRoute{{{0, 0}, {10, 0}}, 5.0};
-
 struct EditCase {
     const char* name;
     json edit;  // with "element" filled in for the route

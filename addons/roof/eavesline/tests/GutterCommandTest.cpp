@@ -8,9 +8,6 @@
 namespace eavestest {
 namespace {
 
-// The upper face of the shed roof at its eave: pivot height + thickness / cos(30 degrees).
-const double ShedEaveLevel = 3.0 + 0.2 / std::cos(Pi / 6.0);
-
 class GutterCommand : public EavesTest {};
 
 struct ShedCase {
