@@ -164,7 +164,7 @@ TEST_F(StrataflipTest, AStartWithoutTheSelectionHandlerAnswersItsError)
     host->Unload(addOn);
     host->FailNext("HostCatchSelectionChange", APIERR_REFUSEDCMD);
     std::string error;
-    addOn = host->Load(AddOnPath("Strataflip"), &error);
+    addOn = host->Load(qbtest::AddOnPath("Strataflip"), &error);
     ASSERT_NE(addOn, nullptr) << error;
     const auto& log = host->Log().lines;
     EXPECT_NE(std::find(log.begin(), log.end(), "[load] AddOnStart answered " + std::to_string(APIERR_REFUSEDCMD)),

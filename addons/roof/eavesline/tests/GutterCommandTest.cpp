@@ -327,18 +327,24 @@ TEST_F(GutterCommand, ARoofThatCannotBeDecomposedGetsNoGutterSilently)
     EXPECT_EQ(UndoNames(), std::vector<std::string>{"Quillbrook: Place Gutter"});
 }
 
-// The pick's neig filter cannot be set up: the host then lets the click through unfiltered, and
-// the command still takes only roof edges.
-TEST_F(GutterCommand, APickWhoseFilterCannotBeSetStillTakesRoofEdgesOnly)
+// The pick's neig filter cannot be set up. Without its start (every kind off) the roof edge is
+// still let through; without the roof edge the click finds nothing to take and the picking asks
+// again until ESC. Either way no alert, and nothing but what a taken edge gives.
+TEST_F(GutterCommand, APickWhoseFilterCannotBeSetTakesOnlyWhatTheFilterLetsThrough)
 {
-    for (const char* function : {"HostInitNeigFilter", "HostSetNeigFilter"}) {
-        SCOPED_TRACE(function);
+    const struct {
+        const char* function;
+        size_t gutters;
+    } cases[] = {{"HostInitNeigFilter", 1}, {"HostSetNeigFilter", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.function);
         Fresh();
         Open(StoryProject(International, {ShedRoof()}));
-        host->FailNext(function, APIERR_BADPARS);
-        Run({Menu(1), Ok(32545), Ok(32547), Click(5, 0), Escape()});
-        EXPECT_EQ(ObjectsOf(sim::parts::GutterInt).size(), 1u);
+        host->FailNext(c.function, APIERR_BADPARS);
+        Act({Menu(1), Ok(32545), Ok(32547), Click(5, 0), Escape()});
+        EXPECT_EQ(ObjectsOf(sim::parts::GutterInt).size(), c.gutters);
         EXPECT_TRUE(AlertTexts().empty());
+        EXPECT_EQ(UndoNames(), std::vector<std::string>{"Quillbrook: Place Gutter"});
     }
 }
 
