@@ -17,41 +17,20 @@ const ZR_EavesPartFields DownspoutFields{&ZR_EavesBlock::downspoutBaseLevelA,
                                          &ZR_EavesBlock::downspoutHangerStart,
                                          &ZR_EavesBlock::downspoutHangerMaterial};
 
-ZR_DrainDialogLayout IntLayout()
+template <class Items>
+ZR_DrainDialogLayout DrainLayoutOf(short resourceId, short profileRadios)
 {
-    ZR_DrainDialogLayout layout;
-    layout.resourceId = ZR_DlgDSSettingACInt::ResourceId;
-    using I = DownspoutIntItems;
-    layout.profileItem = downspoutItem::Profile;
-    layout.profileRadios = I::ProfileRadios;
-    layout.round = {I::DiameterTitle, I::Diameter};
-    layout.width = {I::WidthTitle, I::Width};
-    layout.height = {I::HeightTitle, I::Height};
-    layout.material = I::Material;
-    layout.hangerCheck = I::HangerCheck;
-    layout.hangerDistance = {I::HangerDistanceTitle, I::HangerDistance};
-    layout.hangerStart = {I::HangerStartTitle, I::HangerStart};
-    layout.hangerMaterial = {I::HangerMaterialTitle, I::HangerMaterial};
+    auto layout = ZR_EavesPartLayoutOf<Items, ZR_DrainDialogLayout>(resourceId, downspoutItem::Profile, profileRadios,
+                                                                    {Items::DiameterTitle, Items::Diameter});
+    layout.hangerCheck = Items::HangerCheck;
     return layout;
 }
 
-ZR_DrainDialogLayout UsLayout()
+ZR_DrainDialogLayout DrainIntLayout()
 {
-    ZR_DrainDialogLayout layout;
-    layout.resourceId = ZR_DlgDSSettingACUS::ResourceId;
-    using I = DownspoutUsItems;
-    layout.profileItem = downspoutItem::Profile;
-    layout.profileRadios = 0;
-    layout.round = {I::DiameterTitle, I::Diameter};
-    layout.width = {I::WidthTitle, I::Width};
-    layout.height = {I::HeightTitle, I::Height};
-    layout.material = I::Material;
-    layout.hangerCheck = I::HangerCheck;
-    layout.hangerDistance = {I::HangerDistanceTitle, I::HangerDistance};
-    layout.hangerStart = {I::HangerStartTitle, I::HangerStart};
-    layout.hangerMaterial = {I::HangerMaterialTitle, I::HangerMaterial};
-    return layout;
+    return DrainLayoutOf<DownspoutIntItems>(DownspoutDialogIntId, DownspoutIntItems::ProfileRadios);
 }
+ZR_DrainDialogLayout DrainUsLayout() { return DrainLayoutOf<DownspoutUsItems>(DownspoutDialogUsId, 0); }
 
 }  // namespace
 
@@ -68,11 +47,11 @@ void ZR_DlgDSSetting::ReadOwnChoices() { record.block.downspoutHanger = hanger.I
 void ZR_DlgDSSetting::CheckItemChanged(const DG::CheckItemChangeEvent&) { ChoiceChanged(); }
 
 ZR_DlgDSSettingACInt::ZR_DlgDSSettingACInt(ZR_mAddOnData& record, ZR_Drain& drain)
-    : ZR_DlgDSSetting(IntLayout(), record, drain)
+    : ZR_DlgDSSetting(DrainIntLayout(), record, drain)
 {
 }
 
 ZR_DlgDSSettingACUS::ZR_DlgDSSettingACUS(ZR_mAddOnData& record, ZR_Drain& drain)
-    : ZR_DlgDSSetting(UsLayout(), record, drain)
+    : ZR_DlgDSSetting(DrainUsLayout(), record, drain)
 {
 }

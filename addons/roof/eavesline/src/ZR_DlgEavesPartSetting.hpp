@@ -20,6 +20,26 @@ struct ZR_EavesPartLayout {
     ZR_DialogRow hangerDistance, hangerStart, hangerMaterial;
 };
 
+// The shared items of an edition whose items Items names (EaveslineResourceIds.hpp): the profile
+// (radios from `profileItem` on, or a pop-up there when profileRadios is 0), the size rows (the
+// first of them the round one, `round`) and the hanger rows.
+template <class Items, class Layout = ZR_EavesPartLayout>
+Layout ZR_EavesPartLayoutOf(short resourceId, short profileItem, short profileRadios, ZR_DialogRow round)
+{
+    Layout layout;
+    layout.resourceId = resourceId;
+    layout.profileItem = profileItem;
+    layout.profileRadios = profileRadios;
+    layout.round = round;
+    layout.width = {Items::WidthTitle, Items::Width};
+    layout.height = {Items::HeightTitle, Items::Height};
+    layout.material = Items::Material;
+    layout.hangerDistance = {Items::HangerDistanceTitle, Items::HangerDistance};
+    layout.hangerStart = {Items::HangerStartTitle, Items::HangerStart};
+    layout.hangerMaterial = {Items::HangerMaterialTitle, Items::HangerMaterial};
+    return layout;
+}
+
 // The record fields behind the shared items.
 struct ZR_EavesPartFields {
     double ZR_EavesBlock::*positionA;

@@ -23,43 +23,21 @@ const ZR_EavesPartFields GutterFields{&ZR_EavesBlock::gutterA,
                                       &ZR_EavesBlock::gutterHangerStart,
                                       &ZR_EavesBlock::gutterHangerMaterial};
 
-ZR_GutterDialogLayout IntLayout()
+template <class Items>
+ZR_GutterDialogLayout GutterLayoutOf(short resourceId, short profileRadios)
 {
-    ZR_GutterDialogLayout layout;
-    layout.resourceId = ZR_DlgGutterSettingACInt::ResourceId;
-    using I = GutterIntItems;
-    layout.profileItem = gutterItem::Profile;
-    layout.profileRadios = I::ProfileRadios;
-    layout.round = {I::RadiusTitle, I::Radius};
-    layout.width = {I::WidthTitle, I::Width};
-    layout.height = {I::HeightTitle, I::Height};
-    layout.material = I::Material;
-    layout.hangerRadios = I::Hangers;
-    layout.hangerCount = I::HangerProfiles;
-    layout.hangerDistance = {I::HangerDistanceTitle, I::HangerDistance};
-    layout.hangerStart = {I::HangerStartTitle, I::HangerStart};
-    layout.hangerMaterial = {I::HangerMaterialTitle, I::HangerMaterial};
+    auto layout = ZR_EavesPartLayoutOf<Items, ZR_GutterDialogLayout>(resourceId, gutterItem::Profile, profileRadios,
+                                                                     {Items::RadiusTitle, Items::Radius});
+    layout.hangerRadios = Items::Hangers;
+    layout.hangerCount = Items::HangerProfiles;
     return layout;
 }
 
-ZR_GutterDialogLayout UsLayout()
+ZR_GutterDialogLayout GutterIntLayout()
 {
-    ZR_GutterDialogLayout layout;
-    layout.resourceId = ZR_DlgGutterSettingACUS::ResourceId;
-    using I = GutterUsItems;
-    layout.profileItem = gutterItem::Profile;
-    layout.profileRadios = 0;
-    layout.round = {I::RadiusTitle, I::Radius};
-    layout.width = {I::WidthTitle, I::Width};
-    layout.height = {I::HeightTitle, I::Height};
-    layout.material = I::Material;
-    layout.hangerRadios = I::Hangers;
-    layout.hangerCount = I::HangerProfiles;
-    layout.hangerDistance = {I::HangerDistanceTitle, I::HangerDistance};
-    layout.hangerStart = {I::HangerStartTitle, I::HangerStart};
-    layout.hangerMaterial = {I::HangerMaterialTitle, I::HangerMaterial};
-    return layout;
+    return GutterLayoutOf<GutterIntItems>(GutterDialogIntId, GutterIntItems::ProfileRadios);
 }
+ZR_GutterDialogLayout GutterUsLayout() { return GutterLayoutOf<GutterUsItems>(GutterDialogUsId, 0); }
 
 }  // namespace
 
@@ -96,7 +74,7 @@ void ZR_DlgGutterSetting::ShowRules()
 }
 
 ZR_DlgGutterSettingACInt::ZR_DlgGutterSettingACInt(ZR_mAddOnData& record, ZR_Gutter& gutter)
-    : ZR_DlgGutterSetting(IntLayout(), record, gutter)
+    : ZR_DlgGutterSetting(GutterIntLayout(), record, gutter)
 {
 }
 
@@ -106,7 +84,7 @@ Int32 ZR_DlgGutterSettingACInt::PictureId() const
 }
 
 ZR_DlgGutterSettingACUS::ZR_DlgGutterSettingACUS(ZR_mAddOnData& record, ZR_Gutter& gutter)
-    : ZR_DlgGutterSetting(UsLayout(), record, gutter)
+    : ZR_DlgGutterSetting(GutterUsLayout(), record, gutter)
 {
 }
 
