@@ -7,8 +7,8 @@
 #include "PictureRegistration.hpp"
 #include "TextureFiles.hpp"
 #include "WriterTesting.hpp"
+#include "base/TextConversion.hpp"
 #include "prefs/ImporterPrefs.hpp"
-#include "shell/TextConversion.hpp"
 
 namespace {
 

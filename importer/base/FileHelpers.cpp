@@ -1,4 +1,4 @@
-#include "shell/FileHelpers.hpp"
+#include "base/FileHelpers.hpp"
 
 #include <algorithm>
 #include <limits>

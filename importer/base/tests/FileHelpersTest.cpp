@@ -11,7 +11,7 @@
 
 #include "IO/File.hpp"
 #include "ScenovaTestHost.hpp"
-#include "shell/FileHelpers.hpp"
+#include "base/FileHelpers.hpp"
 
 namespace {
 
