@@ -28,12 +28,22 @@ const char* DispatcherName(Dispatcher dispatcher)
     return "?";
 }
 
-void FunctionRegistry::AddEntry(const char* name, void* function)
+std::string RequestKey(Dispatcher dispatcher, GSType code)
+{
+    std::string key = std::string(DispatcherName(dispatcher)) + ":";
+    for (int shift = 24; shift >= 0; shift -= 8)
+        key.push_back(static_cast<char>((code >> shift) & 0xFF));
+    return key;
+}
+
+void FunctionRegistry::AddEntry(const char* name, void* function, bool canFail)
 {
     for (const HostFunctionEntry& entry : entries)
         if (std::string_view(entry.name) == name)
             throw std::logic_error(std::string("host function registered twice: ") + name);
     entries.push_back({name, function});
+    if (!canFail)
+        unfailing.insert(name);
 }
 
 void FunctionRegistry::AddRequest(Dispatcher dispatcher, GSType code, RequestHandler handler)
@@ -46,6 +56,19 @@ const RequestHandler* FunctionRegistry::FindRequest(Dispatcher dispatcher, GSTyp
 {
     auto found = requests.find({dispatcher, code});
     return found == requests.end() ? nullptr : &found->second;
+}
+
+bool FunctionRegistry::Offers(const std::string& name) const
+{
+    if (unfailing.count(name) != 0)
+        return false;
+    for (const HostFunctionEntry& entry : entries)
+        if (name == entry.name)
+            return true;
+    for (const auto& [key, handler] : requests)
+        if (name == RequestKey(key.first, key.second))
+            return true;
+    return false;
 }
 
 namespace {

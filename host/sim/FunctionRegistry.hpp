@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -25,17 +26,31 @@ using RequestHandler = std::function<GSErrCode(AddOn&, void*, void*, void*)>;
 
 enum class Dispatcher { Database, Environment, Interface, Utility };
 const char* DispatcherName(Dispatcher dispatcher);
+// The name a request goes by in faults and call counts: "HostInterfaceRequest:IPWD".
+std::string RequestKey(Dispatcher dispatcher, GSType code);
+
+template <auto Impl>
+struct Thunk;
 
 class FunctionRegistry {
 public:
-    void AddEntry(const char* name, void* function);
     void AddRequest(Dispatcher dispatcher, GSType code, RequestHandler handler);
 
     const std::vector<HostFunctionEntry>& Entries() const { return entries; }
     const RequestHandler* FindRequest(Dispatcher dispatcher, GSType code) const;
+    // Whether a fault can be asked for under the name: a registered function, or
+    // "Dispatcher:CODE" of a registered request.
+    bool Offers(const std::string& name) const;
 
 private:
+    // Entries are added only through Register, so every function an add-on can reach runs
+    // behind its thunk.
+    template <auto Impl>
+    friend void Register(FunctionRegistry& registry, const char* name);
+    void AddEntry(const char* name, void* function, bool canFail);
+
     std::vector<HostFunctionEntry> entries;
+    std::set<std::string> unfailing;  // functions with no failure answer (void results)
     std::map<std::pair<Dispatcher, GSType>, RequestHandler> requests;
 };
 
@@ -54,12 +69,10 @@ struct AreaRegistration {
 GSErrCode TakeInjectedFault(Host& host, const std::string& name);
 void CountCall(Host& host, const std::string& name);
 
-template <auto Impl>
-struct Thunk;
-
 template <typename R, typename... Args, R (*Impl)(HostAddOnToken, Args...)>
 struct Thunk<Impl> {
     static inline const char* name = "";
+    static constexpr bool canFail = std::is_same_v<R, GSErrCode> || std::is_same_v<R, bool>;
     static R Call(HostAddOnToken token, Args... args)
     {
         Host& host = HostOf(token);
@@ -67,6 +80,10 @@ struct Thunk<Impl> {
         if constexpr (std::is_same_v<R, GSErrCode>) {
             if (GSErrCode injected = TakeInjectedFault(host, name); injected != NoError)
                 return injected;
+        } else if constexpr (std::is_same_v<R, bool>) {
+            // A question the host answers with yes or no fails as "no".
+            if (TakeInjectedFault(host, name) != NoError)
+                return false;
         }
         return Impl(token, args...);
     }
@@ -76,7 +93,7 @@ template <auto Impl>
 void Register(FunctionRegistry& registry, const char* name)
 {
     Thunk<Impl>::name = name;
-    registry.AddEntry(name, reinterpret_cast<void*>(&Thunk<Impl>::Call));
+    registry.AddEntry(name, reinterpret_cast<void*>(&Thunk<Impl>::Call), Thunk<Impl>::canFail);
 }
 
 }  // namespace sim

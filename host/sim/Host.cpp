@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "Backends.hpp"
@@ -329,6 +330,10 @@ void Host::AreaCreated(std::type_index type, const HostArea& area)
 
 void Host::FailNext(const std::string& function, GSErrCode err, int count)
 {
+    // A fault under a name no add-on can call would never be taken, and the test asking for it
+    // would prove nothing.
+    if (!AllFunctions().Offers(function))
+        throw std::invalid_argument("no host function can fail under the name " + function);
     for (int i = 0; i < count; ++i)
         faults[function].push_back(err);
 }

@@ -106,7 +106,8 @@ public:
     // Runs a command as one undo step (what HostRunUndoable does).
     GSErrCode RunUndoStep(AddOn& addOn, const std::string& name, const std::function<GSErrCode()>& command);
 
-    // Faults a test asks for: the next `count` calls of the function (or "Dispatcher:CODE") answer err.
+    // Faults a test asks for: the next `count` calls of the function (or "Dispatcher:CODE") answer
+    // err (a function answering yes or no answers no). Throws for a name that cannot fail.
     void FailNext(const std::string& function, GSErrCode err, int count = 1);
     GSErrCode TakeFault(const std::string& function);
     int CallCount(const std::string& function) const;

@@ -156,5 +156,15 @@ TEST_F(PaletteAddOn, ReleaseClosesUnregistersAndDeletesThePalette)
     EXPECT_TRUE(host->Get<sim::PaletteWindows>().Windows().empty());
 }
 
+TEST_F(PaletteAddOn, ReleaseWhenTheHostRefusesToUnregisterStillDeletesThePalette)
+{
+    Toggle();
+    host->FailNext("HostUnregisterModelessWindow", APIERR_WINDNOTEXIST);
+    Detach();
+    EXPECT_EQ(thePalette, nullptr);
+    EXPECT_EQ(host->CallCount("HostUnregisterModelessWindow"), 1);
+    EXPECT_TRUE(host->Report().lines.empty());
+}
+
 }  // namespace
 }  // namespace toolkittest

@@ -52,6 +52,20 @@ TEST_F(Selection, HostFailureIsReportedByName)
                             "Error during the get selection process (ZR_SelectionGet): APIERR_MEMFULL (-2130313214)"}));
 }
 
+TEST_F(Selection, ADeselectionTheHostRefusesLeavesTheSelectionSilently)
+{
+    const GS::Guid line = MakePolyline({{0, 0}, {1, 0}});
+    Run({{{"do", "select"}, {"elements", {line.ToString()}}}});
+    {
+        ZR_SelectionGet selection;
+        EXPECT_EQ(selection.Get(), NoError);
+        host->FailNext("HostSelectElements", APIERR_REFUSEDCMD);
+    }
+    ASSERT_EQ(State().selection.size(), 1u);
+    EXPECT_EQ(State().selection[0], line);
+    EXPECT_TRUE(Report().empty());
+}
+
 // ---- project events ---------------------------------------------------------------------------
 
 class RecordingHandler : public ZR_ProjectEventHandlerProc {

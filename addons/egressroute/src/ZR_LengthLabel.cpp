@@ -49,7 +49,13 @@ GSErrCode ZR_LengthLabel::FindLinked(const GS::Guid& polyline)
     }
     for (USize i = 0; i < linked.GetSize() && error == NoError; ++i) {
         UInt32 flags = 0;
-        if (HostGetLinkFlags(polyline, linked[i], &flags) != NoError || flags != ZR_EgresspathLinkFlag)
+        // A link whose flags cannot be read may be the route's own: taking the route for one
+        // without a text would give it a second text.
+        if (GSErrCode err = HostGetLinkFlags(polyline, linked[i], &flags); err != NoError) {
+            error = err;
+            break;
+        }
+        if (flags != ZR_EgresspathLinkFlag)
             continue;
         if (GetElement(linked[i]) == NoError)
             foundLinked = true;

@@ -251,6 +251,8 @@ const FailureCase Failures[] = {
     {"RouteDataNotWritten", "ACAPI_Element_SetUserData", 0, 1, 0, 0,
      {"ZR_UserData::SetUserData : ACAPI_Element_SetUserData error : -2130313215",
       "An error occured during the egresspath creating process!"}},
+    // The new polyline's links cannot be read: it stays without route data or text.
+    {"LinksNotRead", "HostGetElementLinks", 0, 1, 0, 0, {"An error occured during the egresspath creating process!"}},
     {"NotLinked", "HostLinkElements", 0, 1, 1, 0, {"An error occured during the egresspath creating process!"}},
     {"NotObserved", "HostAttachElementObserver", 0, 1, 1, 1, {"An error occured during the egresspath creating process!"}},
 };

@@ -35,6 +35,9 @@ struct RouteInput {
     json settings = json::array();              // setItem actions on dialog 32540 before OK
 };
 
+// The route many cases start from: (0,0) to (10,0) with a connected length of 5, "15.00".
+inline const RouteInput StartRoute{{{0, 0}, {10, 0}}, 5.0};
+
 class EgresspathTest : public AddOnTest {
 protected:
     // Tests check the script themselves (ExpectScriptDone): some leave a refused answer on purpose.

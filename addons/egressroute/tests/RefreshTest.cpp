@@ -8,9 +8,6 @@
 namespace egresstest {
 namespace {
 
-// The route every case starts from: (0,0) to (10,0) with a connected length of 5, "15.00".
-const RouteInput StartRoute{{{0, 0}, {10, 0}}, 5.0};
-
 struct EditCase {
     const char* name;
     json edit;  // with "element" filled in for the route
@@ -221,6 +218,32 @@ TEST_F(EgresspathTest, APolylineWhoseMemoCannotBeMeasuredIsLeftAsItWas)
     EXPECT_EQ(TextOf(text), "15.00");
     EXPECT_EQ(ElementsOf(HostTextID).size(), 1u);
 }
+
+// The route's links cannot be read during a refresh: the route is left as it was, silently,
+// and never given a second text; the next edit brings it up to date.
+class RefreshLinkFailure : public EgresspathTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RefreshLinkFailure, LeavesTheRouteAsItWasWithItsOneText)
+{
+    const GS::Guid route = CreateRoute(StartRoute);
+    const GS::Guid text = OnlyText();
+    host->FailNext(GetParam(), APIERR_GENERAL);
+    Run({EditCoords(route, {{0, 0}, {3, 4}})});
+    EXPECT_EQ(ElementsOf(HostTextID), std::vector<GS::Guid>{text});
+    EXPECT_EQ(TextOf(text), "15.00");
+    EXPECT_EQ(RouteData(route), (std::vector<RouteEntry>{{0, 0, 5.0}, {1, 2, 0.0}, {0, 0, 0.0}}));
+    EXPECT_EQ(LinkedTexts(route), std::vector<GS::Guid>{text});
+    EXPECT_TRUE(ReportTexts().empty());
+
+    Run({EditCoords(route, {{0, 0}, {6, 8}})});
+    ExpectScriptDone();
+    EXPECT_EQ(ElementsOf(HostTextID), std::vector<GS::Guid>{text});
+    EXPECT_EQ(TextOf(text), "15.00");
+    EXPECT_EQ(Element(text).record.text.loc.x, 6.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Functions, RefreshLinkFailure, testing::Values("HostGetElementLinks", "HostGetLinkFlags"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(EgresspathTest, RouteDataWrittenOnTheOtherByteOrderIsReadConverted)
 {

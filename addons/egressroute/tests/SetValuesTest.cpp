@@ -5,8 +5,6 @@
 namespace egresstest {
 namespace {
 
-const RouteInput StartRoute{{{0, 0}, {10, 0}}, 5.0};
-
 json Value(double value) { return SetItem(32545, 5, value); }
 json TickInfo() { return ClickItem(32547, 4); }
 

@@ -58,7 +58,9 @@ Int16 ZR_mPalette::GetElementLayer(const GS::Guid& guid)
 {
     HostElementHeader header{};
     header.guid = guid;
-    HostGetElementHeader(&header, 0);
+    // An element whose header cannot be read has no layer (0), and no row follows it.
+    if (HostGetElementHeader(&header, 0) != NoError)
+        return 0;
     return header.layer;
 }
 

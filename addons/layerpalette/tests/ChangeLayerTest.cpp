@@ -168,6 +168,18 @@ TEST_F(ChangeLayer, TheSelectionChoosesItsLayersRowAndEnablesTheButton)
     EXPECT_TRUE(host->UndoSteps().empty());
 }
 
+TEST_F(ChangeLayer, AnElementWhoseHeaderCannotBeReadLeavesTheRowSilently)
+{
+    SelectElements({WallsObject});
+    host->FailNext("HostGetElementHeader", APIERR_BADID);
+    SelectElements({DoorsObject});
+    EXPECT_EQ(SelectedRow(), WallsRow);
+    EXPECT_TRUE(ChangeLayerEnabled());
+    EXPECT_TRUE(ReportTexts().empty());
+    SelectElements({DoorsObject});
+    EXPECT_EQ(SelectedRow(), DoorsRow);
+}
+
 TEST_F(ChangeLayer, InCombinationModeTheButtonIsDisabledAndNoRowFollowsTheSelection)
 {
     ShowCombinations();

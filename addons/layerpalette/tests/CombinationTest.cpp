@@ -5,9 +5,6 @@
 namespace strataflip_test {
 namespace {
 
-constexpr Int16 H = HostLayerFlag_Hidden;
-constexpr Int16 L = HostLayerFlag_Locked;
-
 // Layers 1 to 6 after each combination (4 is a hole).
 const std::vector<Int16> OnlyWalls = {H, 0, H, -1, H, H};
 const std::vector<Int16> Plan = {L, H, 0, -1, 0, H | L};

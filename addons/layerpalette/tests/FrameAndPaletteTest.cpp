@@ -1,6 +1,8 @@
 // Strataflip's frame and palette window: identity and menu, the palette toggle with its check
 // mark, the host's close and hide messages, a message for another window, a refused window and
 // the release.
+#include <algorithm>
+
 #include "StrataflipFixture.hpp"
 #include "dialogs/PaletteWindows.hpp"
 
@@ -138,6 +140,38 @@ TEST_F(StrataflipTest, ReleaseRemovesTheSelectionHandlerAndThePalette)
     EXPECT_TRUE(host->Get<sim::PaletteWindows>().Windows().empty());
     EXPECT_FALSE(MenuChecked());
     SelectElements({DoorsObject});  // nobody listens any more
+}
+
+// The host refuses to forget the selection handler and the palette window: the release still
+// deletes the palette, and what the host goes on sending finds no palette and does nothing.
+TEST_F(StrataflipTest, ReleaseWhenTheHostKeepsTheHandlersDeletesThePaletteAllTheSame)
+{
+    Toggle();
+    host->FailNext("HostCatchSelectionChange", APIERR_GENERAL);
+    host->FailNext("HostUnregisterModelessWindow", APIERR_WINDNOTEXIST);
+    EXPECT_EQ(host->CallAddOn(*addOn, "AddOnRelease", [&] { return addOn->entry.freeData(); }), NoError);
+    EXPECT_EQ(Palette(), nullptr);
+    EXPECT_EQ(host->CallCount("HostUnregisterModelessWindow"), 1);
+    SelectElements({DoorsObject});
+    Act({{{"do", "paletteMessage"}, {"message", "hideBegin"}, {"palette", PaletteId}}});
+    EXPECT_TRUE(ReportTexts().empty());
+}
+
+// The selection handler cannot be installed: the start answers the host's error, and the palette
+// works without following the selection.
+TEST_F(StrataflipTest, AStartWithoutTheSelectionHandlerAnswersItsError)
+{
+    host->Unload(addOn);
+    host->FailNext("HostCatchSelectionChange", APIERR_REFUSEDCMD);
+    std::string error;
+    addOn = host->Load(qbtest::AddOnPath("Strataflip"), &error);
+    ASSERT_NE(addOn, nullptr) << error;
+    const auto& log = host->Log().lines;
+    EXPECT_NE(std::find(log.begin(), log.end(), "[load] AddOnStart answered " + std::to_string(APIERR_REFUSEDCMD)),
+              log.end());
+    EXPECT_EQ(sim::project::Project(*host).InstallsOf(*addOn).selectionChange, nullptr);
+    Toggle();
+    EXPECT_TRUE(PaletteVisible());
 }
 
 TEST_F(StrataflipTest, ReleaseWithoutAPaletteRemovesTheSelectionHandler)

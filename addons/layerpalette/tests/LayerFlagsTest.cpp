@@ -6,9 +6,6 @@
 namespace strataflip_test {
 namespace {
 
-constexpr Int16 H = HostLayerFlag_Hidden;
-constexpr Int16 L = HostLayerFlag_Locked;
-
 // The project's layers 1 to 6 as the fixture has them (4 is a hole).
 const std::vector<Int16> StartFlags = {0, 0, 0, -1, H, L};
 

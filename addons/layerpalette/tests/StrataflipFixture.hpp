@@ -28,6 +28,10 @@ constexpr Int32 Hidden = 32102;
 constexpr Int32 NotLocked = 32103;
 constexpr Int32 Locked = 32104;
 
+// A layer's hidden and locked flags, short for the tables of layer states.
+constexpr Int16 H = HostLayerFlag_Hidden;
+constexpr Int16 L = HostLayerFlag_Locked;
+
 // The elements of the project.
 extern const char* const WallsObject;      // an object on layer 2 "Walls"
 extern const char* const DoorsObject;      // an object on layer 3 "doors"

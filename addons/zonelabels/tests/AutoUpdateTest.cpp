@@ -180,6 +180,18 @@ TEST_F(AutoUpdate, ALabelThatCannotBeDeletedStopsTheUpdate)
                                                  Code(APIERR_LOCKEDLAY) + ")"});
 }
 
+TEST_F(AutoUpdate, ADeletionTheHostRefusesStopsTheUpdate)
+{
+    LoadLabelledProject();
+    SetAutoUpdate(1);
+    host->FailNext("HostDeleteElements", APIERR_REFERENCEEXIST);
+    RaiseEvent("sideviewRebuilt");
+    EXPECT_EQ(Contents(SectionA), UntouchedA) << "no new labels beside the one that stayed";
+    EXPECT_EQ(UndoNames(), std::vector<std::string>{StepName});
+    EXPECT_EQ(ReportTexts(), std::vector<std::string>{"ZR_ZoneLabeler::DeleteOldLabels: APIERR_REFERENCEEXIST (" +
+                                                 Code(APIERR_REFERENCEEXIST) + ")"});
+}
+
 TEST_F(AutoUpdate, ARefusedDeletionStepStopsTheUpdate)
 {
     LoadLabelledProject();

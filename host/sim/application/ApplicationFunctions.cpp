@@ -9,18 +9,10 @@
 namespace sim {
 namespace {
 
-std::string CodeText(GSType code)
-{
-    std::string text;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        text.push_back(static_cast<char>((code >> shift) & 0xFF));
-    return text;
-}
-
 GSErrCode Dispatch(Dispatcher dispatcher, HostAddOnToken token, GSType code, void* p1, void* p2, void* p3)
 {
     Host& host = HostOf(token);
-    std::string key = std::string(DispatcherName(dispatcher)) + ":" + CodeText(code);
+    const std::string key = RequestKey(dispatcher, code);
     host.CountCall(key);
     if (GSErrCode injected = host.TakeFault(key); injected != NoError)
         return injected;

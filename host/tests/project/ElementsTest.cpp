@@ -259,6 +259,14 @@ TEST_F(Elements, FilterOfAHostWithoutItAnswersDoesNotPass)
     EXPECT_FALSE(HostFilterElement(guid, 0, 0, GS::NULLGuid));
 }
 
+TEST_F(Elements, AFailingFilterAnswersDoesNotPassOnce)
+{
+    GS::Guid guid = MakePolyline({{0, 0}, {1, 0}});
+    host->FailNext("HostFilterElement", APIERR_GENERAL);
+    EXPECT_FALSE(HostFilterElement(guid, 0, 0, GS::NULLGuid));
+    EXPECT_TRUE(HostFilterElement(guid, 0, 0, GS::NULLGuid));
+}
+
 TEST_F(Elements, CurvedWallsAreKnownByTheirAngle)
 {
     HostElementRecord wall;

@@ -1,4 +1,5 @@
 #include "GdlEvaluator.hpp"
+#include "GdlText.hpp"
 
 #include <cctype>
 #include <cmath>
@@ -32,16 +33,6 @@ affine affine::then(const affine& inner) const
 
 namespace {
 
-std::string trim(const std::string& text)
-{
-    size_t begin = 0, end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
-        ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 std::string upper(std::string text)
 {
     for (char& c : text)
@@ -50,7 +41,7 @@ std::string upper(std::string text)
 }
 
 // Splits at commas outside parentheses and quotes.
-std::vector<std::string> splitArguments(const std::string& text)
+std::vector<std::string> splitExpressionArguments(const std::string& text)
 {
     std::vector<std::string> parts;
     std::string current;
@@ -361,7 +352,7 @@ void evaluator::statement(const std::string& line)
         return;
     }
 
-    const std::vector<std::string> args = rest.empty() ? std::vector<std::string>() : splitArguments(rest);
+    const std::vector<std::string> args = rest.empty() ? std::vector<std::string>() : splitExpressionArguments(rest);
     auto arg = [&](size_t i) { return evaluateNumber(args.at(i), *this); };
     if (word == "ADD")
         push(translation(arg(0), arg(1), arg(2)));

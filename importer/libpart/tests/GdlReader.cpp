@@ -1,4 +1,5 @@
 #include "GdlReader.hpp"
+#include "GdlText.hpp"
 
 #include <cctype>
 #include <sstream>
@@ -7,23 +8,13 @@
 namespace gdltest {
 namespace {
 
-std::string trim(const std::string& text)
-{
-    size_t begin = 0, end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
-        ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 bool startsWith(const std::string& text, const std::string& prefix)
 {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
 // Splits at commas outside quotes and parentheses.
-std::vector<std::string> splitArguments(const std::string& text)
+std::vector<std::string> splitCallArguments(const std::string& text)
 {
     std::vector<std::string> parts;
     std::string current;
@@ -120,19 +111,19 @@ public:
             body = readBody();
             inBody = true;
         } else if (startsWith(text, "VERT ")) {
-            const auto args = splitArguments(text.substr(5));
+            const auto args = splitCallArguments(text.substr(5));
             if (args.size() != 3)
                 throw std::runtime_error("bad VERT: " + text);
             currentBody().vertices.push_back({number(args[0]), number(args[1]), number(args[2])});
         } else if (startsWith(text, "EDGE ")) {
-            const auto args = splitArguments(text.substr(5));
+            const auto args = splitCallArguments(text.substr(5));
             if (args.size() != 5)
                 throw std::runtime_error("bad EDGE: " + text);
             currentBody().edges.push_back({integer(args[0]), integer(args[1]), integer(args[4])});
         } else if (startsWith(text, "PGON{2} ")) {
-            polygon(splitArguments(text.substr(8)), true, text);
+            polygon(splitCallArguments(text.substr(8)), true, text);
         } else if (startsWith(text, "PGON ")) {
-            polygon(splitArguments(text.substr(5)), false, text);
+            polygon(splitCallArguments(text.substr(5)), false, text);
         } else if (startsWith(text, "BODY")) {
             result.bodies.push_back(currentBody());
             inBody = false;
@@ -188,7 +179,7 @@ private:
         size_t position = 0;
         readMaterialDefinition m;
         m.name = quoted(text, position);
-        auto args = splitArguments(text.substr(position));
+        auto args = splitCallArguments(text.substr(position));
         if (args.empty())
             throw std::runtime_error("bad material: " + text);
         m.type = integer(args[0]);
@@ -209,7 +200,7 @@ private:
         readTextureDefinition t;
         t.name = quoted(text, position);
         t.file = quoted(text, position);
-        const auto args = splitArguments(text.substr(position));
+        const auto args = splitCallArguments(text.substr(position));
         for (size_t i = 1; i < args.size(); ++i)  // args[0] is the empty text before the first comma
             t.values.push_back(number(args[i]));
         result.textures.push_back(t);

@@ -178,14 +178,14 @@ TEST(GdlScript, JoinsPiecesAndEndsLinesWithTheHostLineEnd)
     EXPECT_EQ(script.length(), script.text().size());
 }
 
-struct textCase {
+struct SafeTextCase {
     const char* scene;
     const char* safe;
 };
 
 TEST(GdlSafeText, CannotEndAStringOrALine)
 {
-    const textCase cases[] = {
+    const SafeTextCase cases[] = {
         {"Chair", "Chair"},
         {"", ""},
         {"say \"hi\"", "say 'hi'"},
@@ -200,7 +200,7 @@ TEST(GdlSafeText, CannotEndAStringOrALine)
         {"\xc2\xa0nbsp", "\xc2\xa0nbsp"},
         {"x\"\nENDIF\nDEL 1\n!", "x'ENDIFDEL 1!"},
     };
-    for (const textCase& c : cases)
+    for (const SafeTextCase& c : cases)
         EXPECT_EQ(gdlSafeText(c.scene), c.safe) << c.scene;
 }
 

@@ -222,19 +222,19 @@ TEST(MeshDebugDrawing, ColouredPassesSampleOnlyTheEdgesOfTheirClass)
                                         "LIN_ 7,0,0,8,0,0", "LIN_ 8,0,0,9,0,0", "PEN 15", "PEN 1"}));
 }
 
-struct textCase {
+struct EdgeTextCase {
     Int32 mode;
     std::vector<std::string> values;
 };
 
 TEST(MeshDebugDrawing, EdgeTextsAreNumbersOrAngles)
 {
-    const textCase cases[] = {
+    const EdgeTextCase cases[] = {
         {1, {}},
         {2, {"1", "2", "3", "4"}},
         {3, {"90", "10", "-99", "0"}},
     };
-    for (const textCase& c : cases) {
+    for (const EdgeTextCase& c : cases) {
         debugDrawingOptions options;
         options.edges = true;
         options.edgeText = c.mode;
@@ -247,13 +247,13 @@ TEST(MeshDebugDrawing, PolygonTextsAtTheCentroidOrTheNormalsTip)
     meshRecord mesh;
     mesh.debugNormals = {1000000, 4, 1, 1, 2, 3, 1, 2, 4,  //
                          12, 3, -1, 5, 6, 7, 5, 6, 6};
-    const textCase cases[] = {
+    const EdgeTextCase cases[] = {
         {1, {}},
         {2, {"1000000", "12"}},
         {3, {"1", "2"}},
         {4, {"4", "3"}},
     };
-    for (const textCase& c : cases)
+    for (const EdgeTextCase& c : cases)
         for (const bool normals : {false, true}) {
             debugDrawingOptions options;
             options.polygons = true;

@@ -12,7 +12,7 @@ namespace {
 using namespace dialogtest;
 using Items = std::set<short>;
 
-constexpr short page = 3501;
+constexpr short basicPage = 3501;
 
 std::string text(const char16_t* value) { return GS::UniString(value != nullptr ? value : u"").ToUtf8(); }
 
@@ -22,7 +22,7 @@ protected:
     Items where(bool (*test)(const DG::ItemState&))
     {
         Items items;
-        for (const DG::ItemState& item : run.page(page).items)
+        for (const DG::ItemState& item : run.page(basicPage).items)
             if (test(item))
                 items.insert(item.number);
         return items;
@@ -39,12 +39,12 @@ TEST_F(basicSettings, EnablesTheFolderAndMaterialItemsByTheirSwitches)
         Items hidden;
     } cases[] = {
         {"defaults", {}, {5, 6, 8, 9, 10}, {10}},
-        {"custom folder", {clickItem(page, 2)}, {3, 4, 8, 9, 10}, {10}},
-        {"embedded again", {clickItem(page, 2)}, {5, 6, 8, 9, 10}, {10}},
-        {"materials", {clickItem(page, 7)}, {5, 6}, {10}},
-        {"custom prefix", {chooseEntry(page, 9, 2)}, {5, 6}, {}},
-        {"materials off, prefix still custom", {clickItem(page, 7)}, {5, 6, 8, 9, 10}, {}},
-        {"materials on, no prefix", {clickItem(page, 7), chooseEntry(page, 9, 3)}, {5, 6}, {10}},
+        {"custom folder", {clickItem(basicPage, 2)}, {3, 4, 8, 9, 10}, {10}},
+        {"embedded again", {clickItem(basicPage, 2)}, {5, 6, 8, 9, 10}, {10}},
+        {"materials", {clickItem(basicPage, 7)}, {5, 6}, {10}},
+        {"custom prefix", {chooseEntry(basicPage, 9, 2)}, {5, 6}, {}},
+        {"materials off, prefix still custom", {clickItem(basicPage, 7)}, {5, 6, 8, 9, 10}, {}},
+        {"materials on, no prefix", {clickItem(basicPage, 7), chooseEntry(basicPage, 9, 3)}, {5, 6}, {10}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,14 +66,14 @@ TEST_F(basicSettings, TheFolderChooserSetsTheCustomFolderUnlessCancelled)
         std::vector<Action> actions;
         const char* folder;
     } cases[] = {
-        {"chosen", {clickItem(page, 2), clickItem(page, 5), chosen, ok()}, "/library/custom"},
-        {"cancelled", {clickItem(page, 5), cancelled, ok()}, "/library/custom"},
+        {"chosen", {clickItem(basicPage, 2), clickItem(basicPage, 5), chosen, ok()}, "/library/custom"},
+        {"cancelled", {clickItem(basicPage, 5), cancelled, ok()}, "/library/custom"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(run.run(c.actions));
         EXPECT_EQ(text(run.session().prefs->getString(prefKey::libCustomFolder)), c.folder);
-        EXPECT_EQ(run.item(page, 6).text.ToUtf8(), c.folder);
+        EXPECT_EQ(run.item(basicPage, 6).text.ToUtf8(), c.folder);
     }
     ASSERT_EQ(run.host().Choosers().size(), 2u);
     EXPECT_EQ(run.host().Choosers()[0].title, "Select the Custom Import folder");
@@ -82,8 +82,8 @@ TEST_F(basicSettings, TheFolderChooserSetsTheCustomFolderUnlessCancelled)
 
 TEST_F(basicSettings, KeepsEveryChangeInThePersistentStore)
 {
-    ASSERT_TRUE(run.run({typeText(page, 4, "Imports"), clickItem(page, 12), clickItem(page, 18), chooseEntry(page, 21, 3),
-                         clickItem(page, 23), chooseEntry(page, 25, 1), ok()}));
+    ASSERT_TRUE(run.run({typeText(basicPage, 4, "Imports"), clickItem(basicPage, 12), clickItem(basicPage, 18), chooseEntry(basicPage, 21, 3),
+                         clickItem(basicPage, 23), chooseEntry(basicPage, 25, 1), ok()}));
     const plugin::prefsClass& prefs = *run.session().prefs;
     EXPECT_EQ(text(prefs.getString(prefKey::libFolder)), "Imports");
     EXPECT_EQ(prefs.getInt(prefKey::libAdd2DHotspots), 0);
@@ -91,7 +91,7 @@ TEST_F(basicSettings, KeepsEveryChangeInThePersistentStore)
     EXPECT_EQ(prefs.getInt(prefKey::lib2DStyle), 3);
     EXPECT_EQ(prefs.getInt(prefKey::libPlaceOnGround), 0);
     EXPECT_EQ(prefs.getInt(prefKey::reportLevel), 1);
-    EXPECT_EQ(run.item(page, 25).value, 1);
+    EXPECT_EQ(run.item(basicPage, 25).value, 1);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 using namespace dialogtest;
 
-constexpr short page = 3502;
+constexpr short itemViewPage = 3502;
 const std::string blanks(32, ' ');
 
 struct treeRow {
@@ -34,7 +34,7 @@ protected:
 
     std::vector<treeRow> rows()
     {
-        const DG::TreeViewState& tree = run.item(page, 3).tree;
+        const DG::TreeViewState& tree = run.item(itemViewPage, 3).tree;
         std::vector<treeRow> list;
         for (const DG::TreeItemState* item : run.treeItems())
             list.push_back({item->text.ToUtf8(), int(tree.Depth(item->id)), item->icons[0], item->icons[1], item->status});
@@ -70,16 +70,16 @@ TEST_F(sceneItemView, ShowsTheNodesAsATreeOrAsAList)
 {
     ASSERT_TRUE(run.run({ok()}));
     EXPECT_EQ(rows(), (std::vector<treeRow>{chair, table, lamp, shade}));
-    const DG::TreeViewState& tree = run.item(page, 3).tree;
+    const DG::TreeViewState& tree = run.item(itemViewPage, 3).tree;
     EXPECT_TRUE(tree.Find(run.treeItems()[2]->id)->expanded) << "the group shows its mesh";
 
-    ASSERT_TRUE(run.run({chooseEntry(page, 2, 2), ok()}));
+    ASSERT_TRUE(run.run({chooseEntry(itemViewPage, 2, 2), ok()}));
     EXPECT_EQ(rows(), (std::vector<treeRow>{chair, table, atDepth(shade, 0)})) << "the group is left out";
     EXPECT_EQ(run.session().prefs->getInt(prefKey::sceneViewMode), 2);
 
     ASSERT_TRUE(run.run({ok()}));
     EXPECT_EQ(rows().size(), 3u) << "the next dialog of the session opens in list mode";
-    ASSERT_TRUE(run.run({chooseEntry(page, 2, 1), ok()}));
+    ASSERT_TRUE(run.run({chooseEntry(itemViewPage, 2, 1), ok()}));
     EXPECT_EQ(rows(), (std::vector<treeRow>{chair, table, lamp, shade}));
     EXPECT_TRUE(run.faults().empty());
 }
@@ -103,9 +103,9 @@ TEST_F(sceneItemView, HidesTheSelectionItemsWhileNothingIsSelected)
         actions.push_back(ok());
         ASSERT_TRUE(run.run(actions));
         for (short item = 4; item <= 6; ++item)
-            EXPECT_EQ(run.item(page, item).visible, c.shown) << "item " << item;
+            EXPECT_EQ(run.item(itemViewPage, item).visible, c.shown) << "item " << item;
         if (c.shown) {
-            EXPECT_EQ(run.item(page, 5).value != 0, c.importChecked);
+            EXPECT_EQ(run.item(itemViewPage, 5).value != 0, c.importChecked);
         }
     }
     EXPECT_EQ(importFlags(), (std::vector<int>{1, 1, 1})) << "selecting changes no flag";
@@ -146,31 +146,31 @@ TEST_F(sceneItemView, AClickSwitchesTheImportFlagOfTheClickedItemAlone)
 
 TEST_F(sceneItemView, TheCheckBoxAndTheIconSetTheFlagsOfEverySelectedItem)
 {
-    ASSERT_TRUE(run.run({selectTree({"Mesh: Chair", "Mesh: Table", "Mesh: Shade"}), clickItem(page, 5), ok()}));
+    ASSERT_TRUE(run.run({selectTree({"Mesh: Chair", "Mesh: Table", "Mesh: Shade"}), clickItem(itemViewPage, 5), ok()}));
     EXPECT_EQ(importFlags(), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(run.item(3500, 39).text.ToUtf8(), "0");
     EXPECT_NEAR(run.item(3500, 19).value, 0.0, 1e-20) << "nothing to measure";
 
-    ASSERT_TRUE(run.run({selectTree({"Mesh: Chair", "Null: Lamp"}), clickItem(page, 5), clickItem(page, 6), ok()}));
+    ASSERT_TRUE(run.run({selectTree({"Mesh: Chair", "Null: Lamp"}), clickItem(itemViewPage, 5), clickItem(itemViewPage, 6), ok()}));
     EXPECT_EQ(importFlags(), (std::vector<int>{1, 0, 0})) << "the group has no flag";
     EXPECT_EQ(run.session().sceneItems[0].visible, 0);
     EXPECT_EQ(run.session().sceneItems[1].visible, 1);
     EXPECT_EQ(run.treeItems()[0]->icons[0], 523);
     EXPECT_EQ(run.treeItems()[1]->icons[0], 522);
-    EXPECT_EQ(run.item(page, 6).imageId, 523) << "the icon shows the first selected item";
-    EXPECT_EQ(run.item(page, 6).value, 0);
+    EXPECT_EQ(run.item(itemViewPage, 6).imageId, 523) << "the icon shows the first selected item";
+    EXPECT_EQ(run.item(itemViewPage, 6).value, 0);
     EXPECT_EQ(run.item(3500, 39).text.ToUtf8(), "1");
     EXPECT_DOUBLE_EQ(run.item(3500, 18).value, 2.0) << "a hidden item is still imported";
 
-    ASSERT_TRUE(run.run({selectTree({"Mesh: Chair"}), clickItem(page, 6), ok()}));
+    ASSERT_TRUE(run.run({selectTree({"Mesh: Chair"}), clickItem(itemViewPage, 6), ok()}));
     EXPECT_EQ(run.session().sceneItems[0].visible, 1);
-    EXPECT_EQ(run.item(page, 6).imageId, 522);
+    EXPECT_EQ(run.item(itemViewPage, 6).imageId, 522);
     EXPECT_TRUE(run.faults().empty());
 }
 
 TEST_F(sceneItemView, SwitchingTheModeKeepsEveryFlag)
 {
-    ASSERT_TRUE(run.run({clickTree("Mesh: Table"), selectTree({"Mesh: Shade"}), clickItem(page, 6), chooseEntry(page, 2, 2),
+    ASSERT_TRUE(run.run({clickTree("Mesh: Table"), selectTree({"Mesh: Shade"}), clickItem(itemViewPage, 6), chooseEntry(itemViewPage, 2, 2),
                          ok()}));
     EXPECT_EQ(importFlags(), (std::vector<int>{1, 0, 1}));
     std::vector<Int32> icons;
@@ -179,22 +179,22 @@ TEST_F(sceneItemView, SwitchingTheModeKeepsEveryFlag)
         icons.push_back(row->icons[1]);
     }
     EXPECT_EQ(icons, (std::vector<Int32>{522, 520, 522, 521, 523, 520}));
-    EXPECT_FALSE(run.item(page, 5).visible) << "the rebuilt tree has no selection";
+    EXPECT_FALSE(run.item(itemViewPage, 5).visible) << "the rebuilt tree has no selection";
 }
 
 TEST_F(sceneItemView, GrowsTheTreeAndMovesTheSelectionItemsWithThePanel)
 {
     ASSERT_TRUE(run.run({selectTree({"Mesh: Chair"}), resize(40, 20), resize(-10, 5), ok()}));
-    const HostResDialog* resource = AddOnResources().FindDialog(page);
+    const HostResDialog* resource = AddOnResources().FindDialog(itemViewPage);
     const HostRect tree = resource->items[2].rect;
-    EXPECT_EQ(run.item(page, 3).rect, (HostRect{tree.left, tree.top, tree.right + 30, tree.bottom + 25}));
+    EXPECT_EQ(run.item(itemViewPage, 3).rect, (HostRect{tree.left, tree.top, tree.right + 30, tree.bottom + 25}));
     for (short item = 4; item <= 6; ++item) {
         const HostRect was = resource->items[size_t(item - 1)].rect;
-        EXPECT_EQ(run.item(page, item).rect, (HostRect{was.left + 30, was.top + 25, was.right + 30, was.bottom + 25}))
+        EXPECT_EQ(run.item(itemViewPage, item).rect, (HostRect{was.left + 30, was.top + 25, was.right + 30, was.bottom + 25}))
             << "item " << item;
     }
-    const HostRect label = AddOnResources().FindDialog(page)->items[0].rect;
-    EXPECT_EQ(run.item(page, 1).rect, label);
+    const HostRect label = AddOnResources().FindDialog(itemViewPage)->items[0].rect;
+    EXPECT_EQ(run.item(itemViewPage, 1).rect, label);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 using namespace dialogtest;
 using Actions = std::vector<Action>;
 
-constexpr short page = 3500;
+constexpr short settingsPage = 3500;
 
 struct sceneSettings : testing::Test {
     double scale(Int16 key) { return run.session().libPrefs->getDouble(key); }
@@ -27,12 +27,12 @@ struct sceneSettings : testing::Test {
     }
     std::array<double, 3> sizes()
     {
-        return {run.item(page, 18).value, run.item(page, 19).value, run.item(page, 20).value};
+        return {run.item(settingsPage, 18).value, run.item(settingsPage, 19).value, run.item(settingsPage, 20).value};
     }
     dialogRun run;
 };
 
-HostRect resourceRect(short item) { return AddOnResources().FindDialog(page)->items[size_t(item - 1)].rect; }
+HostRect resourceRect(short item) { return AddOnResources().FindDialog(settingsPage)->items[size_t(item - 1)].rect; }
 
 TEST_F(sceneSettings, ShowsTheUnitsGroupOfTheFileTypeOnly)
 {
@@ -47,19 +47,19 @@ TEST_F(sceneSettings, ShowsTheUnitsGroupOfTheFileTypeOnly)
         SCOPED_TRACE("file type " + std::to_string(c.fileType));
         run.session().fileType = c.fileType;
         // Every change synchronises the page again.
-        ASSERT_TRUE(run.run({clickItem(page, 6), clickItem(page, 6), clickItem(page, 3), ok()}));
+        ASSERT_TRUE(run.run({clickItem(settingsPage, 6), clickItem(settingsPage, 6), clickItem(settingsPage, 3), ok()}));
         for (short item = 29; item <= 31; ++item)
-            EXPECT_EQ(run.item(page, item).visible, c.objShown) << "item " << item;
+            EXPECT_EQ(run.item(settingsPage, item).visible, c.objShown) << "item " << item;
         for (short item = 32; item <= 34; ++item) {
-            EXPECT_EQ(run.item(page, item).visible, c.tdsShown) << "item " << item;
+            EXPECT_EQ(run.item(settingsPage, item).visible, c.tdsShown) << "item " << item;
             // The 3DS group stands in the OBJ group's place, moved once however often the page synchronised.
-            const Int32 top = run.item(page, item).rect.top;
+            const Int32 top = run.item(settingsPage, item).rect.top;
             const Int32 expected = c.fileType == 1 ? resourceRect(short(item - 3)).top : resourceRect(item).top;
             EXPECT_EQ(top, expected) << "item " << item;
-            EXPECT_EQ(run.item(page, item).rect.left, resourceRect(item).left);
+            EXPECT_EQ(run.item(settingsPage, item).rect.left, resourceRect(item).left);
         }
         for (short item = 29; item <= 31; ++item)
-            EXPECT_EQ(run.item(page, item).rect, resourceRect(item));
+            EXPECT_EQ(run.item(settingsPage, item).rect, resourceRect(item));
     }
     EXPECT_TRUE(run.faults().empty());
 }
@@ -70,13 +70,13 @@ TEST_F(sceneSettings, AutoSmoothingOffDisablesTheAngleAndThePlanarEdges)
     const struct {
         Actions actions;
         bool enabled;
-    } cases[] = {{{ok()}, true}, {{clickItem(page, 6), ok()}, false}, {{clickItem(page, 6), ok()}, true}};
+    } cases[] = {{{ok()}, true}, {{clickItem(settingsPage, 6), ok()}, false}, {{clickItem(settingsPage, 6), ok()}, true}};
     for (const auto& c : cases) {
         run.run(c.actions);
         for (short item = 7; item <= 10; ++item)
-            EXPECT_EQ(run.item(page, item).enabled, c.enabled) << "item " << item;
-        EXPECT_TRUE(run.item(page, 6).enabled);
-        EXPECT_TRUE(run.item(page, 12).enabled);
+            EXPECT_EQ(run.item(settingsPage, item).enabled, c.enabled) << "item " << item;
+        EXPECT_TRUE(run.item(settingsPage, 6).enabled);
+        EXPECT_TRUE(run.item(settingsPage, 12).enabled);
         EXPECT_EQ(run.session().prefs->getInt(prefKey::enableSmoothing), c.enabled ? 1 : 0);
     }
 }
@@ -85,12 +85,12 @@ TEST_F(sceneSettings, ShowsTheStatisticsAndTheSizesOfTheChosenItems)
 {
     run.read("chair.obj", furnitureScene);
     ASSERT_TRUE(run.run({ok()}));
-    EXPECT_EQ(run.item(page, 39).text.ToUtf8(), "3");
-    EXPECT_EQ(run.item(page, 40).text.ToUtf8(), "24");
-    EXPECT_EQ(run.item(page, 41).text.ToUtf8(), "18");
+    EXPECT_EQ(run.item(settingsPage, 39).text.ToUtf8(), "3");
+    EXPECT_EQ(run.item(settingsPage, 40).text.ToUtf8(), "24");
+    EXPECT_EQ(run.item(settingsPage, 41).text.ToUtf8(), "18");
     EXPECT_EQ(sizes(), (std::array<double, 3>{2, 4, 2})) << "height, length, width";
-    EXPECT_EQ(run.item(page, 2).text.ToUtf8(), "chair");
-    EXPECT_EQ(run.item(page, 28).imageId, 530);
+    EXPECT_EQ(run.item(settingsPage, 2).text.ToUtf8(), "chair");
+    EXPECT_EQ(run.item(settingsPage, 28).imageId, 530);
 }
 
 TEST_F(sceneSettings, ChangedUnitsChangeTheShownSizes)
@@ -102,7 +102,7 @@ TEST_F(sceneSettings, ChangedUnitsChangeTheShownSizes)
         double factor;
     } cases[] = {{31, 1, 0.001}, {31, 4, 1.0}, {31, 2, 0.01}, {31, 6, 0.0254}, {31, 5, 1000.0}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(run.run({chooseEntry(page, c.item, c.entry), ok()}));
+        ASSERT_TRUE(run.run({chooseEntry(settingsPage, c.item, c.entry), ok()}));
         EXPECT_EQ(run.session().prefs->getInt(prefKey::objImportUnits), c.entry);
         const std::array<double, 3> shown = sizes();
         EXPECT_NEAR(shown[0], 2 * c.factor, 1e-9 * c.factor);
@@ -113,18 +113,18 @@ TEST_F(sceneSettings, ChangedUnitsChangeTheShownSizes)
 TEST_F(sceneSettings, TheUnitsOfA3dsFileComeFromItsOwnPopUp)
 {
     run.read("lamp.3ds", furnitureScene);
-    ASSERT_TRUE(run.run({chooseEntry(page, 34, 5), ok()}));
+    ASSERT_TRUE(run.run({chooseEntry(settingsPage, 34, 5), ok()}));
     EXPECT_EQ(run.session().prefs->getInt(prefKey::_3dsImportUnits), 5);
     EXPECT_EQ(run.session().prefs->getInt(prefKey::objImportUnits), 4);
     EXPECT_EQ(sizes(), (std::array<double, 3>{2000, 4000, 2000}));
-    EXPECT_TRUE(run.item(page, 34).visible);
-    EXPECT_FALSE(run.item(page, 31).visible);
+    EXPECT_TRUE(run.item(settingsPage, 34).visible);
+    EXPECT_FALSE(run.item(settingsPage, 31).visible);
 }
 
 TEST_F(sceneSettings, KeepsTheNameForThisImport)
 {
     run.read("chair.obj", furnitureScene);
-    ASSERT_TRUE(run.run({typeText(page, 2, "Sofa"), ok()}));
+    ASSERT_TRUE(run.run({typeText(settingsPage, 2, "Sofa"), ok()}));
     EXPECT_EQ(GS::UniString(run.session().libPrefs->getString(prefKey::libObjectName)).ToUtf8(), "Sofa");
 }
 
@@ -138,17 +138,17 @@ struct couplingCase {
 
 TEST_F(sceneSettings, CouplesSizesAndScales)
 {
-    const Action proportionalOff = clickItem(page, 28);
+    const Action proportionalOff = clickItem(settingsPage, 28);
     const couplingCase cases[] = {
-        {"scale with all axes", "m", {setItem(page, 25, 2)}, {2, 2, 2}, {4, 8, 4}},
-        {"scale of one axis", "m", {proportionalOff, setItem(page, 25, 2)}, {2, 1, 1}, {4, 4, 2}},
-        {"size with all axes", "m", {setItem(page, 19, 8)}, {2, 2, 2}, {4, 8, 4}},
-        {"size of one axis", "m", {proportionalOff, setItem(page, 19, 8)}, {1, 2, 1}, {2, 8, 2}},
-        {"scales follow each other", "m", {setItem(page, 25, 2), setItem(page, 27, 1)}, {1, 1, 1}, {2, 4, 2}},
+        {"scale with all axes", "m", {setItem(settingsPage, 25, 2)}, {2, 2, 2}, {4, 8, 4}},
+        {"scale of one axis", "m", {proportionalOff, setItem(settingsPage, 25, 2)}, {2, 1, 1}, {4, 4, 2}},
+        {"size with all axes", "m", {setItem(settingsPage, 19, 8)}, {2, 2, 2}, {4, 8, 4}},
+        {"size of one axis", "m", {proportionalOff, setItem(settingsPage, 19, 8)}, {1, 2, 1}, {2, 8, 2}},
+        {"scales follow each other", "m", {setItem(settingsPage, 25, 2), setItem(settingsPage, 27, 1)}, {1, 1, 1}, {2, 4, 2}},
         {"proportions kept once switched on", "m",
-         {proportionalOff, setItem(page, 26, 3), clickItem(page, 28), setItem(page, 25, 2)}, {2, 6, 2}, {4, 24, 4}},
-        {"size in centimetres", "cm", {setItem(page, 18, 0.04)}, {2, 2, 2}, {0.04, 0.08, 0.04}},
-        {"size in centimetres, one axis", "cm", {proportionalOff, setItem(page, 18, 0.04)}, {2, 1, 1}, {0.04, 0.04, 0.02}},
+         {proportionalOff, setItem(settingsPage, 26, 3), clickItem(settingsPage, 28), setItem(settingsPage, 25, 2)}, {2, 6, 2}, {4, 24, 4}},
+        {"size in centimetres", "cm", {setItem(settingsPage, 18, 0.04)}, {2, 2, 2}, {0.04, 0.08, 0.04}},
+        {"size in centimetres, one axis", "cm", {proportionalOff, setItem(settingsPage, 18, 0.04)}, {2, 1, 1}, {0.04, 0.04, 0.02}},
     };
     for (const couplingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +156,7 @@ TEST_F(sceneSettings, CouplesSizesAndScales)
         fresh.read("chair.obj", furnitureScene);
         Actions actions;
         if (std::string(c.scene) == "cm")
-            actions.push_back(chooseEntry(page, 31, 2));
+            actions.push_back(chooseEntry(settingsPage, 31, 2));
         actions.insert(actions.end(), c.actions.begin(), c.actions.end());
         actions.push_back(ok());
         ASSERT_TRUE(fresh.run(actions));
@@ -165,8 +165,8 @@ TEST_F(sceneSettings, CouplesSizesAndScales)
         EXPECT_DOUBLE_EQ(libPrefs.getDouble(prefKey::scaleSceneY), c.scales[1]);
         EXPECT_DOUBLE_EQ(libPrefs.getDouble(prefKey::scaleSceneZ), c.scales[2]);
         for (short row = 0; row < 3; ++row) {
-            EXPECT_NEAR(fresh.item(page, short(18 + row)).value, c.sizes[size_t(row)], 1e-9) << "size row " << row + 1;
-            EXPECT_DOUBLE_EQ(fresh.item(page, short(25 + row)).value, c.scales[size_t(row)]) << "scale row " << row + 1;
+            EXPECT_NEAR(fresh.item(settingsPage, short(18 + row)).value, c.sizes[size_t(row)], 1e-9) << "size row " << row + 1;
+            EXPECT_DOUBLE_EQ(fresh.item(settingsPage, short(25 + row)).value, c.scales[size_t(row)]) << "scale row " << row + 1;
         }
         EXPECT_TRUE(fresh.faults().empty());
     }
@@ -180,17 +180,17 @@ TEST_F(sceneSettings, AFlatRowKeepsTheScales)
         Actions actions;
         std::array<double, 3> scales;
     } cases[] = {
-        {"size typed into the flat row", {setItem(page, 18, 5), ok()}, {1, 1, 1}},
-        {"again, one axis", {clickItem(page, 28), setItem(page, 18, 5), clickItem(page, 28), ok()}, {1, 1, 1}},
-        {"another row still couples", {setItem(page, 19, 8), ok()}, {2, 2, 2}},
-        {"and the flat row still refuses", {setItem(page, 18, 1), ok()}, {2, 2, 2}},
+        {"size typed into the flat row", {setItem(settingsPage, 18, 5), ok()}, {1, 1, 1}},
+        {"again, one axis", {clickItem(settingsPage, 28), setItem(settingsPage, 18, 5), clickItem(settingsPage, 28), ok()}, {1, 1, 1}},
+        {"another row still couples", {setItem(settingsPage, 19, 8), ok()}, {2, 2, 2}},
+        {"and the flat row still refuses", {setItem(settingsPage, 18, 1), ok()}, {2, 2, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(run.run(c.actions));
         EXPECT_EQ(scales(), c.scales);
-        EXPECT_NEAR(run.item(page, 18).value, 0.0, 1e-20) << "the flat row shows no height";
-        EXPECT_DOUBLE_EQ(run.item(page, 19).value, 4 * c.scales[1]);
+        EXPECT_NEAR(run.item(settingsPage, 18).value, 0.0, 1e-20) << "the flat row shows no height";
+        EXPECT_DOUBLE_EQ(run.item(settingsPage, 19).value, 4 * c.scales[1]);
     }
 }
 

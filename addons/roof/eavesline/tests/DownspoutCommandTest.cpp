@@ -7,8 +7,6 @@
 namespace eavestest {
 namespace {
 
-const double ShedEaveLevel = 3.0 + 0.2 / std::cos(Pi / 6.0);
-
 // The pipe of the host's downspout with its default outlet (0.1 + 0.2 + 0.1) and 45 degree elbow
 // (lengths 0.15 and 0.1) under a section of cross size s.
 double PipeLength(double height, double s)

@@ -1,6 +1,7 @@
 // What Eavesline's tests share: the editions of the host's gutter and downspout parts, and a shed
 // roof whose eave runs along the x axis.
 #pragma once
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ const std::vector<std::string> Us = {sim::parts::GutterUs, sim::parts::Downspout
 // The 10 x 4 shed roof rising from its eave on y = 0 (pivot height 3, thickness 0.2, 30 degrees),
 // its outline drawn counter-clockwise or clockwise.
 json ShedRoof(bool clockwise = false);
+// The upper face of the shed roof at its eave: pivot height + thickness / cos(30 degrees).
+inline const double ShedEaveLevel = 3.0 + 0.2 / std::cos(Pi / 6.0);
 sim::roof::RoofSlab ShedSlab();
 
 // Each test opens its own project, then Eavesline.

@@ -8,9 +8,6 @@
 namespace eavestest {
 namespace {
 
-// The upper face of the shed roof at its eave: pivot height + thickness / cos(30 degrees).
-const double ShedEaveLevel = 3.0 + 0.2 / std::cos(Pi / 6.0);
-
 class GutterCommand : public EavesTest {};
 
 struct ShedCase {
@@ -307,6 +304,48 @@ TEST_F(GutterCommand, OneUndoRemovesEveryGutterOfTheCommand)
     // The selection the command cleared is back as well.
     ASSERT_EQ(State().selection.size(), 1u);
     EXPECT_EQ(State().selection[0].ToString(), GS::Guid(RoofGuid).ToString());
+}
+
+// A hip roof that the host cannot split into its planes: a clicked eave adds nothing and the
+// picking goes on; selected, the roof ends the command. Neither leaves a gutter or a word.
+TEST_F(GutterCommand, ARoofThatCannotBeDecomposedGetsNoGutterSilently)
+{
+    Open(StoryProject(International, {HipRoof()}));
+    host->FailNext("HostDecomposeElement", APIERR_GENERAL);
+    Run({Menu(1), Ok(32545), Ok(32547), Click(5, 0), Click(10, 3), Escape()});
+    const auto gutters = ObjectsOf(sim::parts::GutterInt);
+    ASSERT_EQ(gutters.size(), 1u) << "only the second click's eave";
+    ExpectMitredGutter(*gutters[0], {{10.07, 0}, Pi / 2, 6});
+    EXPECT_TRUE(AlertTexts().empty());
+
+    Fresh();
+    Open(StoryProject(International, {HipRoof()}, {RoofGuid}));
+    host->FailNext("HostDecomposeElement", APIERR_GENERAL);
+    Run({Menu(1), Ok(32545)});
+    EXPECT_TRUE(ObjectsOf(sim::parts::GutterInt).empty());
+    EXPECT_TRUE(AlertTexts().empty());
+    EXPECT_EQ(UndoNames(), std::vector<std::string>{"Quillbrook: Place Gutter"});
+}
+
+// The pick's neig filter cannot be set up. Without its start (every kind off) the roof edge is
+// still let through; without the roof edge the click finds nothing to take and the picking asks
+// again until ESC. Either way no alert, and nothing but what a taken edge gives.
+TEST_F(GutterCommand, APickWhoseFilterCannotBeSetTakesOnlyWhatTheFilterLetsThrough)
+{
+    const struct {
+        const char* function;
+        size_t gutters;
+    } cases[] = {{"HostInitNeigFilter", 1}, {"HostSetNeigFilter", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.function);
+        Fresh();
+        Open(StoryProject(International, {ShedRoof()}));
+        host->FailNext(c.function, APIERR_BADPARS);
+        Act({Menu(1), Ok(32545), Ok(32547), Click(5, 0), Escape()});
+        EXPECT_EQ(ObjectsOf(sim::parts::GutterInt).size(), c.gutters);
+        EXPECT_TRUE(AlertTexts().empty());
+        EXPECT_EQ(UndoNames(), std::vector<std::string>{"Quillbrook: Place Gutter"});
+    }
 }
 
 TEST_F(GutterCommand, UsProfilesAreSizedAsTheirDialogRowsSay)

@@ -12,13 +12,12 @@ namespace {
 using namespace writertest;
 using Names = std::vector<std::string>;
 
-const fs::path examples = SCENOVA_EXAMPLES;
 
 TEST(ImportEndToEnd, TheBundledTexturedSceneBecomesAPartReadyToBePlaced)
 {
     deliverableRun run;
     ASSERT_NE(run.addOn, nullptr);
-    run.import(examples / "crate.obj");
+    run.import(ExampleScenes / "crate.obj");
 
     const sim::library::LibraryPart* part = run.part("crate");
     ASSERT_NE(part, nullptr);
@@ -51,7 +50,7 @@ TEST(ImportEndToEnd, TheBundledTexturedSceneBecomesAPartReadyToBePlaced)
         EXPECT_DOUBLE_EQ(box[axis + 3] - box[axis], 0.5) << axis;
 
     // The texture, copied beside the part and registered; the script names the copy.
-    EXPECT_EQ(readFile(target / "crate.png"), readFile(examples / "crate.png"));
+    EXPECT_EQ(readFile(target / "crate.png"), readFile(ExampleScenes / "crate.png"));
     const sim::library::LibraryPart* picture = run.host.Get<sim::Libraries>().PartAt(sim::NormalPath(target / "crate.png"));
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->IsPicture());
@@ -85,10 +84,10 @@ TEST(ImportEndToEnd, ASecondImportOfTheSameSceneAsksAndOverwrites)
 {
     deliverableRun run;
     ASSERT_NE(run.addOn, nullptr);
-    run.import(examples / "crate.obj");
+    run.import(ExampleScenes / "crate.obj");
     const Int32 index = run.part("crate")->index;
     run.host.User().Push({{"do", "ok"}, {"dialog", 3505}});
-    run.import(examples / "crate.obj");
+    run.import(ExampleScenes / "crate.obj");
     EXPECT_EQ(run.part("crate")->index, index);
     EXPECT_EQ(run.host.Alerts().size(), 2u);
     EXPECT_EQ(run.host.Alerts().back().title, "Scenova");

@@ -9,12 +9,11 @@
 
 #include "ProgramRun.hpp"
 #include "QbTesting.hpp"
+#include "WriterTesting.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path examples = SCENOVA_EXAMPLES;
 
 struct ImportCase {
     const char* name;
@@ -27,7 +26,7 @@ struct ImportCase {
 fs::path MakeScene(const std::string& name, const fs::path& folder)
 {
     if (name == "Cube" || name == "DialogCancelled")
-        return examples / "cube.obj";
+        return writertest::ExampleScenes / "cube.obj";
     if (name == "FolderNamedLikeAScene") {
         fs::create_directories(folder / "x.obj");
         return folder / "x.obj";

@@ -23,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
-const fs::path examples = SCENOVA_EXAMPLES;
 const char* readErrorText = "Can not read the file. Maybe it is corrupted or the format is not recognizable for the importer.";
 
 // While it lives, the test build of the reader program does that fault.
@@ -110,7 +109,7 @@ public:
     // The first import, which stores the preferences and leaves a part.
     void importTheCube()
     {
-        import(examples / "cube.obj");
+        import(writertest::ExampleScenes / "cube.obj");
         ASSERT_TRUE(hasPart("cube"));
         ASSERT_EQ(host->Alerts().size(), 1u);
         ASSERT_EQ(host->Alerts().back().title, "Scenova");
@@ -141,7 +140,7 @@ public:
         EXPECT_EQ(storedPreferences(), preferences);
         EXPECT_EQ(contentsBelow(library), libraryFiles);
 
-        import(examples / "crate.obj");
+        import(writertest::ExampleScenes / "crate.obj");
         EXPECT_TRUE(hasPart("crate"));
         ASSERT_EQ(host->Alerts().size(), 3u);
         EXPECT_EQ(host->Alerts()[2].title, "Scenova");
@@ -189,7 +188,7 @@ TEST_P(ReaderFailures, EndTheImportWithTheAlertAndLeaveTheHostToTheNext)
         [&] {
             faultyReaderInstalled reader(GetParam().seconds);
             faultChosen fault(GetParam().fault);
-            run.import(examples / "crate.obj");
+            run.import(writertest::ExampleScenes / "crate.obj");
         },
         GetParam().reason);
 }
@@ -211,7 +210,7 @@ TEST(ReaderFailuresInTheDeliverable, TheStopButtonEndsTheReaderAtOnce)
         [&] {
             faultChosen fault("hang");
             run.host->User().Push({{"do", "stopProcess"}});
-            run.import(examples / "crate.obj");
+            run.import(writertest::ExampleScenes / "crate.obj");
         },
         "The scene reader was stopped");
 }
@@ -224,7 +223,7 @@ TEST(ReaderFailuresInTheDeliverable, AReaderFoundBesideTheAddOnThatCrashesIsRepo
     run.expectFailedImportThenASuccess(
         [&] {
             faultChosen fault("crash");
-            run.import(examples / "crate.obj");
+            run.import(writertest::ExampleScenes / "crate.obj");
         },
         "The scene reader crashed");
 }
@@ -233,7 +232,7 @@ TEST(ReaderFailuresInTheDeliverable, AMissingReaderIsReported)
 {
     importingHost run;
     run.load(nullptr);
-    run.import(examples / "crate.obj");
+    run.import(writertest::ExampleScenes / "crate.obj");
     ASSERT_EQ(run.host->Alerts().size(), 1u);
     EXPECT_EQ(run.host->Alerts()[0].largeText, readErrorText);
     const std::string missing = "Scenova - ERROR: Error returned: The scene reader is missing: " +
@@ -249,8 +248,8 @@ std::vector<std::pair<std::string, std::string>> damagedCopies()
 {
     const fixtures::Scene cube = fixtures::singleModel(fixtures::cube());
     const std::vector<std::pair<std::string, std::string>> originals = {
-        {"crate.obj", readFile(examples / "crate.obj")},
-        {"cube.obj", readFile(examples / "cube.obj")},
+        {"crate.obj", readFile(writertest::ExampleScenes / "crate.obj")},
+        {"cube.obj", readFile(writertest::ExampleScenes / "cube.obj")},
         {"cube.fbx", fixtures::fbxAscii(cube)},
         {"cube.dae", fixtures::dae(cube)},
         {"cube.3ds", fixtures::threeDs(cube)}};
@@ -286,7 +285,7 @@ TEST(DamagedExampleScenes, EndWithTheAlertOrImportAndTheHostGoesOn)
         alerts = run.host->Alerts().size();
         EXPECT_FALSE(run.host->Progress().open) << name;
     }
-    run.import(examples / "crate.obj");
+    run.import(writertest::ExampleScenes / "crate.obj");
     ASSERT_EQ(run.host->Alerts().size(), alerts + 1);
     EXPECT_EQ(run.host->Alerts().back().title, "Scenova");
 }
@@ -296,7 +295,7 @@ TEST(DamagedExampleScenes, EndWithTheAlertOrImportAndTheHostGoesOn)
 TEST(DamagedExampleScenes, HostsimImportEndsByItselfWithTheAlert)
 {
     qbtest::TempFolder temp;
-    const std::string crate = readFile(examples / "crate.obj");
+    const std::string crate = readFile(writertest::ExampleScenes / "crate.obj");
     for (const auto& [name, content] : std::vector<std::pair<std::string, std::string>>{
              {"noise.fbx", fixtures::noise(5000)}, {"cut.dae", fixtures::dae(fixtures::singleModel(fixtures::cube())).substr(0, 700)},
              {"binary.obj", std::string(2000, '\0') + crate}}) {

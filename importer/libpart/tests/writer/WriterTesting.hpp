@@ -16,6 +16,9 @@ namespace writertest {
 
 namespace fs = std::filesystem;
 
+// The bundled example scenes.
+inline const fs::path ExampleScenes = SCENOVA_EXAMPLES;
+
 class writerRun {
 public:
     writerRun();

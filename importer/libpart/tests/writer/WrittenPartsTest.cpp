@@ -22,7 +22,6 @@ namespace {
 
 using namespace writertest;
 
-const fs::path examples = SCENOVA_EXAMPLES;
 const fs::path recorded = WRITTEN_PARTS;
 
 // Two objects: one with two materials used in turn, a textured square, a raised (so split)
@@ -68,8 +67,8 @@ fs::path mixedSceneIn(const fs::path& folder)
 std::vector<settingsCase> settingsCases()
 {
     return {
-        {"cube", [](const fs::path&) { return examples / "cube.obj"; }, [](plugin::prefsClass&) {}},
-        {"crate", [](const fs::path&) { return examples / "crate.obj"; }, [](plugin::prefsClass&) {}},
+        {"cube", [](const fs::path&) { return writertest::ExampleScenes / "cube.obj"; }, [](plugin::prefsClass&) {}},
+        {"crate", [](const fs::path&) { return writertest::ExampleScenes / "crate.obj"; }, [](plugin::prefsClass&) {}},
         {"mixed", mixedSceneIn, [](plugin::prefsClass&) {}},
         {"mixedDebug", mixedSceneIn,
          [](plugin::prefsClass& prefs) {

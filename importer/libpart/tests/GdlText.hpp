@@ -1,0 +1,19 @@
+// Text helpers of the tests' GDL reader and evaluator.
+#pragma once
+#include <cctype>
+#include <string>
+
+namespace gdltest {
+
+// The text without leading and trailing white space.
+inline std::string trim(const std::string& text)
+{
+    size_t begin = 0, end = text.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
+        ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+}  // namespace gdltest
