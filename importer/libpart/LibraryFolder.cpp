@@ -5,7 +5,7 @@
 #include "GSRoot/GSRoot.hpp"
 #include "HostAPI/LibParts.h"
 #include "IO/File.hpp"
-#include "shell/TextConversion.hpp"
+#include "base/TextConversion.hpp"
 
 namespace {
 

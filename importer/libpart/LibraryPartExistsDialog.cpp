@@ -4,10 +4,10 @@
 #include "NameConflictDialog.hpp"
 #include "PartRecord.hpp"
 #include "PartSearch.hpp"
-#include "SafeNames.hpp"
+#include "base/SafeNames.hpp"
+#include "base/TextConversion.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/ImportSession.hpp"
-#include "shell/TextConversion.hpp"
 #include "ui/ItemStates.hpp"
 
 namespace {

@@ -16,15 +16,15 @@
 #include "PartRecord.hpp"
 #include "PartSearch.hpp"
 #include "Placement.hpp"
-#include "SafeNames.hpp"
 #include "Script2D.hpp"
 #include "Script3DHead.hpp"
 #include "TextSections.hpp"
 #include "TextureFiles.hpp"
 #include "WriterSettings.hpp"
+#include "base/SafeNames.hpp"
+#include "base/TextConversion.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/ImportSession.hpp"
-#include "shell/TextConversion.hpp"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "GdlScript.hpp"
 #include "HostMaterial.hpp"
 #include "WriterSettings.hpp"
+#include "base/PathText.hpp"
 #include "scene/ImportSession.hpp"
-#include "shell/PathText.hpp"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "GdlScript.hpp"
 #include "MeshDebugDrawing.hpp"
 #include "WriterSettings.hpp"
+#include "base/FreedMemory.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/ImportSession.hpp"
-#include "shell/FreedMemory.hpp"
 
 namespace {
 

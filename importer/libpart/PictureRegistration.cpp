@@ -6,11 +6,11 @@
 
 #include "HostAPI/LibParts.h"
 #include "IO/File.hpp"
-#include "shell/FileHelpers.hpp"
-#include "shell/PathText.hpp"
-#include "shell/ReportLog.hpp"
-#include "shell/StringHelpers.hpp"
-#include "shell/TextConversion.hpp"
+#include "base/FileHelpers.hpp"
+#include "base/PathText.hpp"
+#include "base/ReportLog.hpp"
+#include "base/StringHelpers.hpp"
+#include "base/TextConversion.hpp"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "TextureFiles.hpp"
 
 #include "DG/DG.h"
-#include "IO/File.hpp"
 #include "GdlText.hpp"
+#include "IO/File.hpp"
 #include "PictureRegistration.hpp"
-#include "SafeNames.hpp"
 #include "TexturePathLookup.hpp"
+#include "base/FileHelpers.hpp"
+#include "base/PathText.hpp"
+#include "base/SafeNames.hpp"
+#include "base/TextConversion.hpp"
 #include "scene/ImportSession.hpp"
-#include "shell/PathText.hpp"
-#include "shell/FileHelpers.hpp"
-#include "shell/ReportLog.hpp"
-#include "shell/TextConversion.hpp"
+#include "scene/SessionReport.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "shell/TextConversion.hpp"
+#include "base/TextConversion.hpp"
 
 namespace {
 

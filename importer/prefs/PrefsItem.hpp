@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "GSRoot/GSRoot.hpp"
-#include "scene/GeometryTypes.hpp"
-#include "ui/DialogIds.hpp"
+#include "base/DialogIds.hpp"
+#include "base/GeometryTypes.hpp"
 
 // Item types; the number is also the index of the type's alternative in prefsValueArray.
 enum prefsItemType : UInt8 {

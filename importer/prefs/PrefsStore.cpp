@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "HostAPI/Shell.h"
-#include "shell/ReportLog.hpp"
+#include "base/ReportLog.hpp"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The user-data places of a preference store: the user data of the material attribute that the
 // store's element index names (mode 2), or of the element that its GUID text names (mode 3).
 #include "HostAPI/AttributeUserData.h"
+#include "base/ElementLookup.hpp"
 #include "prefs/PrefsPlaces.hpp"
 #include "prefs/PrefsStorage.hpp"
-#include "shell/ElementLookup.hpp"
 
 namespace {
 

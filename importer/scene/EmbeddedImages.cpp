@@ -4,11 +4,11 @@
 
 #include "FbxScene.hpp"
 #include "IO/File.hpp"
-#include "libpart/SafeNames.hpp"
+#include "base/FileHelpers.hpp"
+#include "base/PathText.hpp"
+#include "base/SafeNames.hpp"
+#include "base/TextConversion.hpp"
 #include "scene/ImportSession.hpp"
-#include "shell/FileHelpers.hpp"
-#include "shell/PathText.hpp"
-#include "shell/TextConversion.hpp"
 
 namespace {
 

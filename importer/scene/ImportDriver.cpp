@@ -9,7 +9,7 @@
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/MeshConversion.hpp"
 #include "scene/SceneReading.hpp"
-#include "shell/ReportLog.hpp"
+#include "scene/SessionReport.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "GSRoot/GSTypes.hpp"
 #include "IO/Location.hpp"
-#include "scene/GeometryTypes.hpp"
+#include "base/GeometryTypes.hpp"
 
 class FbxManager;
 class FbxScene;

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "scene/MeshConversionSteps.hpp"
-#include "shell/ReportLog.hpp"
+#include "scene/SessionReport.hpp"
 
 namespace {
 

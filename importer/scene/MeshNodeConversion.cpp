@@ -2,7 +2,7 @@
 #include "ScenePlatform.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/MeshConversionSteps.hpp"
-#include "shell/ReportLog.hpp"
+#include "scene/SessionReport.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "scene/MeshConversionSteps.hpp"
 #include "scene/PolygonGeometry.hpp"
 #include "scene/SceneMaterials.hpp"
-#include "shell/ReportLog.hpp"
+#include "scene/SessionReport.hpp"
 
 namespace {
 

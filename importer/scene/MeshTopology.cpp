@@ -1,7 +1,7 @@
 #include "scene/MeshTopology.hpp"
 
 #include "FbxMesh.hpp"
-#include "shell/ReportLog.hpp"
+#include "scene/SessionReport.hpp"
 
 Int32 meshTopology::directionOn(Int32 polygon, Int32 edge) const
 {

@@ -1,6 +1,6 @@
 #include "FbxMesh.hpp"
 #include "scene/MeshConversionSteps.hpp"
-#include "shell/ReportLog.hpp"
+#include "scene/SessionReport.hpp"
 
 namespace {
 

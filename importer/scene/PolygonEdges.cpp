@@ -1,7 +1,7 @@
 #include "scene/PolygonEdges.hpp"
 
 #include "FbxMesh.hpp"
-#include "shell/ReportLog.hpp"
+#include "scene/SessionReport.hpp"
 
 void edgePolygonLists::build(const std::vector<Int32>& polygonStart, const std::vector<Int32>& sideEdges, Int32 edgeCount)
 {

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "scene/GeometryTypes.hpp"
+#include "base/GeometryTypes.hpp"
 
 // False when a later corner triangle turns away from the first by more than the tolerance
 // (radians); a triangle is always planar, two points never are.

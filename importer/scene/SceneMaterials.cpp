@@ -4,9 +4,9 @@
 
 #include "FbxMaterial.hpp"
 #include "FbxScene.hpp"
-#include "scene/EmbeddedImages.hpp"
 #include "prefs/ImporterPrefs.hpp"
-#include "shell/ReportLog.hpp"
+#include "scene/EmbeddedImages.hpp"
+#include "scene/SessionReport.hpp"
 
 namespace {
 

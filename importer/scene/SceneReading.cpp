@@ -3,11 +3,11 @@
 #include "HostAPI/HostAPI.h"
 #include "HostAPI/HostErrors.h"
 #include "ScenePlatform.hpp"
+#include "base/PathText.hpp"
+#include "base/StringHelpers.hpp"
+#include "base/TextConversion.hpp"
 #include "prefs/ImporterPrefs.hpp"
-#include "shell/PathText.hpp"
-#include "shell/ReportLog.hpp"
-#include "shell/StringHelpers.hpp"
-#include "shell/TextConversion.hpp"
+#include "scene/SessionReport.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Reading a scene file into the import session, and the scene's length unit.
 #pragma once
+#include "base/UnicodeBuffer.hpp"
 #include "scene/ImportSession.hpp"
-#include "shell/UnicodeBuffer.hpp"
 
 // Opens and reads the scene file at the path into the session, turns the scene Z up and records
 // its unit. False when the file could not be read; the reader writes its own report lines.

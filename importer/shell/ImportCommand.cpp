@@ -5,14 +5,14 @@
 #include "DG/DG.h"
 #include "HostAPI/HostAPI.h"
 #include "HostAPI/Shell.h"
+#include "base/FileHelpers.hpp"
+#include "base/ReportLog.hpp"
+#include "base/TextConversion.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "prefs/PrefsStorage.hpp"
 #include "scene/ImportDriver.hpp"
 #include "scene/SceneItems.hpp"
 #include "scene/SceneReading.hpp"
-#include "shell/FileHelpers.hpp"
-#include "shell/ReportLog.hpp"
-#include "shell/TextConversion.hpp"
 #include "ui/ImportDialog.hpp"
 
 namespace {

@@ -1,8 +1,8 @@
 // The import command behind both of Scenova's handlers: one whole import of one scene file.
 #pragma once
 #include "IO/Location.hpp"
+#include "base/UnicodeBuffer.hpp"
 #include "scene/ImportSession.hpp"
-#include "shell/UnicodeBuffer.hpp"
 
 // The stages of an import that other parts of the importer carry out.
 struct importSteps {

@@ -3,9 +3,9 @@
 #include <new>
 
 #include "IO/File.hpp"
-#include "shell/FileHelpers.hpp"
-#include "shell/PathText.hpp"
-#include "shell/ReportLog.hpp"
+#include "base/FileHelpers.hpp"
+#include "base/PathText.hpp"
+#include "scene/SessionReport.hpp"
 #include "ui/TabPageAbout.hpp"
 #include "ui/TabPageDebug.hpp"
 #include "ui/TabPagePreferences.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GSRoot/GSRoot.hpp"
-#include "ui/DialogIds.hpp"
+#include "base/DialogIds.hpp"
 
 struct prefsItem;
 

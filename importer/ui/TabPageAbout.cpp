@@ -1,7 +1,7 @@
 #include "ui/TabPageAbout.hpp"
 
 #include "ImportDialogs.hpp"
-#include "shell/FileHelpers.hpp"
+#include "base/FileHelpers.hpp"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #include "ui/TabPagePreferences.hpp"
 
+#include "base/TextConversion.hpp"
 #include "prefs/ImporterPrefs.hpp"
-#include "shell/TextConversion.hpp"
 
 namespace ui {
 

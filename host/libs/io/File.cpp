@@ -5,12 +5,20 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "FileFaultTaking.hpp"
 #include "HostAPI/HostErrors.h"
 
 namespace fs = std::filesystem;
 
 namespace IO {
 namespace {
+
+using FileFaults::Operation;
+
+GSErrCode InjectedFault(Operation operation, const Location& location)
+{
+    return FileFaults::Take(operation, location.ToUtf8Path());
+}
 
 fs::path ToFsPath(const Location& location) { return fs::u8path(location.ToUtf8Path()); }
 
@@ -43,6 +51,10 @@ File::File(const Location& location, OnNotFound onNotFound) : location(location)
         status = ErrAccessDenied;
     } else if (!fs::exists(path, ec)) {
         if (onNotFound == Create) {
+            if (GSErrCode injected = InjectedFault(Operation::Open, location); injected != NoError) {
+                status = injected;
+                return;
+            }
             std::FILE* made = std::fopen(path.c_str(), "wb");
             status = made == nullptr ? FromErrno(errno) : NoError;
             if (made != nullptr)
@@ -76,6 +88,8 @@ GSErrCode File::Open(OpenMode mode)
     if (status != NoError)
         return status;
     Close();
+    if (GSErrCode injected = InjectedFault(Operation::Open, location); injected != NoError)
+        return injected;
     const char* how = "rb";
     switch (mode) {
         case ReadMode: how = "rb"; break;
@@ -93,6 +107,11 @@ GSErrCode File::ReadBin(char* buffer, GSSize size, GSSize* read)
         return ErrNotOpen;
     if (size < 0 || (buffer == nullptr && size > 0))
         return APIERR_BADPARS;
+    if (GSErrCode injected = InjectedFault(Operation::Read, location); injected != NoError) {
+        if (read != nullptr)
+            *read = 0;
+        return injected;
+    }
     size_t got = std::fread(buffer, 1, static_cast<size_t>(size), handle);
     if (read != nullptr)
         *read = static_cast<GSSize>(got);
@@ -107,6 +126,8 @@ GSErrCode File::WriteBin(const char* buffer, GSSize size)
         return ErrNotOpen;
     if (size < 0 || (buffer == nullptr && size > 0))
         return APIERR_BADPARS;
+    if (GSErrCode injected = InjectedFault(Operation::Write, location); injected != NoError)
+        return injected;
     return std::fwrite(buffer, 1, static_cast<size_t>(size), handle) == static_cast<size_t>(size) ? NoError : ErrIO;
 }
 
@@ -126,8 +147,12 @@ GSErrCode File::Close()
 {
     if (handle == nullptr)
         return NoError;
+    // A failing close still lets the handle go, as the system's close does.
+    const GSErrCode injected = InjectedFault(Operation::Close, location);
     int result = std::fclose(handle);
     handle = nullptr;
+    if (injected != NoError)
+        return injected;
     return result == 0 ? NoError : ErrIO;
 }
 
@@ -142,6 +167,10 @@ Folder::Folder(const Location& location, OnNotFound onNotFound) : location(locat
     } else if (fs::exists(path, ec)) {
         status = ErrAccessDenied;
     } else if (onNotFound == Create) {
+        if (GSErrCode injected = InjectedFault(Operation::CreateFolder, location); injected != NoError) {
+            status = injected;
+            return;
+        }
         fs::create_directories(path, ec);
         status = ec ? FromErrno(ec.value()) : NoError;
     } else {
@@ -166,6 +195,8 @@ GSErrCode CreateFolder(const Location& location)
         return ErrAlreadyExists;
     if (fs::exists(path, ec))
         return ErrAccessDenied;
+    if (GSErrCode injected = InjectedFault(Operation::CreateFolder, location); injected != NoError)
+        return injected;
     if (!fs::create_directory(path, ec))
         return ec ? FromErrno(ec.value()) : ErrIO;
     return NoError;
@@ -185,6 +216,8 @@ bool IsFolder(const Location& location)
 
 GSErrCode Copy(const Location& from, const Location& to)
 {
+    if (GSErrCode injected = InjectedFault(Operation::Copy, to); injected != NoError)
+        return injected;
     std::error_code ec;
     fs::copy_file(ToFsPath(from), ToFsPath(to), fs::copy_options::overwrite_existing, ec);
     return ec ? FromErrno(ec.value()) : NoError;
@@ -192,6 +225,8 @@ GSErrCode Copy(const Location& from, const Location& to)
 
 GSErrCode Delete(const Location& location)
 {
+    if (GSErrCode injected = InjectedFault(Operation::Delete, location); injected != NoError)
+        return injected;
     std::error_code ec;
     if (!fs::remove(ToFsPath(location), ec))
         return ec ? FromErrno(ec.value()) : ErrFileNotFound;

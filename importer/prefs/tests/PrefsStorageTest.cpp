@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "FunctionRegistry.hpp"
-#include "HostAPI/HostAPI.h"
 #include "HostAPI/AttributeUserData.h"
+#include "HostAPI/HostAPI.h"
 #include "HostAPI/ModuleData.h"
-#include "ProjectFile.hpp"
-#include "shell/ElementLookup.hpp"
 #include "PrefsTestStores.hpp"
+#include "ProjectFile.hpp"
 #include "ScenovaTestHost.hpp"
+#include "base/ElementLookup.hpp"
 #include "prefs/PrefsStorage.hpp"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
+#include "base/TextConversion.hpp"
 #include "shell/ImportCommand.hpp"
-#include "shell/TextConversion.hpp"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "IO/File.hpp"
+#include "IO/FileFaults.hpp"
 #include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
 
@@ -106,6 +108,38 @@ TEST(EmbeddedImages, AnImageAlreadyTakenOutIsNotWrittenAgain)
     EXPECT_EQ(second.session.data.textures[0].sourcePath, image.string());
     EXPECT_EQ(fs::last_write_time(image), old);
     EXPECT_FALSE(fs::exists(folder / "chair.fbm" / "wood_1.png"));
+}
+
+// The image cannot be written beside the scene: it goes to the data folder instead, and the
+// failed file is not left in the scene's media folder; when neither place takes it, the texture
+// names no file.
+TEST(EmbeddedImages, AnImageThatCannotBeWrittenBesideTheSceneGoesToTheDataFolder)
+{
+    for (bool dataFolderFails : {false, true}) {
+        SCOPED_TRACE(dataFolderFails);
+        IO::FileFaults::Scope faults;
+        sessionRun run;
+        const fs::path folder = run.attached.temp.Path() / "scenes";
+        const fs::path scene = sceneCarrying(folder, "wood.png");
+        const fs::path dataFolder = run.attached.host.AddOnDataFolder(*run.attached.addOn) / "Scenova";
+        IO::FileFaults::FailNext(IO::FileFaults::Operation::Write, IO::ErrIO, 1, (folder / "chair.fbm").string());
+        if (dataFolderFails)
+            IO::FileFaults::FailNext(IO::FileFaults::Operation::Write, IO::ErrIO, 1, dataFolder.string());
+        ASSERT_TRUE(run.read(scene));
+        run.convert();
+        EXPECT_EQ(IO::FileFaults::Pending(), 0);
+        EXPECT_FALSE(fs::exists(folder / "chair.fbm" / "wood.png"));
+        const auto& textures = run.session.data.textures;
+        ASSERT_EQ(textures.size(), 1u);
+        if (dataFolderFails) {
+            EXPECT_FALSE(fs::exists(dataFolder / "chair.fbm" / "wood.png"));
+            EXPECT_EQ(textures[0].sourcePath.find("chair.fbm"), std::string::npos) << textures[0].sourcePath;
+        } else {
+            EXPECT_EQ(fs::path(textures[0].sourcePath).lexically_normal(),
+                      (dataFolder / "chair.fbm" / "wood.png").lexically_normal());
+            EXPECT_EQ(contentOf(dataFolder / "chair.fbm" / "wood.png"), imageBytes);
+        }
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "scene/GeometryTypes.hpp"
+#include "base/GeometryTypes.hpp"
 #include "scene/PolygonGeometry.hpp"
 #include "scene/ProgressStep.hpp"
 

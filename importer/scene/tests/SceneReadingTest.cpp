@@ -4,9 +4,9 @@
 
 #include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
+#include "base/TextConversion.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/SceneReading.hpp"
-#include "shell/TextConversion.hpp"
 
 namespace {
 

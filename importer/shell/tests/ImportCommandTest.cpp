@@ -6,8 +6,8 @@
 #include "ScenovaTestHost.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "prefs/PrefsStorage.hpp"
+#include "scene/SessionReport.hpp"
 #include "shell/ImportCommand.hpp"
-#include "shell/ReportLog.hpp"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "HostAPI/Resources.h"
 #include "ImportDialogTesting.hpp"
 #include "ImportDialogs.hpp"
+#include "base/DialogIds.hpp"
+#include "base/FileHelpers.hpp"
 #include "dialogs/DialogRecords.hpp"
 #include "prefs/ImporterPrefs.hpp"
-#include "shell/FileHelpers.hpp"
-#include "ui/DialogIds.hpp"
 #include "ui/ImportDialog.hpp"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "IO/File.hpp"
+#include "base/DialogIds.hpp"
+#include "base/FileHelpers.hpp"
 #include "dialogs/DialogRecords.hpp"
-#include "shell/FileHelpers.hpp"
-#include "ui/DialogIds.hpp"
 #include "ui/ImportDialog.hpp"
 
 namespace dialogtest {

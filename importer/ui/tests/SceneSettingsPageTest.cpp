@@ -8,8 +8,8 @@
 #include "HostAPI/Resources.h"
 #include "ImportDialogTesting.hpp"
 #include "UD/RollDownDialog.hpp"
+#include "base/DialogIds.hpp"
 #include "prefs/ImporterPrefs.hpp"
-#include "ui/DialogIds.hpp"
 #include "ui/TabPageSceneImport.hpp"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "PartRecord.hpp"
-#include "SafeNames.hpp"
 #include "WriterTesting.hpp"
+#include "base/SafeNames.hpp"
 
 namespace {
 

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "IO/File.hpp"
+#include "IO/FileFaults.hpp"
 #include "PictureRegistration.hpp"
 #include "TextureFiles.hpp"
 #include "WriterTesting.hpp"
+#include "base/TextConversion.hpp"
 #include "prefs/ImporterPrefs.hpp"
-#include "shell/TextConversion.hpp"
 
 namespace {
 
@@ -352,6 +354,35 @@ TEST(TextureFiles, AnotherPartsTextureIsNeverWrittenOverAndOnlyASavedPartBringsI
         EXPECT_NE(run.host().Get<sim::Libraries>().PartAt(sim::NormalPath(folder / c.secondCopy)), nullptr);
         for (const std::string& line : run.reportLines())
             EXPECT_EQ(line.find("TEXTURE - can not load file"), std::string::npos) << line;
+    }
+}
+
+// The file system fails while the texture is copied beside the saved part: the warning, no
+// half-copied picture in the library, and the definition names the scene's own file.
+TEST(TextureFiles, ACopyTheFileSystemFailsIsWarnedAndLeavesNoPartialPicture)
+{
+    for (auto operation : {IO::FileFaults::Operation::Open, IO::FileFaults::Operation::Write,
+                           IO::FileFaults::Operation::Close}) {
+        SCOPED_TRACE(static_cast<int>(operation));
+        IO::FileFaults::Scope faults;
+        writerRun run;
+        run.buildModel(1, 1);
+        const fs::path image = qbtest::WriteFile(run.attached.temp.Path() / "maps" / "wood.png", pngImage());
+        run.addTexture(image.string(), 0);
+        run.setName("Part");
+        IO::FileFaults::FailNext(operation, IO::ErrIO, 1, run.embeddedLibrary().string());
+        ASSERT_TRUE(run.write());
+        EXPECT_EQ(IO::FileFaults::Pending(), 0);
+        const Names lines = run.reportLines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            std::string(warningPrefix) + image.string() + " (maybe wrong image format for ArchiCad?)"),
+                  lines.end());
+        for (const std::string& file : filesBelow(run.embeddedLibrary()))
+            EXPECT_EQ(file.find("wood"), std::string::npos) << file;
+        EXPECT_TRUE(run.session.data.textures[0].libraryLocation.IsEmpty());
+        EXPECT_NE(run.part("Part")->FindSection(HostSect_3DScript)->data.find("DEFINE TEXTURE \"text_0\" \"wood.png\""),
+                  std::string::npos);
+        EXPECT_EQ(run.host().CallCount("ACAPI_LibPart_Register"), 0);
     }
 }
 

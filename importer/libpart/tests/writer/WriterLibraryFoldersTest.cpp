@@ -2,6 +2,8 @@
 // that is or becomes an active library, and the cases without a library to save into.
 #include <gtest/gtest.h>
 
+#include "IO/File.hpp"
+#include "IO/FileFaults.hpp"
 #include "LibraryFolder.hpp"
 #include "WriterTesting.hpp"
 #include "prefs/ImporterPrefs.hpp"
@@ -152,6 +154,51 @@ TEST(WriterLibraryFolders, AFolderThatCannotBeMadeEndsTheWriteSilently)
 
     IO::Location target;
     EXPECT_EQ(addLibraryFolder(target, true, "Scenova", "Chair"), APIERR_BADVALUE);
+}
+
+// The file system refuses a folder of the target: the write ends before anything is made, with
+// no message (the writer shows none for a target it cannot make), and the library list stays.
+struct folderFaultCase {
+    const char* name;
+    bool embedded;
+    Int32 subFolder;
+    int passes;  // folders made before the refused one
+};
+
+TEST(WriterLibraryFolders, AFolderTheFileSystemRefusesEndsTheWriteWithNothingMade)
+{
+    const folderFaultCase cases[] = {
+        {"the embedded library's folder", true, 1, 0},
+        {"the embedded library's sub-folder", true, 1, 1},
+        {"a custom folder's sub-folder", false, 1, 0},
+    };
+    for (const folderFaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        IO::FileFaults::Scope faults;
+        writerRun run;
+        run.buildModel(1, 1);
+        run.setName("Chair");
+        const fs::path custom = run.attached.temp.Path() / "custom";
+        fs::create_directories(custom);
+        if (!c.embedded) {
+            run.setPref(prefKey::libUseEmbedded, 0);
+            run.setPref(prefKey::libCustomFolder, custom.string());
+        }
+        run.setPref(prefKey::libPutInSubFolder, c.subFolder);
+        const auto before = run.host().Get<sim::Libraries>().ActiveLibraries();
+        const fs::path root = c.embedded ? run.embeddedLibrary() : custom;
+        const Names filesBefore = filesBelow(root);
+        IO::FileFaults::FailAfter(IO::FileFaults::Operation::CreateFolder, c.passes, IO::ErrAccessDenied);
+        EXPECT_FALSE(run.write());
+        EXPECT_EQ(IO::FileFaults::Pending(), 0);
+        EXPECT_TRUE(run.host().Alerts().empty());
+        EXPECT_EQ(run.host().CallCount("HostCreateLibPart"), 0);
+        EXPECT_EQ(run.host().CallCount("HostEnvironmentRequest:SLIB"), 0);
+        EXPECT_EQ(run.host().Get<sim::Libraries>().ActiveLibraries(), before);
+        EXPECT_EQ(filesBelow(root), filesBefore);
+        EXPECT_FALSE(fs::exists(root / "Scenova" / "Chair"));
+        EXPECT_FALSE(fs::exists(root / "Chair"));
+    }
 }
 
 }  // namespace

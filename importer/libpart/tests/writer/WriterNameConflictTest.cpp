@@ -6,9 +6,9 @@
 
 #include "LibraryPartExistsDialog.hpp"
 #include "WriterTesting.hpp"
+#include "base/DialogIds.hpp"
 #include "dialogs/DialogRecords.hpp"
 #include "prefs/ImporterPrefs.hpp"
-#include "ui/DialogIds.hpp"
 
 namespace {
 

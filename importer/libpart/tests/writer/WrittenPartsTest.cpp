@@ -12,11 +12,11 @@
 
 #include "QbTesting.hpp"
 #include "WriterTesting.hpp"
+#include "base/UnicodeBuffer.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/ImportDriver.hpp"
 #include "scene/SceneItems.hpp"
 #include "scene/SceneReading.hpp"
-#include "shell/UnicodeBuffer.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "ScenovaTestHost.hpp"
 #include "scene/ImportSession.hpp"
-#include "shell/ReportLog.hpp"
+#include "scene/SessionReport.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/FreedMemory.hpp"
+#include "base/FreedMemory.hpp"
 
 #include <cstdlib>  // names the C library (__GLIBC__)
 

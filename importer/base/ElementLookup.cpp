@@ -1,4 +1,4 @@
-#include "shell/ElementLookup.hpp"
+#include "base/ElementLookup.hpp"
 
 bool getElementByGuid(const GS::Guid& guid, HostElementRecord* element)
 {

@@ -10,8 +10,9 @@
 #include <unistd.h>
 
 #include "IO/File.hpp"
+#include "IO/FileFaults.hpp"
 #include "ScenovaTestHost.hpp"
-#include "shell/FileHelpers.hpp"
+#include "base/FileHelpers.hpp"
 
 namespace {
 
@@ -82,6 +83,76 @@ TEST(CopyFileBlocks, AFailedWriteLeavesNoPartialTarget)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// The file library fails part way: the copy or the write answers false and leaves no file
+// behind that could pass for a whole one.
+struct ioFaultCase {
+    const char* name;
+    IO::FileFaults::Operation operation;
+    int passes;  // operations of that kind on the target that work first
+};
+
+class CopyAndWriteFault : public testing::TestWithParam<ioFaultCase> {
+protected:
+    IO::FileFaults::Scope faults;
+    qbtest::TempFolder temp;
+};
+
+TEST_P(CopyAndWriteFault, AnswersFalseAndLeavesNoTarget)
+{
+    const ioFaultCase& c = GetParam();
+    const auto source = qbtest::WriteFile(temp / "source.png", std::string(20000, 'x'));
+    const auto copy = temp / "copy.png";
+    IO::FileFaults::FailAfter(c.operation, c.passes, IO::ErrIO, copy.string());
+    EXPECT_FALSE(copyFileBlocks(at(source), at(copy)));
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_EQ(contentOf(source), std::string(20000, 'x'));
+    IO::FileFaults::Clear();
+
+    const auto written = temp / "written.png";
+    // One write takes all the bytes.
+    IO::FileFaults::FailAfter(c.operation, c.operation == IO::FileFaults::Operation::Write ? 0 : c.passes, IO::ErrIO,
+                              written.string());
+    EXPECT_FALSE(writeWholeFile(at(written), std::string(20000, 'y')));
+    EXPECT_FALSE(std::filesystem::exists(written));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CopyAndWriteFault,
+    testing::Values(ioFaultCase{"TargetNotMade", IO::FileFaults::Operation::Open, 0},
+                    ioFaultCase{"TargetNotOpened", IO::FileFaults::Operation::Open, 1},
+                    ioFaultCase{"FirstBlockNotWritten", IO::FileFaults::Operation::Write, 0},
+                    ioFaultCase{"SecondBlockNotWritten", IO::FileFaults::Operation::Write, 1},
+                    ioFaultCase{"TargetNotClosed", IO::FileFaults::Operation::Close, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CopyFileBlocks, AnExistingTargetThatCannotBeOpenedIsLeftAsItWas)
+{
+    IO::FileFaults::Scope faults;
+    qbtest::TempFolder temp;
+    const auto source = qbtest::WriteFile(temp / "source.png", "new");
+    const auto target = qbtest::WriteFile(temp / "target.png", "old");
+    IO::FileFaults::FailNext(IO::FileFaults::Operation::Open, IO::ErrAccessDenied, 1, target.string());
+    EXPECT_FALSE(copyFileBlocks(at(source), at(target)));
+    EXPECT_EQ(contentOf(target), "old");
+    IO::FileFaults::FailNext(IO::FileFaults::Operation::Open, IO::ErrAccessDenied, 1, target.string());
+    EXPECT_FALSE(writeWholeFile(at(target), "new"));
+    EXPECT_EQ(contentOf(target), "old");
+}
+
+TEST(CopyFileBlocks, ASourceThatCannotBeReadMakesNoTarget)
+{
+    IO::FileFaults::Scope faults;
+    qbtest::TempFolder temp;
+    const auto source = qbtest::WriteFile(temp / "source.png", std::string(20000, 'x'));
+    for (auto operation : {IO::FileFaults::Operation::Open, IO::FileFaults::Operation::Read}) {
+        IO::FileFaults::FailAfter(operation, operation == IO::FileFaults::Operation::Read ? 1 : 0, IO::ErrIO,
+                                  source.string());
+        EXPECT_FALSE(copyFileBlocks(at(source), at(temp / "copy.png")));
+        EXPECT_FALSE(std::filesystem::exists(temp / "copy.png"));
+        IO::FileFaults::Clear();
+    }
+}
+
 class DataFolder : public testing::Test {
 protected:
     scenovatest::attachedHost attached;
@@ -102,6 +173,15 @@ TEST_F(DataFolder, HostWithoutTheFolderGivesAnEmptyLocationAndCreatesNothing)
     attached.host.FailNext("HostEnvironmentRequest:GSPF", APIERR_GENERAL);
     EXPECT_TRUE(addonDataFolder().IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(attached.host.AddOnDataFolder(*attached.addOn) / "Scenova"));
+}
+
+TEST_F(DataFolder, AFolderTheFileSystemRefusesGivesAnEmptyLocation)
+{
+    IO::FileFaults::Scope faults;
+    IO::FileFaults::FailNext(IO::FileFaults::Operation::CreateFolder, IO::ErrAccessDenied);
+    EXPECT_TRUE(addonDataFolder().IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(attached.host.AddOnDataFolder(*attached.addOn) / "Scenova"));
+    EXPECT_FALSE(addonDataFolder().IsEmpty());  // made on the next call
 }
 
 TEST_F(DataFolder, ShellOpensTheTextItIsGiven)

@@ -1,4 +1,4 @@
-#include "ui/DialogIds.hpp"
+#include "base/DialogIds.hpp"
 
 dialogIdHolder dialogIdTable[dialogIdCount] = {
     {sceneSettingsPageId, sceneSettingsPageId}, {basicSettingsPageId, basicSettingsPageId},

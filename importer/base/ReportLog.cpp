@@ -1,11 +1,10 @@
-#include "shell/ReportLog.hpp"
+#include "base/ReportLog.hpp"
 
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 
 #include "HostAPI/HostAPI.h"
-#include "scene/ImportSession.hpp"
 
 namespace {
 
@@ -43,14 +42,11 @@ GSErrCode reportLine(const char* format, ...)
 
 GSErrCode reportString(const char* text) { return reportLine("%s", text != nullptr ? text : ""); }
 
-void reportMessage(const importSession& session, messageLevel level, const char* format, ...)
+void reportLevelledLine(Int16 threshold, messageLevel level, const char* format, va_list args)
 {
-    if (level < session.reportThreshold)
+    if (level < threshold)
         return;
-    va_list args;
-    va_start(args, format);
     std::string text = formatCut(format, args);
-    va_end(args);
     std::string line = std::string("Scenova - ") + levelLabel(level) + text;
     HostWriteReport(line.c_str(), false);
 }

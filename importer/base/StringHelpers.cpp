@@ -1,4 +1,4 @@
-#include "shell/StringHelpers.hpp"
+#include "base/StringHelpers.hpp"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
-#include "shell/TextConversion.hpp"
+#include "base/TextConversion.hpp"
 
 #include <cwctype>
 
-#include "shell/UnicodeBuffer.hpp"
+#include "base/UnicodeBuffer.hpp"
 
 GS::UniString locationToPath(const IO::Location& location)
 {

@@ -1,4 +1,4 @@
-#include "shell/PathText.hpp"
+#include "base/PathText.hpp"
 
 namespace {
 

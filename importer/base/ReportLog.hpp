@@ -3,11 +3,11 @@
 // Text that comes from a scene file (names, paths) is always an argument of "%s", never the
 // format itself.
 #pragma once
+#include <cstdarg>
+
 #include "GSRoot/GSTypes.hpp"
 
-class importSession;
-
-// The level of a report line; lines below the session's threshold are dropped.
+// The level of a report line; lines below the threshold are dropped.
 using messageLevel = Int16;
 constexpr messageLevel msgDebug = 0;
 constexpr messageLevel msgInfo = 1;
@@ -25,6 +25,7 @@ GSErrCode reportLine(const char* format, ...) __attribute__((format(printf, 1, 2
 GSErrCode reportString(const char* text);
 
 // A line "Scenova - " + the level's label + the formatted text, written when the level is at
-// least the session's report threshold.
-void reportMessage(const importSession& session, messageLevel level, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+// least the threshold. An import's lines go through reportMessage, which gives its session's
+// threshold.
+void reportLevelledLine(Int16 threshold, messageLevel level, const char* format, va_list args)
+    __attribute__((format(printf, 3, 0)));

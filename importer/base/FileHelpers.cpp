@@ -1,4 +1,4 @@
-#include "shell/FileHelpers.hpp"
+#include "base/FileHelpers.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -29,6 +29,17 @@ bool copyBlocks(IO::File& source, IO::File& target, UInt64 length)
     return true;
 }
 
+// Opens the target to be written from its start. A file that the opening made and could then not
+// open is removed again: no empty file is left to pass for a written one.
+bool openForWriting(IO::File& output, const IO::Location& target, bool existedBefore)
+{
+    if (output.Open(IO::File::WriteEmptyMode) == NoError)
+        return true;
+    if (!existedBefore)
+        IO::FileSystem::Delete(target);
+    return false;
+}
+
 }  // namespace
 
 bool copyFileBlocks(const IO::Location& source, const IO::Location& target)
@@ -42,8 +53,9 @@ bool copyFileBlocks(const IO::Location& source, const IO::Location& target)
     if (input.GetDataLength(&length) != NoError)
         return false;
 
+    const bool targetExisted = IO::FileSystem::Exists(target);
     IO::File output(target, IO::File::Create);
-    if (output.Open(IO::File::WriteEmptyMode) != NoError)
+    if (!openForWriting(output, target, targetExisted))
         return false;
     bool copied = copyBlocks(input, output, length);
     copied = output.Close() == NoError && copied;
@@ -70,8 +82,9 @@ bool readWholeFile(const IO::Location& file, std::string& bytes)
 
 bool writeWholeFile(const IO::Location& file, std::string_view bytes)
 {
+    const bool fileExisted = IO::FileSystem::Exists(file);
     IO::File output(file, IO::File::Create);
-    if (output.Open(IO::File::WriteEmptyMode) != NoError)
+    if (!openForWriting(output, file, fileExisted))
         return false;
     bool written = bytes.empty() || output.WriteBin(bytes.data(), static_cast<GSSize>(bytes.size())) == NoError;
     written = output.Close() == NoError && written;
@@ -93,8 +106,8 @@ IO::Location addonDataFolder()
     if (HostEnvironmentRequest(FourCC("GSPF"), &folderId, &folder) != NoError || folder.IsEmpty())
         return IO::Location();
     folder.AppendToLocal(IO::Name("Scenova"));
-    if (!IO::FileSystem::IsFolder(folder))
-        IO::FileSystem::CreateFolder(folder);
+    if (!IO::FileSystem::IsFolder(folder) && IO::FileSystem::CreateFolder(folder) != NoError)
+        return IO::Location();
     return folder;
 }
 

@@ -1,4 +1,4 @@
-#include "SafeNames.hpp"
+#include "base/SafeNames.hpp"
 
 #include <cstring>
 

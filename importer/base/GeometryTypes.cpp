@@ -1,4 +1,4 @@
-#include "GeometryTypes.hpp"
+#include "base/GeometryTypes.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The text buffer, conversions, path parts and small string helpers.
 #include <gtest/gtest.h>
 
-#include "shell/PathText.hpp"
-#include "shell/StringHelpers.hpp"
-#include "shell/TextConversion.hpp"
-#include "shell/UnicodeBuffer.hpp"
+#include "base/PathText.hpp"
+#include "base/StringHelpers.hpp"
+#include "base/TextConversion.hpp"
+#include "base/UnicodeBuffer.hpp"
 
 namespace {
 

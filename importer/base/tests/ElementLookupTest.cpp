@@ -3,7 +3,7 @@
 
 #include "ProjectFile.hpp"
 #include "ScenovaTestHost.hpp"
-#include "shell/ElementLookup.hpp"
+#include "base/ElementLookup.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The table of Scenova's dialog resources and the ids they are shown under.
 #include <gtest/gtest.h>
 
-#include "ui/DialogIds.hpp"
+#include "base/DialogIds.hpp"
 
 namespace {
 

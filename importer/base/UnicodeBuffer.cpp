@@ -1,4 +1,4 @@
-#include "shell/UnicodeBuffer.hpp"
+#include "base/UnicodeBuffer.hpp"
 
 #include <cstring>
 #include <string_view>

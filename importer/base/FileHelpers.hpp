@@ -23,7 +23,7 @@ bool writeWholeFile(const IO::Location& file, std::string_view bytes);
 bool fileHolds(const IO::Location& file, std::string_view bytes);
 
 // The add-on's data folder ("Scenova" inside the host's add-on data folder), created when
-// missing. An empty location when the host cannot name its folder.
+// missing. An empty location when the host cannot name its folder or it cannot be made.
 IO::Location addonDataFolder();
 
 // Opens a file or an address with the desktop shell's default action; the outcome is not looked at.
