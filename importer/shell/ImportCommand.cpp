@@ -10,9 +10,9 @@
 #include "base/TextConversion.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "prefs/PrefsStorage.hpp"
-#include "scene/ImportDriver.hpp"
 #include "scene/SceneItems.hpp"
 #include "scene/SceneReading.hpp"
+#include "shell/ImportDriver.hpp"
 #include "ui/ImportDialog.hpp"
 
 namespace {

@@ -205,7 +205,7 @@ void RegisterPartWriting(FunctionRegistry& registry)
     SIM_REGISTER(registry, HostSaveLibPart, SaveLibPart);
 }
 
-const AreaRegistration registration(RegisterPartWriting);
+const AreaRegistration partWritingArea(RegisterPartWriting);
 
 }  // namespace
 }  // namespace sim::library
