@@ -105,7 +105,7 @@ void Check(const json& value, Type type)
 }
 
 // The fields a dialog action may address its dialog by.
-std::vector<Field> Gesture(std::vector<Field> own)
+std::vector<Field> GestureFields(std::vector<Field> own)
 {
     own.insert(own.begin(), {{"dialog", Type::Short}, {"tab", Type::Text}});
     return own;
@@ -129,21 +129,21 @@ const std::map<std::string, std::vector<Field>>& Kinds()
         {"polygon", {{"points", Type::Points}, {"closed", Type::Flag}, {"arcs", Type::Arcs}, {"escape", Type::Flag}}},
         {"objectSettings", {{"button", Type::Text}, {"parameters", Type::Object}, {"layer", Type::Short}}},
         // Dialog and palette actions.
-        {"ok", Gesture({})},
-        {"cancel", Gesture({})},
-        {"resizeDialog", Gesture({{"dh", Type::Whole}, {"dv", Type::Whole}})},
-        {"clickItem", Gesture({{"item", Type::Short}, {"step", Type::Whole}})},
-        {"setItem", Gesture({{"item", Type::Short}, {"value", Type::NumberOrFlag}})},
-        {"typeText", Gesture({{"item", Type::Short}, {"text", Type::Text}})},
-        {"chooseEntry", Gesture({{"item", Type::Short}, {"entry", Type::Short}, {"text", Type::Text}})},
-        {"selectList", Gesture({{"item", Type::Short}, {"row", Type::Short}, {"rows", Type::ShortList}})},
+        {"ok", GestureFields({})},
+        {"cancel", GestureFields({})},
+        {"resizeDialog", GestureFields({{"dh", Type::Whole}, {"dv", Type::Whole}})},
+        {"clickItem", GestureFields({{"item", Type::Short}, {"step", Type::Whole}})},
+        {"setItem", GestureFields({{"item", Type::Short}, {"value", Type::NumberOrFlag}})},
+        {"typeText", GestureFields({{"item", Type::Short}, {"text", Type::Text}})},
+        {"chooseEntry", GestureFields({{"item", Type::Short}, {"entry", Type::Short}, {"text", Type::Text}})},
+        {"selectList", GestureFields({{"item", Type::Short}, {"row", Type::Short}, {"rows", Type::ShortList}})},
         {"clickList",
-         Gesture({{"item", Type::Short}, {"row", Type::Short}, {"column", Type::Short}, {"x", Type::Whole},
+         GestureFields({{"item", Type::Short}, {"row", Type::Short}, {"column", Type::Short}, {"x", Type::Whole},
                   {"y", Type::Whole}})},
         {"selectTree",
-         Gesture({{"item", Type::Short}, {"row", Type::TextOrWhole}, {"rows", Type::List}, {"text", Type::TextOrWhole},
+         GestureFields({{"item", Type::Short}, {"row", Type::TextOrWhole}, {"rows", Type::List}, {"text", Type::TextOrWhole},
                   {"texts", Type::List}})},
-        {"clickTree", Gesture({{"item", Type::Short}, {"row", Type::TextOrWhole}, {"text", Type::TextOrWhole}})},
+        {"clickTree", GestureFields({{"item", Type::Short}, {"row", Type::TextOrWhole}, {"text", Type::TextOrWhole}})},
         {"paletteMessage", {{"message", Type::Text}, {"palette", Type::Whole}}},
         // What the user does to the project.
         {"placeElement",

@@ -7,8 +7,8 @@
 #include "base/SafeNames.hpp"
 #include "base/TextConversion.hpp"
 #include "prefs/ImporterPrefs.hpp"
+#include "prefs/ItemStates.hpp"
 #include "scene/ImportSession.hpp"
-#include "ui/ItemStates.hpp"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // documentation.
 #pragma once
 #include "DG/DG.h"
+#include "prefs/ItemStates.hpp"
 #include "scene/ImportSession.hpp"
-#include "ui/ItemStates.hpp"
 
 namespace ui {
 

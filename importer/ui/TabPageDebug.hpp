@@ -2,9 +2,9 @@
 // make the library-part writer add debug drawings and checks to the 3D script.
 #pragma once
 #include "DG/DG.h"
+#include "prefs/ItemStates.hpp"
 #include "prefs/PrefsDialogBinding.hpp"
 #include "scene/ImportSession.hpp"
-#include "ui/ItemStates.hpp"
 
 namespace ui {
 

@@ -3,9 +3,9 @@
 // style, placement) and the report level, all kept in the session's persistent store.
 #pragma once
 #include "DG/DG.h"
+#include "prefs/ItemStates.hpp"
 #include "prefs/PrefsDialogBinding.hpp"
 #include "scene/ImportSession.hpp"
-#include "ui/ItemStates.hpp"
 
 namespace ui {
 

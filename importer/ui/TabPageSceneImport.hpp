@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "DG/DG.h"
+#include "prefs/ItemStates.hpp"
 #include "prefs/PrefsDialogBinding.hpp"
 #include "scene/ImportSession.hpp"
-#include "ui/ItemStates.hpp"
 #include "ui/SceneScaleCoupling.hpp"
 
 namespace ui {

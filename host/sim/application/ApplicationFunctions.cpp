@@ -169,6 +169,6 @@ void RegisterCoreFunctions(FunctionRegistry& registry)
 
 }  // namespace
 
-const AreaRegistration registration(RegisterCoreFunctions);
+const AreaRegistration coreFunctionsArea(RegisterCoreFunctions);
 
 }  // namespace sim

@@ -62,6 +62,6 @@ void RegisterPreferenceFunctions(FunctionRegistry& registry)
 
 }  // namespace
 
-const AreaRegistration registration(RegisterPreferenceFunctions);
+const AreaRegistration preferenceFunctionsArea(RegisterPreferenceFunctions);
 
 }  // namespace sim

@@ -80,6 +80,6 @@ void RegisterProcessWindow(FunctionRegistry& registry)
 
 }  // namespace
 
-const AreaRegistration registration(RegisterProcessWindow);
+const AreaRegistration processWindowArea(RegisterProcessWindow);
 
 }  // namespace sim

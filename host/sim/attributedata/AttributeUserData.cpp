@@ -91,7 +91,7 @@ GSErrCode Set(HostAddOnToken token, const HostAttrHead* head, const HostAttribut
     return NoError;
 }
 
-void LoadSection(Host& host, const nlohmann::json& section)
+void LoadAttributeUserData(Host& host, const nlohmann::json& section)
 {
     if (!section.is_array())
         throw std::runtime_error("attributeUserData is not a list");
@@ -107,7 +107,7 @@ void LoadSection(Host& host, const nlohmann::json& section)
     host.Get<AttributeDataArea>().blocks = std::move(blocks);
 }
 
-nlohmann::json SaveSection(Host& host)
+nlohmann::json SaveAttributeUserData(Host& host)
 {
     nlohmann::json section = nlohmann::json::array();
     for (const auto& [key, block] : host.Get<AttributeDataArea>().blocks)
@@ -124,11 +124,11 @@ void RegisterAttributeUserData(FunctionRegistry& registry)
 {
     SIM_REGISTER(registry, HostGetAttributeUserData, Get);
     SIM_REGISTER(registry, HostSetAttributeUserData, Set);
-    RegisterProjectSection({"attributeUserData", LoadSection, SaveSection});
+    RegisterProjectSection({"attributeUserData", LoadAttributeUserData, SaveAttributeUserData});
 }
 
 }  // namespace
 
-const AreaRegistration registration(RegisterAttributeUserData);
+const AreaRegistration attributeUserDataArea(RegisterAttributeUserData);
 
 }  // namespace sim

@@ -75,7 +75,7 @@ void RegisterPaletteFunctions(FunctionRegistry& registry)
                         [](AddOn& addOn, void* p1, void* p2, void*) { return MenuItemFlags(addOn, p1, p2, true); });
 }
 
-const AreaRegistration registration(RegisterPaletteFunctions);
+const AreaRegistration paletteFunctionsArea(RegisterPaletteFunctions);
 
 }  // namespace
 

@@ -37,7 +37,7 @@ void RegisterUserControls(FunctionRegistry& registry)
     registry.AddRequest(Dispatcher::Interface, FourCC("SUCC"), SetUserControlCallback);
 }
 
-const AreaRegistration registration(RegisterUserControls);
+const AreaRegistration userControlsArea(RegisterUserControls);
 
 }  // namespace
 }  // namespace sim

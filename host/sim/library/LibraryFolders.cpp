@@ -52,7 +52,7 @@ void RegisterLibraryFolders(FunctionRegistry& registry)
     registry.AddRequest(Dispatcher::Environment, FourCC("OWLP"), SetOverwrite);
 }
 
-const AreaRegistration registration(RegisterLibraryFolders);
+const AreaRegistration libraryFoldersArea(RegisterLibraryFolders);
 
 }  // namespace
 }  // namespace sim

@@ -138,7 +138,7 @@ void RegisterLibrarySection(FunctionRegistry&)
                             [](Host& host) { return host.Get<Libraries>().SaveState(); }});
 }
 
-const AreaRegistration registration(RegisterLibrarySection);
+const AreaRegistration librarySectionArea(RegisterLibrarySection);
 
 }  // namespace
 }  // namespace sim

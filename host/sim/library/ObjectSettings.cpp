@@ -132,7 +132,7 @@ void RegisterObjectSettings(FunctionRegistry& registry)
     registry.AddRequest(Dispatcher::Interface, APIIo_ObjectSettingsID, ObjectSettings);
 }
 
-const AreaRegistration registration(RegisterObjectSettings);
+const AreaRegistration objectSettingsArea(RegisterObjectSettings);
 
 }  // namespace
 }  // namespace sim::library

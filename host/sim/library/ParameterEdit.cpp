@@ -170,7 +170,7 @@ void RegisterParameterEdit(FunctionRegistry& registry)
     registry.AddRequest(Dispatcher::Utility, FourCC("CPAR"), Close);
 }
 
-const AreaRegistration registration(RegisterParameterEdit);
+const AreaRegistration parameterEditArea(RegisterParameterEdit);
 
 }  // namespace
 }  // namespace sim::library

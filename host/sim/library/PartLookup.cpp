@@ -87,7 +87,7 @@ void RegisterPartLookup(FunctionRegistry& registry)
     registry.AddRequest(Dispatcher::Utility, FourCC("COMP"), Compare);
 }
 
-const AreaRegistration registration(RegisterPartLookup);
+const AreaRegistration partLookupArea(RegisterPartLookup);
 
 }  // namespace
 }  // namespace sim::library

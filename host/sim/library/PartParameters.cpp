@@ -102,7 +102,7 @@ void RegisterPartParameters(FunctionRegistry& registry)
     SIM_REGISTER(registry, HostUpdateLibPartSection, UpdateSection);
 }
 
-const AreaRegistration registration(RegisterPartParameters);
+const AreaRegistration partParametersArea(RegisterPartParameters);
 
 }  // namespace
 }  // namespace sim::library

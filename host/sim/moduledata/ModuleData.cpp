@@ -92,7 +92,7 @@ GSErrCode Store(HostAddOnToken token, const HostModuleData* info, const GS::UniS
     return NoError;
 }
 
-void LoadSection(Host& host, const nlohmann::json& section)
+void LoadModuleData(Host& host, const nlohmann::json& section)
 {
     ModuleBlocks blocks;
     for (const auto& [addOn, named] : section.items()) {
@@ -107,7 +107,7 @@ void LoadSection(Host& host, const nlohmann::json& section)
     host.Get<ModuleDataArea>().blocks = std::move(blocks);
 }
 
-nlohmann::json SaveSection(Host& host)
+nlohmann::json SaveModuleData(Host& host)
 {
     nlohmann::json section = nlohmann::json::object();
     for (const auto& [addOn, named] : host.Get<ModuleDataArea>().blocks)
@@ -122,11 +122,11 @@ void RegisterModuleData(FunctionRegistry& registry)
     SIM_REGISTER(registry, HostGetModuleDataInfo, GetInfo);
     SIM_REGISTER(registry, HostGetModuleData, Get);
     SIM_REGISTER(registry, HostStoreModuleData, Store);
-    RegisterProjectSection({"moduleData", LoadSection, SaveSection});
+    RegisterProjectSection({"moduleData", LoadModuleData, SaveModuleData});
 }
 
 }  // namespace
 
-const AreaRegistration registration(RegisterModuleData);
+const AreaRegistration moduleDataArea(RegisterModuleData);
 
 }  // namespace sim

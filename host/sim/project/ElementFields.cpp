@@ -31,7 +31,7 @@ const std::vector<ElementField>& HeadFields()
     return fields;
 }
 
-const std::map<std::string, Int32>& TypeNames()
+const std::map<std::string, Int32>& ElementTypeNames()
 {
     static const std::map<std::string, Int32> names = {
         {"wall", HostWallID},         {"column", HostColumnID},     {"beam", HostBeamID},
@@ -114,13 +114,13 @@ const std::vector<ElementField>& FieldsOf(Int32 typeID)
 
 Int32 ElementTypeFromName(const std::string& name)
 {
-    auto found = TypeNames().find(name);
-    return found == TypeNames().end() ? 0 : found->second;
+    auto found = ElementTypeNames().find(name);
+    return found == ElementTypeNames().end() ? 0 : found->second;
 }
 
 std::string ElementTypeName(Int32 typeID)
 {
-    for (const auto& [name, id] : TypeNames())
+    for (const auto& [name, id] : ElementTypeNames())
         if (id == typeID)
             return name;
     return std::to_string(typeID);

@@ -14,7 +14,7 @@
 namespace sim::project {
 namespace {
 
-ProjectState& StateOf(AddOn& addOn) { return Project(*addOn.host).State(); }
+ProjectState& ProjectStateOf(AddOn& addOn) { return Project(*addOn.host).State(); }
 
 GSErrCode StorySettings(AddOn& addOn, void* p1, void*, void*)
 {
@@ -22,7 +22,7 @@ GSErrCode StorySettings(AddOn& addOn, void* p1, void*, void*)
     if (info == nullptr)
         return APIERR_BADPARS;
     *info = HostStoryInfo{};
-    const ProjectState& state = StateOf(addOn);
+    const ProjectState& state = ProjectStateOf(addOn);
     GSHandle data = BMhAllClear(static_cast<GSSize>(state.stories.size() * sizeof(HostStoryType)));
     if (data == nullptr)
         return APIERR_MEMFULL;
@@ -58,7 +58,7 @@ GSErrCode CurrentDatabase(AddOn& addOn, void* p1, void*, void*)
     auto* info = static_cast<HostDatabaseInfo*>(p1);
     if (info == nullptr)
         return APIERR_BADPARS;
-    const ProjectState& state = StateOf(addOn);
+    const ProjectState& state = ProjectStateOf(addOn);
     *info = HostDatabaseInfo{};
     info->typeID = state.currentDatabase.type;
     info->elemGuid = state.currentDatabase.element;
@@ -76,7 +76,7 @@ GSErrCode ChangeDatabase(AddOn& addOn, void* p1, void*, void*)
     const auto* info = static_cast<const HostDatabaseInfo*>(p1);
     if (info == nullptr)
         return APIERR_BADPARS;
-    ProjectState& state = StateOf(addOn);
+    ProjectState& state = ProjectStateOf(addOn);
     if (info->typeID == HostFloorPlanDatabase) {
         state.currentDatabase = DatabaseRef{};
         return NoError;
@@ -100,7 +100,7 @@ GSErrCode SelectTool(AddOn& addOn, void* p1, void*, void*)
     const auto* item = static_cast<const HostToolBoxItem*>(p1);
     if (item == nullptr || item->typeID < HostWallID || item->typeID > HostLastElemTypeID)
         return APIERR_BADPARS;
-    StateOf(addOn).currentTool = *item;
+    ProjectStateOf(addOn).currentTool = *item;
     addOn.host->Log().lines.push_back("[toolbox] " + std::to_string(item->typeID));
     return NoError;
 }
@@ -111,7 +111,7 @@ GSErrCode TextLine(AddOn& addOn, void* p1, void* p2, void*)
     auto* length = static_cast<double*>(p2);
     if (pars == nullptr || length == nullptr || pars->lineStr == nullptr)
         return APIERR_BADPARS;
-    const ProjectState& state = StateOf(addOn);
+    const ProjectState& state = ProjectStateOf(addOn);
     if (pars->font < 1 || pars->font > state.AttributeCount(HostFontID))
         return APIERR_BADINDEX;
     if (state.FindAttribute(HostFontID, pars->font) == nullptr)

@@ -17,7 +17,7 @@ struct TypeName {
     Int32 type;
     const char* name;
 };
-constexpr TypeName TypeNames[] = {
+constexpr TypeName ParameterTypeNames[] = {
     {HostParType_Integer, "integer"},  {HostParType_Length, "length"},  {HostParType_Angle, "angle"},
     {HostParType_RealNum, "real"},     {HostParType_Material, "material"}, {HostParType_FillPattern, "fill"},
     {HostParType_PenColour, "pen"},    {HostParType_String, "string"},  {HostParType_Boolean, "boolean"},
@@ -26,7 +26,7 @@ constexpr TypeName TypeNames[] = {
 
 const char* NameOfType(Int32 type)
 {
-    for (const TypeName& entry : TypeNames)
+    for (const TypeName& entry : ParameterTypeNames)
         if (entry.type == type)
             return entry.name;
     return nullptr;
@@ -34,7 +34,7 @@ const char* NameOfType(Int32 type)
 
 Int32 TypeOfName(const std::string& name)
 {
-    for (const TypeName& entry : TypeNames)
+    for (const TypeName& entry : ParameterTypeNames)
         if (name == entry.name)
             return entry.type;
     throw std::runtime_error("parameter type \"" + name + "\" is not one of the host's");
@@ -161,7 +161,7 @@ libPartParameter RecordFromValue(const std::string& name, Int32 type, const json
     return record;
 }
 
-libPartParameter RecordFromJson(const json& entry, size_t position)
+libPartParameter ParameterFromJson(const json& entry, size_t position)
 {
     libPartParameter record{};
     if (!entry.is_object())
@@ -221,7 +221,7 @@ std::vector<char> ParametersFromJson(const json& value)
         return FromHex(value.get<std::string>(), "\"parameters\"");
     if (value.is_array()) {
         for (size_t i = 0; i < value.size(); ++i)
-            Append(bytes, RecordFromJson(value.at(i), i));
+            Append(bytes, ParameterFromJson(value.at(i), i));
         return bytes;
     }
     if (value.is_object()) {

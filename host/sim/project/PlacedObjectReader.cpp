@@ -45,7 +45,7 @@ std::optional<PlacedObject> ToolDefault(Host& host)
 struct ReaderRegistration {
     ReaderRegistration() { RegisterPlacedObjectReader({Placed, ToolDefault}); }
 };
-const ReaderRegistration registration;
+const ReaderRegistration placedObjectReaderRegistration;
 
 }  // namespace
 }  // namespace sim::project

@@ -91,18 +91,39 @@ public:
         progressArgs = args;
     }
 
+    bool StartAhead(const char* path) override
+    {
+        program = readerProgram();
+        if (child > 0 || ::access(program.c_str(), X_OK) != 0) {
+            return false;
+        }
+        memoryLimit = options.limits.MemoryFor(fileSize(path));
+        if (!start(path)) {
+            return false;
+        }
+        startedPath = path;
+        return true;
+    }
+
     bool Open(const char* path, FbxIOSettings*, FbxFileInfo& info, FbxStatus& status) override
     {
-        program = options.program.empty() ? FbxDefaultReaderProgram() : options.program;
-        if (::access(program.c_str(), X_OK) != 0) {
-            return fail(status, Failure::missing);
+        program = readerProgram();
+        // A reader started ahead on this file goes on; its time is counted from here.
+        const bool startedAhead = child > 0 && startedPath == path;
+        if (!startedAhead) {
+            endChild();
+            if (::access(program.c_str(), X_OK) != 0) {
+                return fail(status, Failure::missing);
+            }
         }
         const std::uint64_t size = fileSize(path);
-        memoryLimit = options.limits.MemoryFor(size);
         deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(options.limits.SecondsFor(size)));
-        if (!start(path)) {
-            return fail(status, Failure::missing);
+        if (!startedAhead) {
+            memoryLimit = options.limits.MemoryFor(size);
+            if (!start(path)) {
+                return fail(status, Failure::missing);
+            }
         }
         char header[sceneStreamHeaderSize];
         std::uint64_t payloadSize = 0;
@@ -155,6 +176,11 @@ public:
     }
 
 private:
+    std::string readerProgram() const
+    {
+        return options.program.empty() ? FbxDefaultReaderProgram() : options.program;
+    }
+
     bool fail(FbxStatus& status, Failure failure)
     {
         switch (failure) {
@@ -385,6 +411,7 @@ private:
     Clock::time_point deadline;
     Clock::time_point nextCheck;
     pid_t child = -1;
+    std::string startedPath;  // the file the running reader reads, when it was started ahead
     int output = -1;
     Failure ended = Failure::none;  // a limit or stop that ended the reader
     char buffer[64 * 1024];

@@ -19,6 +19,6 @@ sim::BuiltInPart DefineTrussPost()
     return part;
 }
 
-const sim::BuiltInPartRegistration registration(DefineTrussPost);
+const sim::BuiltInPartRegistration trussPostPart(DefineTrussPost);
 
 }  // namespace

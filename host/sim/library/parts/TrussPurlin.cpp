@@ -19,6 +19,6 @@ sim::BuiltInPart DefineTrussPurlin()
     return part;
 }
 
-const sim::BuiltInPartRegistration registration(DefineTrussPurlin);
+const sim::BuiltInPartRegistration trussPurlinPart(DefineTrussPurlin);
 
 }  // namespace

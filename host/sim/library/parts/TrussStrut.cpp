@@ -16,6 +16,6 @@ sim::BuiltInPart DefineTrussStrut()
     return part;
 }
 
-const sim::BuiltInPartRegistration registration(DefineTrussStrut);
+const sim::BuiltInPartRegistration trussStrutPart(DefineTrussStrut);
 
 }  // namespace

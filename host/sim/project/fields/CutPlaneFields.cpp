@@ -2,13 +2,13 @@
 
 namespace sim::project {
 namespace {
-using R = HostCutPlaneRecord;
-const ElementFieldRegistration registration(HostCutPlaneID, {
-    {"vertRange", offsetof(R, vertRange), FieldKind::Int32},
-    {"lowerLimit", offsetof(R, lowerLimit), FieldKind::Double},
-    {"upperLimit", offsetof(R, upperLimit), FieldKind::Double},
-    {"nLineCoords", offsetof(R, nLineCoords), FieldKind::Int16, 0, true},
-    {"direction", offsetof(R, direction), FieldKind::Bool},
+using CutPlaneRecord = HostCutPlaneRecord;
+const ElementFieldRegistration cutPlaneFields(HostCutPlaneID, {
+    {"vertRange", offsetof(CutPlaneRecord, vertRange), FieldKind::Int32},
+    {"lowerLimit", offsetof(CutPlaneRecord, lowerLimit), FieldKind::Double},
+    {"upperLimit", offsetof(CutPlaneRecord, upperLimit), FieldKind::Double},
+    {"nLineCoords", offsetof(CutPlaneRecord, nLineCoords), FieldKind::Int16, 0, true},
+    {"direction", offsetof(CutPlaneRecord, direction), FieldKind::Bool},
 });
 }  // namespace
 }  // namespace sim::project

@@ -2,20 +2,20 @@
 
 namespace sim::project {
 namespace {
-using R = HostObjectRecord;
+using ObjectRecord = HostObjectRecord;
 std::vector<ElementField> ObjectFields()
 {
     return {
-        {"pen", offsetof(R, pen), FieldKind::Int16},
-        {"mat", offsetof(R, mat), FieldKind::Int16},
-        {"fixedSize", offsetof(R, fixedSize), FieldKind::Bool},
-        {"reflected", offsetof(R, reflected), FieldKind::Bool},
-        {"angle", offsetof(R, angle), FieldKind::Double},
-        {"level", offsetof(R, level), FieldKind::Double},
-        {"xRatio", offsetof(R, xRatio), FieldKind::Double},
-        {"yRatio", offsetof(R, yRatio), FieldKind::Double},
-        {"libInd", offsetof(R, libInd), FieldKind::Int32},
-        {"pos", offsetof(R, pos), FieldKind::Coord},
+        {"pen", offsetof(ObjectRecord, pen), FieldKind::Int16},
+        {"mat", offsetof(ObjectRecord, mat), FieldKind::Int16},
+        {"fixedSize", offsetof(ObjectRecord, fixedSize), FieldKind::Bool},
+        {"reflected", offsetof(ObjectRecord, reflected), FieldKind::Bool},
+        {"angle", offsetof(ObjectRecord, angle), FieldKind::Double},
+        {"level", offsetof(ObjectRecord, level), FieldKind::Double},
+        {"xRatio", offsetof(ObjectRecord, xRatio), FieldKind::Double},
+        {"yRatio", offsetof(ObjectRecord, yRatio), FieldKind::Double},
+        {"libInd", offsetof(ObjectRecord, libInd), FieldKind::Int32},
+        {"pos", offsetof(ObjectRecord, pos), FieldKind::Coord},
     };
 }
 const ElementFieldRegistration objects(HostObjectID, ObjectFields());

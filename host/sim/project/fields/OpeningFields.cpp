@@ -2,17 +2,17 @@
 
 namespace sim::project {
 namespace {
-using R = HostOpeningRecord;
+using OpeningRecord = HostOpeningRecord;
 std::vector<ElementField> OpeningFields()
 {
     return {
-        {"pen", offsetof(R, pen), FieldKind::Int16},
-        {"material", offsetof(R, material), FieldKind::Int16},
-        {"width", offsetof(R, width), FieldKind::Double},
-        {"height", offsetof(R, height), FieldKind::Double},
-        {"libInd", offsetof(R, libInd), FieldKind::Int32},
-        {"owner", offsetof(R, owner), FieldKind::Guid},
-        {"objLoc", offsetof(R, objLoc), FieldKind::Double},
+        {"pen", offsetof(OpeningRecord, pen), FieldKind::Int16},
+        {"material", offsetof(OpeningRecord, material), FieldKind::Int16},
+        {"width", offsetof(OpeningRecord, width), FieldKind::Double},
+        {"height", offsetof(OpeningRecord, height), FieldKind::Double},
+        {"libInd", offsetof(OpeningRecord, libInd), FieldKind::Int32},
+        {"owner", offsetof(OpeningRecord, owner), FieldKind::Guid},
+        {"objLoc", offsetof(OpeningRecord, objLoc), FieldKind::Double},
     };
 }
 const ElementFieldRegistration windows(HostWindowID, OpeningFields());

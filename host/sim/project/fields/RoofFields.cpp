@@ -2,16 +2,16 @@
 
 namespace sim::project {
 namespace {
-using R = HostRoofRecord;
-const ElementFieldRegistration registration(HostRoofID, {
-    {"roofClass", offsetof(R, roofClass), FieldKind::Int32},
-    {"pen", offsetof(R, pen), FieldKind::Int16},
-    {"thickness", offsetof(R, thickness), FieldKind::Double},
-    {"angle", offsetof(R, angle), FieldKind::Double},
-    {"level", offsetof(R, level), FieldKind::Double},
-    {"pivotLine", offsetof(R, pivotLine), FieldKind::Sector},
-    {"posSign", offsetof(R, posSign), FieldKind::Bool},
-    {"poly", offsetof(R, poly), FieldKind::Int32, sizeof(HostPolygon), true},
+using RoofRecord = HostRoofRecord;
+const ElementFieldRegistration roofFields(HostRoofID, {
+    {"roofClass", offsetof(RoofRecord, roofClass), FieldKind::Int32},
+    {"pen", offsetof(RoofRecord, pen), FieldKind::Int16},
+    {"thickness", offsetof(RoofRecord, thickness), FieldKind::Double},
+    {"angle", offsetof(RoofRecord, angle), FieldKind::Double},
+    {"level", offsetof(RoofRecord, level), FieldKind::Double},
+    {"pivotLine", offsetof(RoofRecord, pivotLine), FieldKind::Sector},
+    {"posSign", offsetof(RoofRecord, posSign), FieldKind::Bool},
+    {"poly", offsetof(RoofRecord, poly), FieldKind::Int32, sizeof(HostPolygon), true},
 });
 }  // namespace
 }  // namespace sim::project

@@ -2,19 +2,19 @@
 
 namespace sim::project {
 namespace {
-using R = HostWallRecord;
-const ElementFieldRegistration registration(HostWallID, {
-    {"pen", offsetof(R, pen), FieldKind::Int16},
-    {"material", offsetof(R, material), FieldKind::Int16},
-    {"height", offsetof(R, height), FieldKind::Double},
-    {"bottomOffset", offsetof(R, bottomOffset), FieldKind::Double},
-    {"thickness", offsetof(R, thickness), FieldKind::Double},
-    {"offset", offsetof(R, offset), FieldKind::Double},
-    {"geometryType", offsetof(R, geometryType), FieldKind::Int32},
-    {"begC", offsetof(R, begC), FieldKind::Coord},
-    {"endC", offsetof(R, endC), FieldKind::Coord},
-    {"isArc", offsetof(R, isArc), FieldKind::Int32, 0, true},
-    {"arcAngle", offsetof(R, arcAngle), FieldKind::Sweep},
+using WallRecord = HostWallRecord;
+const ElementFieldRegistration wallFields(HostWallID, {
+    {"pen", offsetof(WallRecord, pen), FieldKind::Int16},
+    {"material", offsetof(WallRecord, material), FieldKind::Int16},
+    {"height", offsetof(WallRecord, height), FieldKind::Double},
+    {"bottomOffset", offsetof(WallRecord, bottomOffset), FieldKind::Double},
+    {"thickness", offsetof(WallRecord, thickness), FieldKind::Double},
+    {"offset", offsetof(WallRecord, offset), FieldKind::Double},
+    {"geometryType", offsetof(WallRecord, geometryType), FieldKind::Int32},
+    {"begC", offsetof(WallRecord, begC), FieldKind::Coord},
+    {"endC", offsetof(WallRecord, endC), FieldKind::Coord},
+    {"isArc", offsetof(WallRecord, isArc), FieldKind::Int32, 0, true},
+    {"arcAngle", offsetof(WallRecord, arcAngle), FieldKind::Sweep},
 });
 }  // namespace
 }  // namespace sim::project

@@ -2,14 +2,14 @@
 
 namespace sim::project {
 namespace {
-using R = HostZoneRecord;
-const ElementFieldRegistration registration(HostZoneID, {
-    {"pen", offsetof(R, pen), FieldKind::Int16},
-    {"roomName", offsetof(R, roomName), FieldKind::Utf16Text, sizeof(R::roomName)},
-    {"roomNo", offsetof(R, roomNo), FieldKind::Utf16Text, sizeof(R::roomNo)},
-    {"roomBaseLev", offsetof(R, roomBaseLev), FieldKind::Double},
-    {"roomHeight", offsetof(R, roomHeight), FieldKind::Double},
-    {"poly", offsetof(R, poly), FieldKind::Int32, sizeof(HostPolygon), true},
+using ZoneRecord = HostZoneRecord;
+const ElementFieldRegistration zoneFields(HostZoneID, {
+    {"pen", offsetof(ZoneRecord, pen), FieldKind::Int16},
+    {"roomName", offsetof(ZoneRecord, roomName), FieldKind::Utf16Text, sizeof(ZoneRecord::roomName)},
+    {"roomNo", offsetof(ZoneRecord, roomNo), FieldKind::Utf16Text, sizeof(ZoneRecord::roomNo)},
+    {"roomBaseLev", offsetof(ZoneRecord, roomBaseLev), FieldKind::Double},
+    {"roomHeight", offsetof(ZoneRecord, roomHeight), FieldKind::Double},
+    {"poly", offsetof(ZoneRecord, poly), FieldKind::Int32, sizeof(HostPolygon), true},
 });
 }  // namespace
 }  // namespace sim::project

@@ -14,9 +14,9 @@
 #include "WriterTesting.hpp"
 #include "base/UnicodeBuffer.hpp"
 #include "prefs/ImporterPrefs.hpp"
-#include "scene/ImportDriver.hpp"
 #include "scene/SceneItems.hpp"
 #include "scene/SceneReading.hpp"
+#include "shell/ImportDriver.hpp"
 
 namespace {
 

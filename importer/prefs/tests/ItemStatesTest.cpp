@@ -6,7 +6,7 @@
 #include "BoundTestDialog.hpp"
 #include "DG/DGFunctions.h"
 #include "ScenovaTestHost.hpp"
-#include "ui/ItemStates.hpp"
+#include "prefs/ItemStates.hpp"
 
 // The dialog library's state setters, watched: each call is logged, then passed on.
 std::vector<std::string> touchedItems;

@@ -1,4 +1,4 @@
-#include "ui/ItemStates.hpp"
+#include "prefs/ItemStates.hpp"
 
 #include "DG/DGFunctions.h"
 #include "prefs/PrefsItem.hpp"

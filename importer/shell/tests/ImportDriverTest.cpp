@@ -5,7 +5,7 @@
 #include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
 #include "prefs/ImporterPrefs.hpp"
-#include "scene/ImportDriver.hpp"
+#include "shell/ImportDriver.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scene/ImportDriver.hpp"
+#include "shell/ImportDriver.hpp"
 
 #include "DG/DG.h"
 #include "HostAPI/HostAPI.h"
