@@ -114,26 +114,26 @@ bool ZR_CreateBrace::SetHeights()
     const BraceframeSettings& s = Settings();
     double z = s.baseElevation - storyLevel;
     double top = z + s.trussHeight;
-    if (s.buildBasePurlin) {
+    if (s.buildBasePurlin != 0) {
         basePurlin.elevation = z;
         basePurlin.story = storyIndex;
         basePurlin.height = s.basePurlinHeight;
         basePurlin.width = s.basePurlinWidth;
         z += s.basePurlinHeight;
     }
-    if (s.buildMidPurlin) {
+    if (s.buildMidPurlin != 0) {
         midPurlin.story = storyIndex;
         midPurlin.height = s.midPurlinHeight;
         midPurlin.width = s.midPurlinWidth;
         top -= s.midPurlinHeight;
         midPurlin.elevation = top;
     }
-    if (s.buildPosts) {
+    if (s.buildPosts != 0) {
         post.elevation = z;
         post.story = storyIndex;
         post.height = top - z;
     }
-    if (s.buildStruts) {
+    if (s.buildStruts != 0) {
         strut.elevation = top;
         strut.story = storyIndex;
     }
@@ -144,7 +144,7 @@ void ZR_CreateBrace::PlaceEdge(const ZR_Coord& p, const ZR_Coord& q, double star
                                bool extendStart, bool extendEnd)
 {
     const BraceframeSettings& s = Settings();
-    const double d = s.buildPosts ? s.postA / 2.0 : 0.0;
+    const double d = s.buildPosts != 0 ? s.postA / 2.0 : 0.0;
     const double e = s.strutA;
     const double angle = DirectionOf(p, q);
     const ZR_Coord edge = ZR_CoordSub(q, p);
@@ -157,9 +157,9 @@ void ZR_CreateBrace::PlaceEdge(const ZR_Coord& p, const ZR_Coord& q, double star
         for (double k = 0.0; k < bays; k += 1.0) {
             const ZR_Coord a = ZR_CoordAdd(p, Scaled(step, k));
             const ZR_Coord b = ZR_CoordAdd(a, step);
-            if (s.buildPosts)
+            if (s.buildPosts != 0)
                 post.createPost(a, angle);
-            if (s.buildStruts) {
+            if (s.buildStruts != 0) {
                 strut.createStrut(ZR_CoordAdd(a, strutOffset), angle);
                 strut.createStrut(ZR_CoordSub(b, strutOffset), angle + Pi);
             }
@@ -167,9 +167,9 @@ void ZR_CreateBrace::PlaceEdge(const ZR_Coord& p, const ZR_Coord& q, double star
     }
     const ZR_Coord start = extendStart ? ZR_CoordSub(p, Scaled(u, d)) : p;
     const double length = f + (extendStart ? d : 0.0) + (extendEnd ? d : 0.0);
-    if (s.buildMidPurlin)
+    if (s.buildMidPurlin != 0)
         midPurlin.createPurlin(start, angle, startCut, endCut, length);
-    if (s.buildBasePurlin)
+    if (s.buildBasePurlin != 0)
         basePurlin.createPurlin(start, angle, startCut, endCut, length);
 }
 
@@ -208,6 +208,6 @@ void ZR_CreateBrace::Build()
         PlaceEdge(vertex(i - 1), vertex(i), Pi - corner(i - 1), corner(i), false, false);
     if (n > 2)
         PlaceEdge(vertex(n - 1), vertex(n), Pi - corner(n - 1), open ? Pi / 2.0 : Pi - firstStartCut, false, open);
-    if (open && Settings().buildPosts)
+    if (open && Settings().buildPosts != 0)
         post.createPost(vertex(n), DirectionOf(vertex(n - 1), vertex(n)));
 }

@@ -12,13 +12,13 @@ namespace item = braceframe::item;
 
 struct CheckField {
     short item;
-    bool Settings::*value;
+    UInt8 Settings::*value;
 };
 
 struct EditField {
     short item;
     double Settings::*value;
-    bool Settings::*enabledBy;  // the member whose edits these are; null: always enabled
+    UInt8 Settings::*enabledBy;  // the member whose edits these are; null: always enabled
 };
 
 struct ControlField {
@@ -77,11 +77,11 @@ void ZR_DlgBraceData::PanelOpened(const DG::PanelOpenEvent&)
         HostSetUserControlCallback(&binding);
     }
     for (size_t i = 0; i < std::size(CheckFields); ++i)
-        checkBoxes[i]->SetState(settings->*CheckFields[i].value);
+        checkBoxes[i]->SetState(settings->*CheckFields[i].value != 0);
     for (size_t i = 0; i < std::size(EditFields); ++i) {
         edits[i]->SetValue(settings->*EditFields[i].value);
         if (EditFields[i].enabledBy != nullptr)
-            edits[i]->SetStatus(settings->*EditFields[i].enabledBy);
+            edits[i]->SetStatus(settings->*EditFields[i].enabledBy != 0);
     }
     for (size_t i = 0; i < std::size(ControlFields); ++i)
         controls[i]->SetValue(settings->*ControlFields[i].value);
@@ -100,7 +100,7 @@ void ZR_DlgBraceData::ReadModifiedItems()
 {
     for (size_t i = 0; i < std::size(CheckFields); ++i)
         if (IsModified(CheckFields[i].item))
-            settings->*CheckFields[i].value = checkBoxes[i]->IsChecked();
+            settings->*CheckFields[i].value = checkBoxes[i]->IsChecked() ? 1 : 0;
     // An edit shows a stored value outside its range at the nearest limit; OK accepts what it shows.
     for (size_t i = 0; i < std::size(EditFields); ++i) {
         double& stored = settings->*EditFields[i].value;

@@ -7,10 +7,11 @@
 
 struct BraceframeSettings {
     ZR_AddOnDataHead head;
-    bool buildPosts = true;
-    bool buildStruts = true;
-    bool buildMidPurlin = true;
-    bool buildBasePurlin = true;
+    // Which members are built: 0 no, any other byte yes (a stored record may hold any byte here).
+    UInt8 buildPosts = 1;
+    UInt8 buildStruts = 1;
+    UInt8 buildMidPurlin = 1;
+    UInt8 buildBasePurlin = 1;
     char unused0[4] = {};
     double postB = 0.15;
     double postA = 0.15;            // half of it is the post's half width

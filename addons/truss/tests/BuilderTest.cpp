@@ -29,7 +29,7 @@ protected:
         ZR_mAddOnData prefs;
         prefs.block.postSpacing = spacing;
         if (postsOnly)
-            prefs.block.buildStruts = prefs.block.buildMidPurlin = prefs.block.buildBasePurlin = false;
+            prefs.block.buildStruts = prefs.block.buildMidPurlin = prefs.block.buildBasePurlin = 0;
         ZR_CreateBrace brace(&prefs);
         nlohmann::json rest = nlohmann::json::array();
         for (size_t i = 1; i < points.size(); ++i)

@@ -1,5 +1,7 @@
 // The settings dialog and the 120-byte preference record behind it.
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "BraceframeFixture.hpp"
 
@@ -156,6 +158,49 @@ TEST_F(Settings, SizesAreEnabledOnlyForTheMembersOnAtOpening)
             const bool belongs = std::find(c.sizeItems.begin(), c.sizeItems.end(), item) != c.sizeItems.end();
             EXPECT_EQ(state.enabled, !belongs) << "item " << item;
         }
+    }
+}
+
+TEST_F(Settings, AnyByteButZeroInAStoredFlagTurnsItsMemberOn)
+{
+    // A stored record may hold any byte where a flag lies: all but 0 mean on, exactly as 1 does,
+    // and OK without a change keeps the record as it was.
+    struct Case {
+        size_t flagOffset;
+        int checkItem;
+        unsigned char stored;
+    };
+    const Case cases[] = {
+        {8, 11, 255}, {9, 7, 255}, {10, 4, 255}, {11, 14, 255}, {8, 11, 2}, {9, 7, 0x80},
+    };
+    auto kindsBuilt = [this]() {
+        std::map<std::string, size_t> kinds;
+        for (const Member& member : Members())
+            ++kinds[member.kind];
+        return kinds;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("offset " + std::to_string(c.flagOffset) + " byte " + std::to_string(c.stored));
+        std::vector<char> block = DefaultBlock();
+        for (size_t flag = 8; flag <= 11; ++flag)
+            block[flag] = 0;
+        block[c.flagOffset] = 1;
+        Fresh();
+        StorePreferences(block);
+        ASSERT_EQ(BuildAlong({{0, 0}, {4, 0}}, false), NoError);
+        const std::map<std::string, size_t> withOne = kindsBuilt();
+        ASSERT_FALSE(withOne.empty());
+
+        Fresh();
+
+        block[c.flagOffset] = static_cast<char>(c.stored);
+        StorePreferences(block);
+        ASSERT_EQ(BuildAlong({{0, 0}, {4, 0}}, false), NoError);
+        EXPECT_EQ(kindsBuilt(), withOne);
+        const DG::DialogState* dialog = LastDialog(SettingsDialog);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(ItemOf(*dialog, static_cast<short>(c.checkItem)).value, 1.0);
+        EXPECT_EQ(StoredBlock(), block);
     }
 }
 

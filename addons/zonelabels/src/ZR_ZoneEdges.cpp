@@ -1,6 +1,7 @@
 #include "ZR_ZoneEdges.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "HostAPI/Elements.h"
@@ -25,6 +26,9 @@ bool OutsideRange(const ZR_HeightRange& range, double base, double height)
     return range.flag == 1 && (base > range.upper || range.lower > base + height);
 }
 
+// The widest sweep an arc of an outline may have: one turn, with room for rounding.
+constexpr double MaximumSweep = 2.0 * Geometry::PI + 1e-9;
+
 template <typename Entry>
 Int32 EntriesOf(Entry** handle)
 {
@@ -45,9 +49,13 @@ public:
         arcs = memo.parcs != nullptr ? std::min(counts.nArcs, EntriesOf(memo.parcs)) : 0;
         for (Int32 i = 1; i <= parts && usable; ++i)
             usable = End(i - 1) >= 0 && End(i - 1) < End(i) && End(i) <= lastCoord;
+        for (Int32 k = 0; k < arcs && usable; ++k)
+            arcsWithinOneTurn = usable = std::fabs((*memo.parcs)[k].arcAngle) <= MaximumSweep;
     }
 
     bool Usable() const { return usable; }
+    // False when an arc of the outline sweeps more than one turn (or by no finite angle).
+    bool ArcsWithinOneTurn() const { return arcsWithinOneTurn; }
     Int32 Parts() const { return parts; }
     Int32 End(Int32 part) const { return (*memo.pends)[part]; }
     const HostCoord& Coord(Int32 index) const { return (*memo.coords)[index]; }
@@ -71,6 +79,7 @@ public:
 private:
     const HostElementMemo& memo;
     bool usable = false;
+    bool arcsWithinOneTurn = true;
     Int32 lastCoord = 0;
     Int32 parts = 0;
     Int32 arcs = 0;
@@ -103,6 +112,11 @@ bool GetZoneEdges(const GS::Guid& zone, const ZR_HeightRange& range, GS::Array<Z
     label.SetTexts(FieldText(record.roomName), FieldText(record.roomNo), base);
 
     const Outline outline(record.poly, *memo.Get());
+    if (!outline.ArcsWithinOneTurn()) {
+        ZR_ReportAlert("Zone %s: an arc of its outline sweeps more than one turn; the zone gets no label.",
+                       label.number);
+        return false;
+    }
     if (!outline.Usable())
         return false;
     for (Int32 i = 1; i <= outline.Parts(); ++i) {

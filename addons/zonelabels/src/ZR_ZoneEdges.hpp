@@ -12,7 +12,8 @@ struct ZR_HeightRange {
 };
 
 // Reads the zone into its label template and one edge per outline side. False when the zone
-// cannot be read or an edge not kept (an alert each), and silently when the zone lies wholly
-// above or below the shown range or its outline is unusable.
+// cannot be read, an edge not kept or an arc of its outline sweeps more than one turn (an alert
+// each), and silently when the zone lies wholly above or below the shown range or its outline is
+// otherwise unusable.
 bool GetZoneEdges(const GS::Guid& zone, const ZR_HeightRange& range, GS::Array<ZR_Section>& edges,
                      ZR_ZoneLabel& label);

@@ -7,6 +7,9 @@
 #include "ZR_ZoneLabel.hpp"
 #include "ZR_mAddOnData.hpp"
 
+// The most labels one run makes; a section that would get more gets none, with an alert.
+constexpr USize ZR_MaximumLabels = 10000;
+
 class ZR_ZoneLabeler {
 public:
     explicit ZR_ZoneLabeler(const RoomtagSettings* prefs) : prefs(prefs) {}
@@ -18,7 +21,8 @@ public:
     bool Update();
 
     // Computes the labels of the current section window (the list may be empty). False when the
-    // current window is no section window or a database step failed.
+    // current window is no section window, a database step failed or there would be more than
+    // ZR_MaximumLabels labels (the list is then empty, with an alert).
     bool Collect();
     // Deletes every text on a visible layer of the current database that carries the label tag,
     // in one undoable step. False when the texts cannot be listed or the step failed (reported).

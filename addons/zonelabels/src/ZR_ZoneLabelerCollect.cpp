@@ -1,6 +1,7 @@
 // Collecting the labels: the section line of the current window, cut with every zone on a visible
 // layer of the floor plan.
 #include "HostAPI/Elements.h"
+#include "ZR_Report.hpp"
 #include "ZR_Database.hpp"
 #include "ZR_SectionCut.hpp"
 #include "ZR_ZoneLabeler.hpp"
@@ -19,9 +20,16 @@ bool ZR_ZoneLabeler::Collect()
         database.ChangeBackToCurrentDatabaseID();
         return false;
     }
-    for (const GS::Guid& zone : zones)
-        ProcessZone(zone, sections, range);
-    return database.ChangeBackToCurrentDatabaseID() == NoError;
+    for (USize i = 0; i < zones.GetSize() && labels.GetSize() <= ZR_MaximumLabels; ++i)
+        ProcessZone(zones[i], sections, range);
+    const bool back = database.ChangeBackToCurrentDatabaseID() == NoError;
+    if (labels.GetSize() > ZR_MaximumLabels) {
+        labels.Clear();
+        ZR_ReportAlert("The section line crosses the zones at more than %u places; no labels were made.",
+                       static_cast<unsigned>(ZR_MaximumLabels));
+        return false;
+    }
+    return back;
 }
 
 void ZR_ZoneLabeler::ProcessZone(const GS::Guid& zone, const GS::Array<ZR_Section>& sections,
