@@ -89,6 +89,7 @@ std::map<std::string, std::vector<std::string>> CommandsByTarget()
 
 TEST(Seam, NoCodeOfADeliverableSeesTheTestHooks)
 {
+    ASSERT_TRUE(fs::exists(QB_COMPILE_COMMANDS)) << "the build writes its compile commands";
     const DeliverableMakeup makeup = ReadMakeup();
     const std::map<std::string, std::vector<std::string>> commands = CommandsByTarget();
     for (const std::string& deliverable : EightDeliverables()) {

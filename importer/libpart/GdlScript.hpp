@@ -11,7 +11,7 @@
 #include "GSRoot/GSRoot.hpp"
 #include "GSRoot/GSTypes.hpp"
 #include "GdlText.hpp"
-#include "base/LargePages.hpp"
+#include "LargePages.hpp"
 
 // A real number as the scripts write it: a plain decimal (never an exponent form below 1e15) with
 // six decimals, which keeps site coordinates to the micrometre, and at least six significant

@@ -7,7 +7,7 @@
 #include "scene/PolygonGeometry.hpp"
 #include "scene/SceneMaterials.hpp"
 #include "scene/SessionReport.hpp"
-#include "base/LargePages.hpp"
+#include "LargePages.hpp"
 
 namespace {
 

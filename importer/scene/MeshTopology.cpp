@@ -2,7 +2,7 @@
 
 #include "FbxMesh.hpp"
 #include "scene/SessionReport.hpp"
-#include "base/LargePages.hpp"
+#include "LargePages.hpp"
 
 Int32 meshTopology::directionOn(Int32 polygon, Int32 edge) const
 {

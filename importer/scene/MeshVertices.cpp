@@ -1,7 +1,7 @@
 #include "FbxMesh.hpp"
 #include "scene/MeshConversionSteps.hpp"
 #include "scene/SessionReport.hpp"
-#include "base/LargePages.hpp"
+#include "LargePages.hpp"
 
 namespace {
 

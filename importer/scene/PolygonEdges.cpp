@@ -2,7 +2,7 @@
 
 #include "FbxMesh.hpp"
 #include "scene/SessionReport.hpp"
-#include "base/LargePages.hpp"
+#include "LargePages.hpp"
 
 void edgePolygonLists::build(const std::vector<Int32>& polygonStart, const std::vector<Int32>& sideEdges, Int32 edgeCount)
 {

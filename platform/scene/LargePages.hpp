@@ -1,4 +1,4 @@
-// Large buffers on large memory pages.
+// Large buffers on large memory pages, for the scene platform and the importer that builds on it.
 #pragma once
 #include <cstddef>
 #include <vector>

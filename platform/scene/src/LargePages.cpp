@@ -1,4 +1,4 @@
-#include "base/LargePages.hpp"
+#include "LargePages.hpp"
 
 #include <cstdint>
 
