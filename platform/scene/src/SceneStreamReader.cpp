@@ -1,31 +1,17 @@
 // Decoding of the scene handover. Every read is checked against the bytes left; a failed check
 // marks the decoder failed, after which every read answers zeros and the caller gives up.
-#include <sys/mman.h>
-
 #include <array>
 #include <cstring>
 #include <limits>
 #include <string>
 
+#include "LargePages.hpp"
 #include "SceneStream.hpp"
 #include "SceneStreamFormat.hpp"
 
 namespace {
 
 using scenestream::ObjectKind;
-
-// Fresh memory is mapped a page at a time, and on a virtual machine each page costs many
-// microseconds: arrays of megabytes ask for large pages, which the system gives where it has
-// them. Only the whole large pages inside the array are asked for.
-void adviseLargePages(void* start, std::size_t bytes)
-{
-    constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
-    const auto first = (reinterpret_cast<std::uintptr_t>(start) + largePage - 1) & ~(largePage - 1);
-    const auto last = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(largePage - 1);
-    if (bytes >= 2 * largePage && last > first) {
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-    }
-}
 
 class Decoder {
 public:
@@ -71,7 +57,7 @@ public:
         Bytes(text.data(), length);
         return ok ? text : std::string();
     }
-    // The elements arrive straight in the vector's own storage.
+    // The elements arrive straight in the vector's own storage (on large pages when it is large).
     template <class T>
     void Array(std::vector<T>& elements)
     {
@@ -85,8 +71,7 @@ public:
         char skipped[scenestream::arrayAlignment];
         Bytes(skipped, padding);
         elements.clear();
-        elements.reserve(std::size_t(count));
-        adviseLargePages(elements.data(), std::size_t(count) * sizeof(T));
+        reserveOnLargePages(elements, std::size_t(count));
         elements.resize(std::size_t(count));
         Bytes(elements.data(), std::size_t(count) * sizeof(T));
         if (!ok) {
