@@ -103,8 +103,8 @@ public:
     }
     void Text(const std::string& text) { Text(text.data(), text.size()); }
     void Text(const char* text) { Text(text, text ? std::strlen(text) : 0); }
-    // A count, zeros up to the next multiple of eight bytes, and the raw elements: the reader
-    // takes them straight from an aligned buffer.
+    // A count, zeros up to the next multiple of eight bytes, and the raw elements, which the
+    // add-on reads straight into the scene's own array.
     template <class T>
     void Array(const T* elements, std::size_t count)
     {
