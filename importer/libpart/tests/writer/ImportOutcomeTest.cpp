@@ -43,7 +43,9 @@ fs::path MakeScene(const std::string& name, const fs::path& folder)
         return qbtest::WriteFile(folder / "wire.obj", "o Wire\nv 0 0 0\nv 1 0 0\nv 1 1 0\nl 1 2 3 1\n");
     if (name == "EmptyFile")
         return qbtest::WriteFile(folder / "empty.fbx", "");
-    return qbtest::WriteFile(folder / "noise.fbx", std::string("Kaydara FBX Binary  \0\x1a\0\xff\xff\xff\xff", 31));
+    // A binary FBX header with a version of all ones and nothing after it.
+    static constexpr char damagedHeader[] = "Kaydara FBX Binary  \0\x1a\0\xff\xff\xff\xff";
+    return qbtest::WriteFile(folder / "noise.fbx", std::string(damagedHeader, sizeof damagedHeader - 1));
 }
 
 const ImportCase importCases[] = {
