@@ -1,14 +1,23 @@
 #include "BenchMeshes.hpp"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 
 namespace {
 
+// Writes the lines of an OBJ file; a file that cannot be opened takes nothing, and written()
+// then answers false with the reason on standard error.
 class objWriter {
 public:
-    explicit objWriter(const std::filesystem::path& file) : out(std::fopen(file.c_str(), "w")) {}
+    explicit objWriter(const std::filesystem::path& file) : path(file), out(std::fopen(file.c_str(), "w"))
+    {
+        if (!out) {
+            openError = errno;
+        }
+    }
     ~objWriter()
     {
         if (out) {
@@ -18,16 +27,41 @@ public:
     objWriter(const objWriter&) = delete;
     objWriter& operator=(const objWriter&) = delete;
 
-    void vertex(double x, double y, double z) { std::fprintf(out, "v %.6f %.6f %.6f\n", x, y, z); }
+    void vertex(double x, double y, double z)
+    {
+        if (out) {
+            std::fprintf(out, "v %.6f %.6f %.6f\n", x, y, z);
+        }
+    }
     void triangle(long a, long b, long c)
     {
-        std::fprintf(out, "f %ld %ld %ld\n", a, b, c);
+        if (out) {
+            std::fprintf(out, "f %ld %ld %ld\n", a, b, c);
+        }
         ++triangles;
+    }
+    // Closes the file; false, with the reason on standard error, when it was not all written.
+    bool written()
+    {
+        if (!out) {
+            std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(openError));
+            return false;
+        }
+        const bool failed = std::ferror(out) != 0;
+        const bool closed = std::fclose(out) == 0;
+        out = nullptr;
+        if (failed || !closed) {
+            std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+            return false;
+        }
+        return true;
     }
     long triangles = 0;
 
 private:
+    std::filesystem::path path;
     std::FILE* out;
+    int openError = 0;
 };
 
 // A flat grid of w x h squares, each split into two triangles.
@@ -52,7 +86,7 @@ long writeGrid(long triangles, const std::filesystem::path& file)
             obj.triangle(a, a + w + 2, a + w + 1);
         }
     }
-    return obj.triangles;
+    return obj.written() ? obj.triangles : 0;
 }
 
 // A sphere of r latitude bands and 2r meridians, wound outward.
@@ -82,7 +116,7 @@ long writeSphere(long triangles, const std::filesystem::path& file)
             obj.triangle(at(ring, k), at(ring + 1, k + 1), at(ring, k + 1));
         }
     }
-    return obj.triangles;
+    return obj.written() ? obj.triangles : 0;
 }
 
 }  // namespace

@@ -188,6 +188,10 @@ void benchShapeAt(benchShape shape, const benchSetup& setup)
         const std::filesystem::path file =
             setup.folder / (std::string(shapeName(shape)) + "-" + std::to_string(size) + ".obj");
         const long triangles = writeBenchMesh(shape, size, file);
+        if (triangles == 0) {
+            std::printf("%10ld | the scene file could not be written\n", size);
+            continue;
+        }
         childMeasurement bare, scenova, whole;
         for (int run = 0; run < setup.repeats; ++run) {
             bare = bestOf(bare, measureInChild({"--measure", "bare", file.string()}));
@@ -247,6 +251,14 @@ int main(int argc, char** argv)
                                  "[--hostsim FILE]\n");
             return 2;
         }
+    }
+    // The scene files go into the folder, which is made when it does not exist yet.
+    std::error_code folderError;
+    std::filesystem::create_directories(setup.folder, folderError);
+    if (!std::filesystem::is_directory(setup.folder, folderError)) {
+        std::fprintf(stderr, "scene_bench: %s: not a folder and cannot be made one%s%s\n", setup.folder.c_str(),
+                     folderError ? ": " : "", folderError ? folderError.message().c_str() : "");
+        return 2;
     }
     printLoad("at start");
     for (benchShape shape : shapes) {

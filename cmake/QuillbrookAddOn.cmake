@@ -8,9 +8,27 @@
 #
 # With RESOURCES, the add-on's code is every .cpp of the calling folder's src/ and of
 # resources/<folder>/, and both folders are on its include path; SOURCES adds files (or, without
-# RESOURCES, names all of them, as the test deliverables do). A deliverable without sources is an
-# error rather than a silently missing target.
+# RESOURCES, names all of them). A deliverable without sources is an error rather than a silently
+# missing target. Each deliverable is recorded in the global property QB_DELIVERABLES.
+#
+# qb_add_test_addon(<Name> SOURCES <files...> [LIBRARIES <targets...>])
+#
+# Builds an add-on that only tests load, the same way but apart from the deliverables: <Name>.so
+# lands in ${QB_TEST_ADDON_DIR}, never in the deliverables' folder.
 function(qb_add_addon name)
+  qb_build_addon_module(${name} ${QB_ADDON_DIR} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY QB_DELIVERABLES ${name})
+endfunction()
+
+function(qb_add_test_addon name)
+  qb_build_addon_module(${name} ${QB_TEST_ADDON_DIR} ${ARGN})
+  # A build folder made before test add-ons had a folder of their own holds none among the
+  # deliverables.
+  file(REMOVE ${QB_ADDON_DIR}/${name}.so)
+endfunction()
+
+# The add-on's code library and its module in output_dir (the two functions above).
+function(qb_build_addon_module name output_dir)
   cmake_parse_arguments(ARG "" "RESOURCES" "SOURCES;LIBRARIES" ${ARGN})
   set(sources ${ARG_SOURCES})
   set(includes)
@@ -36,7 +54,7 @@ function(qb_add_addon name)
   target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_code>" hostkit hostlibs)
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name}
-    LIBRARY_OUTPUT_DIRECTORY ${QB_ADDON_DIR}
+    LIBRARY_OUTPUT_DIRECTORY ${output_dir}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   # Under clang's sanitizers the runtime lives in the executable, so a module leaves its symbols open.
   if(NOT QB_FUZZ)
@@ -63,4 +81,48 @@ function(qb_add_addon_tests name executable)
   target_link_libraries(${executable} PRIVATE qbtesting)
   add_dependencies(${executable} ${name})
   gtest_discover_tests(${executable} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# qb_write_deliverable_targets(<file>)
+#
+# Writes what the deliverables are made of, for the tests of the seam: a line "deliverable <Name>"
+# for each, then a line "target <name> <type>" for every target of ours whose code goes into one
+# (the module, its code library and all they link, through and through). The host's own shared
+# libraries are the host's side of the seam and are left out. Call it once every target exists
+# (deferred to the end of the top folder).
+function(qb_write_deliverable_targets file)
+  get_property(deliverables GLOBAL PROPERTY QB_DELIVERABLES)
+  set(content)
+  set(pending)
+  foreach(deliverable IN LISTS deliverables)
+    string(APPEND content "deliverable ${deliverable}\n")
+    list(APPEND pending ${deliverable} ${deliverable}_code)
+  endforeach()
+  set(seen)
+  while(pending)
+    list(POP_FRONT pending item)
+    string(REGEX REPLACE "^\\$<LINK_LIBRARY:[^,]+,(.+)>$" "\\1" item "${item}")
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" item "${item}")
+    if(NOT TARGET ${item})
+      continue()
+    endif()
+    get_target_property(aliased ${item} ALIASED_TARGET)
+    if(aliased)
+      set(item ${aliased})
+    endif()
+    get_target_property(imported ${item} IMPORTED)
+    if(imported OR item STREQUAL "hostlibs" OR item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    get_target_property(type ${item} TYPE)
+    string(APPEND content "target ${item} ${type}\n")
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(links ${item} ${property})
+      if(links)
+        list(APPEND pending ${links})
+      endif()
+    endforeach()
+  endwhile()
+  file(WRITE ${file} "${content}")
 endfunction()

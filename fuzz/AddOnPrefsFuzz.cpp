@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     for (const char* name : fuzzing::SmallAddOns)
-        fuzzing::KeepMapped(name);
+        fuzzing::KeepMapped(std::filesystem::path(QB_ADDON_DIR) / (std::string(name) + ".so"));
     return 0;
 }
 

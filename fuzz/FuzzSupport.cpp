@@ -38,9 +38,8 @@ std::unique_ptr<sim::Host> MakeHost()
     return std::make_unique<sim::Host>(options);
 }
 
-void KeepMapped(const std::string& addOnName)
+void KeepMapped(const std::filesystem::path& file)
 {
-    const std::filesystem::path file = std::filesystem::path(QB_ADDON_DIR) / (addOnName + ".so");
     if (dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE) == nullptr)
         __builtin_trap();  // the build is incomplete
 }

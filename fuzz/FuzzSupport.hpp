@@ -17,9 +17,9 @@ const std::filesystem::path& ProcessFolder();
 // A fresh host on the process folder: no sleeping, no drawing, unanswered dialogs cancelled.
 std::unique_ptr<sim::Host> MakeHost();
 
-// Keeps the deliverable mapped for the life of the process: the fuzzer's coverage counters live in
+// Keeps the add-on file mapped for the life of the process: the fuzzer's coverage counters live in
 // its code, so a host that unloads it must not unmap it.
-void KeepMapped(const std::string& addOnName);
+void KeepMapped(const std::filesystem::path& file);
 
 // The bytes as text.
 inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }

@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzzing::KeepMapped("HostTestAddOn");
+    fuzzing::KeepMapped(std::filesystem::path(QB_TEST_ADDON_DIR) / "HostTestAddOn.so");
     return 0;
 }
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;  // a malformed script: refused with its reason
     }
     std::string error;
-    sim::AddOn* addOn = host->Load(std::filesystem::path(QB_ADDON_DIR) / "HostTestAddOn.so", &error);
+    sim::AddOn* addOn = host->Load(std::filesystem::path(QB_TEST_ADDON_DIR) / "HostTestAddOn.so", &error);
     host->RunScript();
     if (addOn != nullptr)
         host->Unload(addOn);

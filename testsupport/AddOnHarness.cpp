@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GSRoot/MemoryLedger.hpp"
 #include "ProjectFile.hpp"
 #include "dialogs/DialogRecords.hpp"
 #include "library/Libraries.hpp"

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GSRoot/Memory.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 #include "QbTesting.hpp"
 #include "project/ProjectState.hpp"
 

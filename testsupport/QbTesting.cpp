@@ -32,6 +32,11 @@ TempFolder::~TempFolder()
 
 std::filesystem::path AddOnPath(const std::string& name) { return std::filesystem::path(QB_ADDON_DIR) / (name + ".so"); }
 
+std::filesystem::path TestAddOnPath(const std::string& name)
+{
+    return std::filesystem::path(QB_TEST_ADDON_DIR) / (name + ".so");
+}
+
 sim::HostOptions QuietOptions(const std::filesystem::path& folder)
 {
     sim::HostOptions options;

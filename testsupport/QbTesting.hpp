@@ -25,6 +25,8 @@ private:
 
 // The built deliverable of that name (Name.so in the build's add-on folder).
 std::filesystem::path AddOnPath(const std::string& name);
+// The built test add-on of that name (Name.so in the folder of add-ons only tests load).
+std::filesystem::path TestAddOnPath(const std::string& name);
 
 // Options for a host that keeps its preferences and data under `folder`, never sleeps for real
 // and draws nothing.

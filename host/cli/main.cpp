@@ -166,7 +166,7 @@ int main(int argc, char** argv)
             return 2;
         }
         try {
-            host.User().PushScript(nlohmann::json::parse(in));
+            host.User().PushScript(in);
         } catch (const std::exception& e) {
             std::cerr << "hostsim: " << scriptFile << ": malformed script: " << e.what() << "\n";
             return 2;

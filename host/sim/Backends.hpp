@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "DG/DGBackend.hpp"
-#include "HostAPI/Shell.h"
+#include "HostAPI/ShellBackend.hpp"
 
 namespace sim {
 

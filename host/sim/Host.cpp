@@ -13,6 +13,7 @@
 #include "FunctionRegistry.hpp"
 #include "GSRoot/Exceptions.hpp"
 #include "HostAPI/HostErrors.h"
+#include "HostAPI/ShellBackend.hpp"
 #include "JsonNumbers.hpp"
 
 namespace sim {

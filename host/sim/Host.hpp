@@ -12,7 +12,7 @@
 
 #include "AddOn.hpp"
 #include "DG/DGBackend.hpp"
-#include "HostAPI/Shell.h"
+#include "HostAPI/ShellBackend.hpp"
 #include "PreferenceStore.hpp"
 #include "Recorders.hpp"
 #include "ScriptedUser.hpp"

@@ -21,6 +21,8 @@ void ScriptedUser::Push(Action action)
     queue.push_back(std::move(action));
 }
 
+void ScriptedUser::PushScript(std::istream& text) { PushScript(nlohmann::json::parse(text)); }
+
 void ScriptedUser::PushScript(const nlohmann::json& script)
 {
     const nlohmann::json* actions = &script;

@@ -4,6 +4,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ public:
     void Push(Action action);
     // Accepts an array of actions or an object with an "actions" array.
     void PushScript(const nlohmann::json& script);
+    // The same, read from JSON text; throws on text that is no JSON.
+    void PushScript(std::istream& text);
     void Clear() { queue.clear(); }
     bool IsEmpty() const { return queue.empty(); }
     const Action* Peek() const { return queue.empty() ? nullptr : &queue.front(); }

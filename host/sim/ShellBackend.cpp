@@ -3,6 +3,7 @@
 
 #include "Backends.hpp"
 #include "Host.hpp"
+#include "HostAPI/ShellBackend.hpp"
 
 namespace sim {
 namespace {

@@ -66,7 +66,7 @@ TEST_P(BadProjects, AreRefusedWithExitTwoAndTheFieldsPlace)
     qbtest::TempFolder temp;
     const BadProject& c = GetParam();
     auto project = qbtest::WriteFile(temp / "project.json", c.project);
-    auto result = RunHostsim("run " + qbtest::AddOnPath("HostTestAddOn").string() + " --project " + project.string(),
+    auto result = RunHostsim("run " + qbtest::TestAddOnPath("HostTestAddOn").string() + " --project " + project.string(),
                              temp.Path());
     EXPECT_FALSE(result.signalled) << result.output;
     EXPECT_EQ(result.exitCode, 2) << result.output;
@@ -95,7 +95,7 @@ TEST(BadProjects, EditsOutsideTheRangesAreScriptFaults)
                          "arcs": [{"from": 1, "to": 2, "angle": 7}]}},
                         {"do": "moveElement", "element": ")" + Guid1 + R"(", "by": [1e300, 0]}])");
     auto out = temp / "out.json";
-    auto result = RunHostsim("run " + qbtest::AddOnPath("HostTestAddOn").string() + " --project " + project.string() +
+    auto result = RunHostsim("run " + qbtest::TestAddOnPath("HostTestAddOn").string() + " --project " + project.string() +
                                  " --script " + script.string() + " --out " + out.string(),
                              temp.Path());
     EXPECT_FALSE(result.signalled) << result.output;

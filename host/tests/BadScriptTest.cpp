@@ -54,7 +54,7 @@ TEST_P(BadScripts, AreRefusedWithExitTwoNamingTheAction)
     const BadScript& c = GetParam();
     auto script = qbtest::WriteFile(temp / "script.json", c.script);
     auto result =
-        RunHostsim("run " + qbtest::AddOnPath("HostTestAddOn").string() + " --script " + script.string(), temp.Path());
+        RunHostsim("run " + qbtest::TestAddOnPath("HostTestAddOn").string() + " --script " + script.string(), temp.Path());
     EXPECT_FALSE(result.signalled) << result.output;
     EXPECT_EQ(result.exitCode, 2) << result.output;
     EXPECT_NE(result.output.find("script.json: malformed script"), std::string::npos) << result.output;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "GSRoot/GSRoot.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 #include "IO/File.hpp"
 #include "QbTesting.hpp"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Deliverables.hpp"
 #include "ElfFile.hpp"
 #include "FunctionRegistry.hpp"
 #include "QbTesting.hpp"
@@ -36,10 +37,8 @@ TEST_P(KitNames, EveryHostFunctionTheDeliverableNamesCanBeMadeToFail)
         EXPECT_TRUE(name == "HostKeepAddOnLoaded" || registry.Offers(name)) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Deliverables, KitNames,
-                         testing::Values("Scenova", "Eavesline", "Crestcap", "Roomtag", "Egresspath", "Strataflip",
-                                         "Braceframe", "Openingshift"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Deliverables, KitNames, testing::ValuesIn(hosttest::Deliverables),
+                         hosttest::DeliverableTestName);
 
 TEST(FaultNames, ANameNoAddOnCanCallIsRefused)
 {

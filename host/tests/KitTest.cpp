@@ -24,7 +24,7 @@ TEST_P(MissingHostFunction, AnswersItsFallbackAndDoesNothing)
     options.omittedFunctions = {c.omitted};
     sim::Host host(options);
     std::string error;
-    sim::AddOn* addOn = host.Load(qbtest::AddOnPath("HostTestAddOn"), &error);
+    sim::AddOn* addOn = host.Load(qbtest::TestAddOnPath("HostTestAddOn"), &error);
     ASSERT_NE(addOn, nullptr) << error;
     EXPECT_EQ(host.RunMenuCommand(*addOn, 32500, c.menuItem), c.commandResult);
     EXPECT_EQ(host.Report().Texts(), c.reportLines);
@@ -51,7 +51,7 @@ TEST(MissingHostFunction, MenuRegistrationMissingLeavesNoMenu)
     options.omittedFunctions = {"HostRegisterMenu", "HostInstallMenuHandler"};
     sim::Host host(options);
     std::string error;
-    sim::AddOn* addOn = host.Load(qbtest::AddOnPath("HostTestAddOn"), &error);
+    sim::AddOn* addOn = host.Load(qbtest::TestAddOnPath("HostTestAddOn"), &error);
     ASSERT_NE(addOn, nullptr) << error;
     EXPECT_TRUE(addOn->menus.empty());
     EXPECT_EQ(host.RunMenuCommand(*addOn, 32500, 1), APIERR_BADPARS);

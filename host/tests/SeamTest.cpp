@@ -1,79 +1,112 @@
-// Each deliverable shows the host exactly the API kit's two entry functions: its dynamic symbol
-// table, read from the built file, defines no other symbol.
+// The seam between the host and the add-ons: the build makes the eight deliverables and puts
+// nothing else among them; each shows the host exactly the API kit's two entry functions (its
+// dynamic symbol table, read from the built file, defines no other symbol); and no code that goes
+// into a deliverable was compiled seeing the host's test hooks.
 #include <gtest/gtest.h>
 
-#include <elf.h>
-
-#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "Deliverables.hpp"
+#include "ElfFile.hpp"
 #include "QbTesting.hpp"
 
 namespace {
 
-// The names of the symbols a shared object defines in its dynamic symbol table.
-std::set<std::string> DefinedDynamicSymbols(const std::filesystem::path& file, std::string* error)
+namespace fs = std::filesystem;
+
+// What the build says the deliverables are made of (cmake's qb_write_deliverable_targets).
+struct DeliverableMakeup {
+    std::set<std::string> deliverables;
+    std::map<std::string, std::string> targets;  // name → type
+};
+
+DeliverableMakeup ReadMakeup()
 {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto fits = [&](size_t offset, size_t size) { return offset <= bytes.size() && size <= bytes.size() - offset; };
-    std::set<std::string> names;
-    Elf64_Ehdr header{};
-    if (!fits(0, sizeof(header))) {
-        *error = "too short for an ELF header";
-        return names;
+    DeliverableMakeup makeup;
+    std::ifstream in(QB_DELIVERABLE_TARGETS);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string kind, name, type;
+        words >> kind >> name >> type;
+        if (kind == "deliverable")
+            makeup.deliverables.insert(name);
+        else if (kind == "target")
+            makeup.targets[name] = type;
     }
-    std::memcpy(&header, bytes.data(), sizeof(header));
-    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
-        header.e_shentsize != sizeof(Elf64_Shdr) || !fits(header.e_shoff, size_t{header.e_shnum} * sizeof(Elf64_Shdr))) {
-        *error = "not a 64-bit ELF file with section headers";
-        return names;
-    }
-    std::vector<Elf64_Shdr> sections(header.e_shnum);
-    std::memcpy(sections.data(), bytes.data() + header.e_shoff, sections.size() * sizeof(Elf64_Shdr));
-    for (const Elf64_Shdr& section : sections) {
-        if (section.sh_type != SHT_DYNSYM)
-            continue;
-        if (section.sh_link >= sections.size() || section.sh_entsize != sizeof(Elf64_Sym) ||
-            !fits(section.sh_offset, section.sh_size)) {
-            *error = "a broken dynamic symbol table";
-            return names;
-        }
-        const Elf64_Shdr& strings = sections[section.sh_link];
-        if (!fits(strings.sh_offset, strings.sh_size)) {
-            *error = "a broken dynamic string table";
-            return names;
-        }
-        for (size_t i = 0; i < section.sh_size / sizeof(Elf64_Sym); ++i) {
-            Elf64_Sym symbol{};
-            std::memcpy(&symbol, bytes.data() + section.sh_offset + i * sizeof(Elf64_Sym), sizeof(symbol));
-            const unsigned binding = ELF64_ST_BIND(symbol.st_info);
-            if (symbol.st_shndx == SHN_UNDEF || (binding != STB_GLOBAL && binding != STB_WEAK) ||
-                symbol.st_name >= strings.sh_size)
-                continue;
-            const char* name = bytes.data() + strings.sh_offset + symbol.st_name;
-            names.insert(std::string(name, strnlen(name, strings.sh_size - symbol.st_name)));
-        }
-    }
-    return names;
+    return makeup;
+}
+
+std::set<std::string> EightDeliverables() { return {std::begin(hosttest::Deliverables), std::end(hosttest::Deliverables)}; }
+
+TEST(Seam, TheBuildMakesTheEightDeliverablesAndPutsNothingElseAmongThem)
+{
+    EXPECT_EQ(ReadMakeup().deliverables, EightDeliverables());
+    std::set<std::string> addOnFiles;
+    for (const fs::directory_entry& entry : fs::directory_iterator(qbtest::AddOnPath("Scenova").parent_path()))
+        if (entry.path().extension() == ".so")
+            addOnFiles.insert(entry.path().stem().string());
+    EXPECT_EQ(addOnFiles, EightDeliverables()) << "the test add-ons are built apart";
+    EXPECT_TRUE(fs::exists(qbtest::TestAddOnPath("HostTestAddOn")));
 }
 
 class Seam : public testing::TestWithParam<const char*> {};
 
 TEST_P(Seam, DeliverableExportsOnlyTheTwoEntryFunctions)
 {
-    std::string error;
-    const std::set<std::string> symbols = DefinedDynamicSymbols(qbtest::AddOnPath(GetParam()), &error);
-    ASSERT_TRUE(error.empty()) << error;
+    hosttest::ElfFile file(qbtest::AddOnPath(GetParam()));
+    const std::set<std::string> symbols = file.DefinedDynamicSymbols();
+    ASSERT_TRUE(file.Error().empty()) << file.Error();
     EXPECT_EQ(symbols, (std::set<std::string>{"GetExportedFuncAddrs", "SetImportedFuncAddrs"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Deliverables, Seam,
-                         testing::Values("Scenova", "Eavesline", "Crestcap", "Roomtag", "Egresspath", "Strataflip",
-                                         "Braceframe", "Openingshift"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Deliverables, Seam, testing::ValuesIn(hosttest::Deliverables), hosttest::DeliverableTestName);
+
+// The compile commands of each target, by the object folder each command writes into.
+std::map<std::string, std::vector<std::string>> CommandsByTarget()
+{
+    std::ifstream in(QB_COMPILE_COMMANDS);
+    const nlohmann::json commands = nlohmann::json::parse(in);
+    const std::regex objectFolder(R"(-o \S*CMakeFiles/([^/ ]+)\.dir/)");
+    std::map<std::string, std::vector<std::string>> byTarget;
+    for (const nlohmann::json& entry : commands) {
+        const std::string command = entry.at("command").get<std::string>();
+        std::smatch match;
+        if (std::regex_search(command, match, objectFolder))
+            byTarget[match[1]].push_back(command);
+    }
+    return byTarget;
+}
+
+TEST(Seam, NoCodeOfADeliverableSeesTheTestHooks)
+{
+    ASSERT_TRUE(fs::exists(QB_COMPILE_COMMANDS)) << "the build writes its compile commands";
+    const DeliverableMakeup makeup = ReadMakeup();
+    const std::map<std::string, std::vector<std::string>> commands = CommandsByTarget();
+    for (const std::string& deliverable : EightDeliverables()) {
+        EXPECT_EQ(makeup.targets.count(deliverable), 1u) << deliverable;
+        EXPECT_EQ(makeup.targets.count(deliverable + "_code"), 1u) << deliverable;
+    }
+    EXPECT_EQ(makeup.targets.count("toolkit"), 1u) << "the small add-ons' shared code is part of them";
+    EXPECT_EQ(makeup.targets.count("hosttesthooks"), 0u) << "a deliverable links the test hooks";
+    const std::string hooks = QB_TESTHOOKS_DIR;
+    for (const auto& [target, type] : makeup.targets) {
+        if (type == "INTERFACE_LIBRARY")
+            continue;
+        const auto found = commands.find(target);
+        ASSERT_NE(found, commands.end()) << target << " has no compile commands";
+        for (const std::string& command : found->second)
+            EXPECT_EQ(command.find(hooks), std::string::npos) << target << ": " << command;
+    }
+}
 
 }  // namespace

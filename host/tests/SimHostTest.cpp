@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "HostsimRun.hpp"
 #include "QbTesting.hpp"
 
 namespace {
 
-using qbtest::AddOnPath;
+namespace fs = std::filesystem;
+using qbtest::TestAddOnPath;
 
 class SimHost : public testing::Test {
 protected:
@@ -19,7 +23,7 @@ protected:
     sim::AddOn& Load()
     {
         std::string error;
-        sim::AddOn* addOn = host->Load(AddOnPath("HostTestAddOn"), &error);
+        sim::AddOn* addOn = host->Load(TestAddOnPath("HostTestAddOn"), &error);
         EXPECT_NE(addOn, nullptr) << error;
         if (addOn == nullptr)
             throw std::runtime_error(error);
@@ -52,7 +56,7 @@ TEST_F(SimHost, RefusedIdentificationDoesNotLoad)
     options.serverApplication = 2;
     sim::Host other(options);
     std::string error;
-    EXPECT_EQ(other.Load(AddOnPath("HostTestAddOn"), &error), nullptr);
+    EXPECT_EQ(other.Load(TestAddOnPath("HostTestAddOn"), &error), nullptr);
     EXPECT_NE(error.find("refused"), std::string::npos);
     EXPECT_TRUE(other.AddOns().empty());
 }
@@ -194,13 +198,13 @@ TEST(Hostsim, MalformedScriptExitsWithTheFileAndTheFault)
 {
     qbtest::TempFolder temp;
     auto script = qbtest::WriteFile(temp / "bad.json", "[{\"do\": \"menu\", ");
-    auto result = RunHostsim("run " + AddOnPath("HostTestAddOn").string() + " --script " + script.string(), temp.Path());
+    auto result = RunHostsim("run " + TestAddOnPath("HostTestAddOn").string() + " --script " + script.string(), temp.Path());
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.output.find("bad.json"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("malformed script"), std::string::npos) << result.output;
 
     auto noKind = qbtest::WriteFile(temp / "nokind.json", "[{\"item\": 1}]");
-    result = RunHostsim("run " + AddOnPath("HostTestAddOn").string() + " --script " + noKind.string(), temp.Path());
+    result = RunHostsim("run " + TestAddOnPath("HostTestAddOn").string() + " --script " + noKind.string(), temp.Path());
     EXPECT_EQ(result.exitCode, 2);
 }
 
@@ -218,7 +222,7 @@ TEST(Hostsim, ScriptDrivesMenusAndEmptyAnswersCancel)
     auto script = qbtest::WriteFile(
         temp / "script.json",
         R"({"actions": [{"do": "menu", "item": 1}, {"do": "menu", "item": 2}, {"do": "menu", "item": 5}]})");
-    auto result = RunHostsim("run " + AddOnPath("HostTestAddOn").string() + " --script " + script.string(), temp.Path());
+    auto result = RunHostsim("run " + TestAddOnPath("HostTestAddOn").string() + " --script " + script.string(), temp.Path());
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("[report] test add-on: hello"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("[undo step] Test: Step"), std::string::npos);
@@ -226,15 +230,42 @@ TEST(Hostsim, ScriptDrivesMenusAndEmptyAnswersCancel)
     EXPECT_NE(result.output.find("data stored-block"), std::string::npos);
 
     auto empty = qbtest::WriteFile(temp / "empty.json", "[]");
-    result = RunHostsim("run " + AddOnPath("HostTestAddOn").string() + " --script " + empty.string(), temp.Path());
+    result = RunHostsim("run " + TestAddOnPath("HostTestAddOn").string() + " --script " + empty.string(), temp.Path());
     EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+// Without --data, each run keeps the host's special folders in a folder of its own under the
+// temporary folder and removes it when it ends: two runs never share one.
+TEST(Hostsim, DataDefaultsToAFolderOfTheRun)
+{
+    qbtest::TempFolder temp;
+    auto script = qbtest::WriteFile(temp / "script.json", R"([{"do": "menu", "item": 6}])");
+    const fs::path runs = temp / "tmp";
+    fs::create_directories(runs);
+    std::set<std::string> folders;
+    for (int run = 0; run < 2; ++run) {
+        auto result = qbtest::RunProgram("TMPDIR=" + runs.string() + " " + HOSTSIM_EXE + " run " +
+                                             TestAddOnPath("HostTestAddOn").string() + " --script " + script.string() +
+                                             " --prefs " + (temp / "prefs").string(),
+                                         temp.Path());
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        const std::string marker = "[report] data folder ";
+        const size_t at = result.output.find(marker);
+        ASSERT_NE(at, std::string::npos) << result.output;
+        const fs::path folder = result.output.substr(at + marker.size(), result.output.find('\n', at) - at - marker.size());
+        const fs::path runFolder = *folder.lexically_relative(runs).begin();
+        EXPECT_EQ(runFolder.string().rfind("hostsim-run-", 0), 0u) << folder;
+        folders.insert(runFolder.string());
+    }
+    EXPECT_EQ(folders.size(), 2u);
+    EXPECT_TRUE(fs::is_empty(runs)) << "a run left its folder behind";
 }
 
 TEST(Hostsim, LeftoverAnswerIsAScriptFault)
 {
     qbtest::TempFolder temp;
     auto script = qbtest::WriteFile(temp / "left.json", R"([{"do": "alert", "button": 1}])");
-    auto result = RunHostsim("run " + AddOnPath("HostTestAddOn").string() + " --script " + script.string(), temp.Path());
+    auto result = RunHostsim("run " + TestAddOnPath("HostTestAddOn").string() + " --script " + script.string(), temp.Path());
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find("[script fault]"), std::string::npos) << result.output;
 }

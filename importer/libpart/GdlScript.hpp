@@ -11,6 +11,7 @@
 #include "GSRoot/GSRoot.hpp"
 #include "GSRoot/GSTypes.hpp"
 #include "GdlText.hpp"
+#include "LargePages.hpp"
 
 // A real number as the scripts write it: a plain decimal (never an exponent form below 1e15) with
 // six decimals, which keeps site coordinates to the micrometre, and at least six significant
@@ -69,8 +70,12 @@ public:
     UInt32 length() const { return UInt32(buffer.size()); }
     bool isEmpty() const { return buffer.empty(); }
     // Makes room for a text of that many bytes, so that it is built in place without being moved;
-    // a longer text still fits, at the cost of a move.
-    void reserve(size_t bytes) { buffer.reserve(bytes); }
+    // a longer text still fits, at the cost of a move. A large room is put on large pages.
+    void reserve(size_t bytes)
+    {
+        buffer.reserve(bytes);
+        adviseLargePages(buffer.data(), buffer.capacity());
+    }
 
 private:
     static constexpr std::string_view lineEnd = GS::EOL;

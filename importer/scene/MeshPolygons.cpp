@@ -7,6 +7,7 @@
 #include "scene/PolygonGeometry.hpp"
 #include "scene/SceneMaterials.hpp"
 #include "scene/SessionReport.hpp"
+#include "LargePages.hpp"
 
 namespace {
 
@@ -133,11 +134,15 @@ public:
                           uvElement ? int(uvElement->GetMappingMode()) : 0);
         }
         const size_t polygons = size_t(topology.polygonCount());
-        record.polygons.reserve(6 * polygons);
-        record.uvs.reserve(2 * record.vertices.size() / 3);
+        reserveOnLargePages(record.polygons, 6 * polygons);
+        reserveOnLargePages(record.uvs, 2 * record.vertices.size() / 3);
+        reserveOnLargePages(record.normals, 3 * polygons);
         record.normals.resize(3 * polygons);
+        reserveOnLargePages(record.polygonStart, polygons);
         record.polygonStart.resize(polygons);
+        reserveOnLargePages(record.uvStart, polygons);
         record.uvStart.resize(polygons);
+        reserveOnLargePages(record.nextInMaterial, polygons);
         record.nextInMaterial.assign(polygons, -1);
     }
 

@@ -2,6 +2,7 @@
 
 #include "FbxMesh.hpp"
 #include "scene/SessionReport.hpp"
+#include "LargePages.hpp"
 
 Int32 meshTopology::directionOn(Int32 polygon, Int32 edge) const
 {
@@ -27,13 +28,16 @@ void readMeshTopology(const importSession& session, FbxMesh* mesh, meshTopology&
     const Int32 polygons = mesh->GetPolygonCount();
     const Int32 edges = mesh->GetMeshEdgeCount();
     const int* vertices = mesh->GetPolygonVertices();
+    reserveOnLargePages(topology.polygonStart, size_t(polygons) + 1);
     topology.polygonStart.resize(size_t(polygons) + 1);
     for (Int32 polygon = 0; polygon < polygons; ++polygon) {
         topology.polygonStart[polygon] = mesh->GetPolygonVertexIndex(polygon);
     }
     topology.polygonStart[polygons] = mesh->GetPolygonVertexCount();
     const size_t corners = size_t(topology.cornerCount());
+    reserveOnLargePages(topology.sideEdge, corners);
     topology.sideEdge.resize(corners);
+    reserveOnLargePages(topology.sideDirection, corners);
     topology.sideDirection.resize(corners);
     for (Int32 polygon = 0; polygon < polygons; ++polygon) {
         for (Int32 side = topology.polygonStart[polygon]; side < topology.polygonStart[polygon + 1]; ++side) {
@@ -107,6 +111,7 @@ void walkPatches(const meshTopology& t, std::vector<UInt8>& visited, StartPatch 
 
 void assignOrientationGroups(meshTopology& t)
 {
+    reserveOnLargePages(t.group, size_t(t.polygonCount()));
     t.group.assign(size_t(t.polygonCount()), 0);
     std::vector<UInt8> visited(size_t(t.polygonCount()), 0);
     Int32 groups = 0;
@@ -123,6 +128,7 @@ void assignOrientationGroups(meshTopology& t)
 
 void assignOrientationSigns(meshTopology& t)
 {
+    reserveOnLargePages(t.sign, size_t(t.polygonCount()));
     t.sign.assign(size_t(t.polygonCount()), 0);
     std::vector<UInt8> visited(size_t(t.polygonCount()), 0);
     walkPatches(

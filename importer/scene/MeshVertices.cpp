@@ -1,6 +1,7 @@
 #include "FbxMesh.hpp"
 #include "scene/MeshConversionSteps.hpp"
 #include "scene/SessionReport.hpp"
+#include "LargePages.hpp"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::vector<Int32> writeKeptVertices(importSession& session, FbxMesh* mesh, mesh
         mesh->GetMeshEdgeVertices(edge, first, second);
         keptNumber[first] = keptNumber[second] = 0;
     }
-    record.vertices.reserve(3 * size_t(pointCount));
+    reserveOnLargePages(record.vertices, 3 * size_t(pointCount));
     Int32 kept = 0;
     for (Int32 point = 0; point < pointCount; ++point) {
         if (keptNumber[point] < 0) {
@@ -62,7 +63,7 @@ std::vector<Int32> writeKeptVertices(importSession& session, FbxMesh* mesh, mesh
 void writeMeshEdges(FbxMesh* mesh, meshRecord& record, const std::vector<Int32>& keptNumber)
 {
     const Int32 edges = mesh->GetMeshEdgeCount();
-    record.edges.reserve(3 * size_t(edges));
+    reserveOnLargePages(record.edges, 3 * size_t(edges));
     for (Int32 edge = 0; edge < edges; ++edge) {
         int first = 0, second = 0;
         mesh->GetMeshEdgeVertices(edge, first, second);

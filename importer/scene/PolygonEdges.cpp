@@ -2,11 +2,13 @@
 
 #include "FbxMesh.hpp"
 #include "scene/SessionReport.hpp"
+#include "LargePages.hpp"
 
 void edgePolygonLists::build(const std::vector<Int32>& polygonStart, const std::vector<Int32>& sideEdges, Int32 edgeCount)
 {
     // Counted per edge, summed to each edge's end, then filled backwards so that each edge's
     // range keeps (polygon, side) order and its end moves back to its start.
+    reserveOnLargePages(starts, size_t(edgeCount) + 1);
     starts.assign(size_t(edgeCount) + 1, 0);
     for (Int32 edge : sideEdges) {
         if (edge >= 0 && edge < edgeCount) {
@@ -16,6 +18,7 @@ void edgePolygonLists::build(const std::vector<Int32>& polygonStart, const std::
     for (Int32 edge = 1; edge <= edgeCount; ++edge) {
         starts[edge] += starts[edge - 1];
     }
+    reserveOnLargePages(polygonList, size_t(starts[edgeCount]));
     polygonList.assign(size_t(starts[edgeCount]), 0);
     for (size_t polygon = polygonStart.empty() ? 0 : polygonStart.size() - 1; polygon-- > 0;) {
         for (Int32 side = polygonStart[polygon + 1] - 1; side >= polygonStart[polygon]; --side) {

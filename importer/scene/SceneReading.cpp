@@ -141,6 +141,15 @@ bool loadScene(importSession& session, const unicodeBuffer& path)
     return true;
 }
 
+std::unique_ptr<FbxReadAhead> readSceneAhead(const unicodeBuffer& path)
+{
+    const char* utf8 = path.toUtf8();
+    if (utf8 == nullptr)
+        return nullptr;
+    auto ahead = std::make_unique<FbxReadAhead>(utf8);
+    return ahead->Started() ? std::move(ahead) : nullptr;
+}
+
 void applyImportUnits(importSession& session, bool recordOnly)
 {
     session.importUnit = sceneUnit{FbxSystemUnit::m.GetScaleFactor(), FbxSystemUnit::m.GetMultiplier()};

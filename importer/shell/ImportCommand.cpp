@@ -3,6 +3,7 @@
 #include <new>
 
 #include "DG/DG.h"
+#include "FbxImporter.hpp"
 #include "HostAPI/HostAPI.h"
 #include "HostAPI/Shell.h"
 #include "base/FileHelpers.hpp"
@@ -58,11 +59,20 @@ bool loadSceneFile(importSession& session, const unicodeBuffer& path)
     return loadScene(session, path);
 }
 
+std::unique_ptr<FbxReadAhead> readSceneFileAhead(const unicodeBuffer& path)
+{
+    const char* narrow = path.toUtf8();
+    if (narrow == nullptr || !isReadableSceneFile(IO::Location(narrow)))
+        return nullptr;
+    return readSceneAhead(path);
+}
+
 }  // namespace
 
 const importSteps& standardImportSteps()
 {
-    static const importSteps steps{loadSceneFile, collectMeshNodes, sceneBoundingBox, runImportDialog, importScene};
+    static const importSteps steps{loadSceneFile,   collectMeshNodes, sceneBoundingBox,
+                                   runImportDialog, importScene,      readSceneFileAhead};
     return steps;
 }
 
@@ -75,6 +85,9 @@ void importModelFile(IO::Location file, const importSteps& steps)
 {
     unicodeBuffer path(locationToPath(file));
     checkingWindow window;
+    // The reader process reads the file during the window's pause; loadScene goes on with that
+    // read, and a read it does not take ends with the command.
+    const std::unique_ptr<FbxReadAhead> readAhead = steps.readSceneAhead ? steps.readSceneAhead(path) : nullptr;
     WinSleep(1000);
     HostSetProgressValue(1);
 

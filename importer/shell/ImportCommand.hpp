@@ -1,8 +1,12 @@
 // The import command behind both of Scenova's handlers: one whole import of one scene file.
 #pragma once
+#include <memory>
+
 #include "IO/Location.hpp"
 #include "base/UnicodeBuffer.hpp"
 #include "scene/ImportSession.hpp"
+
+class FbxReadAhead;
 
 // The stages of an import that other parts of the importer carry out.
 struct importSteps {
@@ -11,6 +15,9 @@ struct importSteps {
     void (*sceneBoundingBox)(importSession&);
     bool (*runImportDialog)(importSession&);
     void (*importScene)(importSession&);
+    // Starts reading the scene while the process window shows its pause; loadScene goes on with
+    // that read. None: the scene is read by loadScene alone.
+    std::unique_ptr<FbxReadAhead> (*readSceneAhead)(const unicodeBuffer&) = nullptr;
 };
 
 // The importer's own stages.

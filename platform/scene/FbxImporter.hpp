@@ -40,11 +40,32 @@ public:
     // Fills the scene (nodes, meshes, materials, axis system, unit); false, with the status set,
     // on failure.
     virtual bool Read(FbxScene* scene, FbxIOSettings* settings, FbxStatus& status) = 0;
+    // Starts reading the file before it is opened, so that the read goes on while the caller does
+    // other things; Open on the same path then goes on with that read. False when the backend
+    // cannot start early (Open then reads as usual).
+    virtual bool StartAhead(const char* /*path*/) { return false; }
 };
 
 using FbxReaderFactory = std::function<std::unique_ptr<FbxReaderBackend>()>;
 // The backend of importers initialised from now on; an empty factory restores the default.
 void FbxSetReaderFactory(FbxReaderFactory factory);
+
+// A read started ahead of the importer that opens the same file: while it lives, the next
+// importer initialised on that path goes on with this read instead of starting its own. One read
+// ahead at a time; a read that no importer took is dropped with it.
+class FbxReadAhead {
+public:
+    explicit FbxReadAhead(const char* path);
+    ~FbxReadAhead();
+    FbxReadAhead(const FbxReadAhead&) = delete;
+    FbxReadAhead& operator=(const FbxReadAhead&) = delete;
+
+    // Whether a read was started (the backend can start early and the file's reading began).
+    bool Started() const { return started; }
+
+private:
+    bool started = false;
+};
 
 class FbxImporter : public FbxObject {
 public:

@@ -257,7 +257,7 @@ TEST(FrameDeliverable, LoadsThroughDlopenStoresItsDefaultsAndCountsItsRunsInOneS
     qbtest::TempFolder temp;
     sim::Host host(qbtest::QuietOptions(temp.Path()));
     std::string error;
-    sim::AddOn* addOn = host.Load(qbtest::AddOnPath("ToolkitTestAddOn"), &error);
+    sim::AddOn* addOn = host.Load(qbtest::TestAddOnPath("ToolkitTestAddOn"), &error);
     ASSERT_NE(addOn, nullptr) << error;
     EXPECT_EQ(addOn->name, "Toolkit Test");
     EXPECT_EQ(addOn->description, "Quillbrook: Exercises the add-on toolkit.");

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "ToolkitFixture.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 #include "ZR_ElementMemoPolyLineType.hpp"
 
 namespace toolkittest {

@@ -1,6 +1,7 @@
 // The multi-style text builder: paragraphs with tabs, runs and line ends, the text content, the
 // errors of each step, and that everything it allocated goes with the memo.
 #include "ToolkitFixture.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 #include "HostAPI/Elements.h"
 #include "ZR_ElementMemoTextType.hpp"
 

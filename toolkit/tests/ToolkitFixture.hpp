@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GSRoot/MemoryLedger.hpp"
 #include "QbTesting.hpp"
 #include "addon/ToolkitTestAddOn.hpp"
 

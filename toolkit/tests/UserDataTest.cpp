@@ -1,5 +1,6 @@
 // Element user data: a holder of the add-on's own layout, read, allocated and stored.
 #include "ZR_Element.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 #include "ZR_UserData.hpp"
 #include "support/ProjectSupport.hpp"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ZR_LabelTag.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 #include "ZR_Paragraphs.hpp"
 
 namespace roomtagtest {

@@ -1,8 +1,8 @@
 // The host's memory manager: relocatable handles and plain pointers.
 //
 // Handles and pointers handed between the host and an add-on are always made and freed here, so
-// either side may free what the other allocated. A ledger counts what is alive and catches double
-// frees; tests read it and can make the next allocations fail.
+// either side may free what the other allocated. (The ledger of what is alive, which the host's
+// tests read, is GSRoot/MemoryLedger.hpp among the test hooks.)
 #pragma once
 #include "GSRoot/GSTypes.hpp"
 
@@ -23,19 +23,3 @@ GS_EXPORT GSErrCode BMPtrToHandle(const void* ptr, GSHandle* handle, GSSize size
 // Copies a handle's contents into a new handle.
 GS_EXPORT GSErrCode BMHandleToHandle(GSConstHandle source, GSHandle* copy);
 }
-
-namespace GS::MemoryLedger {
-
-struct Counts {
-    Int64 liveHandles = 0;
-    Int64 livePointers = 0;
-    Int64 badFrees = 0;  // frees of something not alive (double frees, foreign pointers)
-};
-
-GS_EXPORT Counts Current();
-// The next `count` allocations (handles or pointers) answer null.
-GS_EXPORT void FailNextAllocations(int count);
-// Clears the bad-free count; live counts are facts and stay.
-GS_EXPORT void ResetFaults();
-
-}  // namespace GS::MemoryLedger

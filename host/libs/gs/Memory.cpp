@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "GSRoot/MemoryLedger.hpp"
 #include "HostAPI/HostErrors.h"
 
 namespace {

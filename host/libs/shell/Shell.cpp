@@ -1,4 +1,4 @@
-#include "HostAPI/Shell.h"
+#include "HostAPI/ShellBackend.hpp"
 
 #include <chrono>
 #include <thread>

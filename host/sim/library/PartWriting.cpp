@@ -1,6 +1,9 @@
 // Writing a new part: create, its sections (text sections in pieces, whole sections added), its
 // details and the empty 2D drawing, then save. One part is written at a time; it joins the library
 // only when it was saved.
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstring>
 
 #include "FunctionRegistry.hpp"
@@ -23,6 +26,22 @@ struct PartInWriting : HostArea {
 };
 
 PartInWriting& WritingOf(HostAddOnToken token) { return HostOf(token).Get<PartInWriting>(); }
+
+// Makes room in a section for that much more text. A large section (a 3D script of many
+// megabytes) is put on large pages, so that copying it in costs one page fault per 2 MB instead of
+// one per 4 KB.
+void MakeRoom(std::string& data, size_t more)
+{
+    constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
+    if (more < 4 * largePage || data.capacity() - data.size() >= more)
+        return;
+    data.reserve(data.size() + more);
+    const auto start = reinterpret_cast<std::uintptr_t>(data.data());
+    const std::uintptr_t begin = (start + largePage - 1) & ~(largePage - 1);
+    const std::uintptr_t end = (start + data.capacity()) & ~(largePage - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
 
 GSErrCode CreateLibPart(HostAddOnToken token, libPartRecord* record)
 {
@@ -93,6 +112,7 @@ GSErrCode WriteSection(HostAddOnToken token, Int32 length, const char* text)
         return APIERR_BADPARS;
     if (!writing.openSection)
         return APIERR_REFUSEDCMD;
+    MakeRoom(writing.openSection->data, static_cast<size_t>(length));
     writing.openSection->data.append(text == nullptr ? "" : text, static_cast<USize>(length));
     return NoError;
 }

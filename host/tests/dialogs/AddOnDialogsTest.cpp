@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        addOn = host.Load(qbtest::AddOnPath("DialogTestAddOn"), &error);
+        addOn = host.Load(qbtest::TestAddOnPath("DialogTestAddOn"), &error);
         ASSERT_NE(addOn, nullptr) << error;
     }
 
@@ -187,7 +187,7 @@ Output RunHostsim(const std::string& arguments, const std::filesystem::path& fol
 TEST(HostsimDialogs, AnswersTheDialogsOfAScriptAndPrintsWhatTheyShowed)
 {
     qbtest::TempFolder temp;
-    Output run = RunHostsim("run " + qbtest::AddOnPath("DialogTestAddOn").string() + " --script " +
+    Output run = RunHostsim("run " + qbtest::TestAddOnPath("DialogTestAddOn").string() + " --script " +
                                 std::string(DIALOG_SCRIPTS) + "/dialogs.json",
                             temp.Path());
     EXPECT_EQ(run.exitCode, 0) << run.text;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "LibraryFixture.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 #include "library/ParameterEdits.hpp"
 
 namespace libtest {

@@ -1,4 +1,5 @@
 #include "LibraryFixture.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 
 #include <fstream>
 #include <sstream>

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "GSRoot/MemoryLedger.hpp"
 #include "HostAPI/HostAPI.h"
 #include "HostAPI/LibParts.h"
 #include "ProbeParts.hpp"

@@ -204,7 +204,7 @@ TEST_F(LibraryFolders, HostsimTakesTheEmbeddedLibraryFromTheCommandLine)
 {
     fs::path library = temp / "my library";
     fs::path script = qbtest::WriteFile(temp / "script.json", R"([{"do": "menu"}])");
-    std::string command = std::string("\"") + HOSTSIM_EXE + "\" run LibraryProbe --library \"" + library.string() +
+    std::string command = std::string("\"") + HOSTSIM_EXE + "\" run \"" + qbtest::TestAddOnPath("LibraryProbe").string() + "\" --library \"" + library.string() +
                           "\" --script \"" + script.string() + "\" --out \"" + (temp / "out.json").string() +
                           "\" --prefs \"" + (temp / "prefs").string() + "\" --data \"" + (temp / "hostdata").string() +
                           "\" > \"" + (temp / "log.txt").string() + "\" 2>&1";

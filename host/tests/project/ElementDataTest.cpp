@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "ProjectFixture.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 
 namespace projecttest {
 namespace {

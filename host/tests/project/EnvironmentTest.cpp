@@ -1,5 +1,6 @@
 // Stories, databases, redraw, the toolbox and the length of text lines.
 #include "ProjectFixture.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 
 namespace projecttest {
 namespace {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ProjectFixture.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 
 namespace projecttest {
 namespace {

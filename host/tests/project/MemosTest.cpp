@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ProjectFixture.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 
 namespace projecttest {
 namespace {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "FunctionRegistry.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 #include "ProjectFile.hpp"
 
 // The API kit's two exported functions, linked into this test.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GSRoot/Memory.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 #include "HostAPI/Geometry.h"
 #include "HostAPI/HostAPI.h"
 #include "HostAPI/Project.h"

@@ -1,5 +1,6 @@
 // Multi-plane roofs split into their planes, and the outline and connections of walls.
 #include "ProjectFixture.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 
 namespace projecttest {
 namespace {

@@ -1,6 +1,7 @@
-// A deliverable made only for the host's own tests: each menu item exercises one host service.
+// An add-on made only for the host's own tests: each menu item exercises one host service.
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "DG/DG.h"
 #include "HostAPI/HostAPI.h"
@@ -61,6 +62,14 @@ GSErrCode MenuCommand(const HostMenuParams* params)
             HostWriteReport(line, false);
             return NoError;
         }
+        case 6: {  // the add-on's data folder
+            Int32 folderId = HostFolder_AddOnData;
+            IO::Location folder;
+            GSErrCode err = HostEnvironmentRequest(FourCC("GSPF"), &folderId, &folder);
+            std::string line = "data folder " + (err == NoError ? folder.ToUtf8Path() : std::string("(none)"));
+            HostWriteReport(line.c_str(), false);
+            return err;
+        }
         default:
             return NoError;
     }
@@ -106,8 +115,9 @@ const HostResourceModule& AddOnResources()
         {0x51424B31, 0x00000001},
         {
             {32000, {"Host Test Add-On", "Exercises the simulated host."}},
-            {32500, {"Host Tests", "Report and Step", "Alert and File", "Throw", "Progress", "Read Preferences"}},
-            {32520, {"Tests", "Writes a report line", "Asks", "Throws", "Shows progress", "Reads preferences"}},
+            {32500, {"Host Tests", "Report and Step", "Alert and File", "Throw", "Progress", "Read Preferences", "Data Folder"}},
+            {32520, {"Tests", "Writes a report line", "Asks", "Throws", "Shows progress", "Reads preferences",
+                     "Reports the add-on's data folder"}},
             {32600, {"Test files"}},
         },
         {},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FunctionRegistry.hpp"
+#include "GSRoot/MemoryLedger.hpp"
 #include "HostAPI/AttributeUserData.h"
 #include "HostAPI/HostAPI.h"
 #include "HostAPI/ModuleData.h"

@@ -10,7 +10,52 @@ FbxReaderFactory& installedFactory()
     return factory;
 }
 
+std::unique_ptr<FbxReaderBackend> makeBackend()
+{
+    return installedFactory() ? installedFactory()() : FbxMakeProcessReader();
+}
+
+// The read started ahead, until an importer takes it or its read-ahead ends.
+struct readStartedAhead {
+    const FbxReadAhead* owner = nullptr;
+    std::string path;
+    std::unique_ptr<FbxReaderBackend> backend;
+};
+
+readStartedAhead& pendingRead()
+{
+    static readStartedAhead pending;
+    return pending;
+}
+
+// The backend that already reads the file, when a read-ahead started it.
+std::unique_ptr<FbxReaderBackend> takeReadAhead(const char* path)
+{
+    readStartedAhead& pending = pendingRead();
+    if (path == nullptr || !pending.backend || pending.path != path)
+        return nullptr;
+    return std::move(pending.backend);
+}
+
 }  // namespace
+
+FbxReadAhead::FbxReadAhead(const char* path)
+{
+    readStartedAhead& pending = pendingRead();
+    if (path == nullptr || pending.owner != nullptr)
+        return;
+    std::unique_ptr<FbxReaderBackend> backend = makeBackend();
+    if (!backend || !backend->StartAhead(path))
+        return;
+    pending = readStartedAhead{this, path, std::move(backend)};
+    started = true;
+}
+
+FbxReadAhead::~FbxReadAhead()
+{
+    if (pendingRead().owner == this)
+        pendingRead() = readStartedAhead();
+}
 
 void FbxSetReaderFactory(FbxReaderFactory factory) { installedFactory() = std::move(factory); }
 
@@ -27,7 +72,9 @@ bool FbxImporter::Initialize(const char* fileName, int, FbxIOSettings* ioSetting
     info = FbxFileInfo();
     opened = false;
     settings = ioSettings ? ioSettings : GetFbxManager()->GetIOSettings();
-    backend = installedFactory() ? installedFactory()() : FbxMakeProcessReader();
+    backend = takeReadAhead(fileName);
+    if (!backend)
+        backend = makeBackend();
     if (!backend) {
         status.SetCode(FbxStatus::eFailure, "No scene reader is available");
         return false;

@@ -2,6 +2,7 @@
 // their lower vertex, equal pairs are found within each bucket through a per-vertex mark, and
 // edges are then numbered in the order of the first side that runs them.
 #include "FbxMesh.hpp"
+#include "LargePages.hpp"
 
 void FbxMesh::BuildMeshEdgeArray()
 {
@@ -13,7 +14,9 @@ void FbxMesh::BuildMeshEdgeArray()
     auto valid = [pointCount](int point) { return point >= 0 && point < pointCount; };
 
     // The far end of each side and the number of sides per lower end.
-    std::vector<int> farEnd(cornerCount);
+    std::vector<int> farEnd;
+    reserveOnLargePages(farEnd, size_t(cornerCount));
+    farEnd.resize(size_t(cornerCount));
     std::vector<int> bucketStart(pointCount + 1, 0);
     for (int polygon = 0; polygon < polygonCount; ++polygon) {
         const int begin = starts[polygon];
@@ -30,7 +33,9 @@ void FbxMesh::BuildMeshEdgeArray()
     for (int point = 0; point < pointCount; ++point) {
         bucketStart[point + 1] += bucketStart[point];
     }
-    std::vector<int> bucket(bucketStart[pointCount]);
+    std::vector<int> bucket;
+    reserveOnLargePages(bucket, size_t(bucketStart[pointCount]));
+    bucket.resize(size_t(bucketStart[pointCount]));
     {
         std::vector<int> fill(bucketStart.begin(), bucketStart.end() - 1);
         for (int corner = 0; corner < cornerCount; ++corner) {
@@ -44,6 +49,7 @@ void FbxMesh::BuildMeshEdgeArray()
 
     // The first side of each vertex pair, in side order within each bucket.
     std::vector<int>& firstSide = sideEdges;
+    reserveOnLargePages(firstSide, size_t(cornerCount));
     firstSide.assign(cornerCount, -1);
     {
         std::vector<int> markedFor(pointCount, -1);
@@ -66,7 +72,7 @@ void FbxMesh::BuildMeshEdgeArray()
 
     // Number the edges in side order; a later side takes the number of its first side.
     edgeEnds.clear();
-    edgeEnds.reserve(cornerCount);
+    reserveOnLargePages(edgeEnds, size_t(cornerCount));
     for (int corner = 0; corner < cornerCount; ++corner) {
         const int first = firstSide[corner];
         if (first < 0) {

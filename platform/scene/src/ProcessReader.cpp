@@ -88,18 +88,39 @@ public:
         progressArgs = args;
     }
 
+    bool StartAhead(const char* path) override
+    {
+        const std::string program = readerProgram();
+        if (child > 0 || ::access(program.c_str(), X_OK) != 0) {
+            return false;
+        }
+        memoryLimit = options.limits.MemoryFor(fileSize(path));
+        if (!start(program, path)) {
+            return false;
+        }
+        startedPath = path;
+        return true;
+    }
+
     bool Open(const char* path, FbxIOSettings*, FbxFileInfo& info, FbxStatus& status) override
     {
-        const std::string program = options.program.empty() ? FbxDefaultReaderProgram() : options.program;
-        if (::access(program.c_str(), X_OK) != 0) {
-            return fail(status, Failure::missing, program);
+        const std::string program = readerProgram();
+        // A reader started ahead on this file goes on; its time is counted from here.
+        const bool startedAhead = child > 0 && startedPath == path;
+        if (!startedAhead) {
+            endChild();
+            if (::access(program.c_str(), X_OK) != 0) {
+                return fail(status, Failure::missing, program);
+            }
         }
         const std::uint64_t size = fileSize(path);
-        memoryLimit = options.limits.MemoryFor(size);
         deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(options.limits.SecondsFor(size)));
-        if (!start(program, path)) {
-            return fail(status, Failure::missing, program);
+        if (!startedAhead) {
+            memoryLimit = options.limits.MemoryFor(size);
+            if (!start(program, path)) {
+                return fail(status, Failure::missing, program);
+            }
         }
         const Failure failure = watch();
         if (failure != Failure::none) {
@@ -136,6 +157,11 @@ public:
     }
 
 private:
+    std::string readerProgram() const
+    {
+        return options.program.empty() ? FbxDefaultReaderProgram() : options.program;
+    }
+
     bool fail(FbxStatus& status, Failure failure, const std::string& program)
     {
         switch (failure) {
@@ -320,6 +346,7 @@ private:
     std::uint64_t memoryLimit = 0;
     Clock::time_point deadline;
     pid_t child = -1;
+    std::string startedPath;  // the file the running reader reads, when it was started ahead
     int output = -1;
     char header[sceneStreamHeaderSize] = {};
     std::size_t headerReceived = 0;

@@ -134,6 +134,9 @@ TEST_F(RidgeCommand, AClickedEdgeOfASinglePlaneGetsATileFromItsLowerEnd)
     const ClickCase cases[] = {
         {"the eave", {5, 0}, {{0, 0}, 0.0, 10, eave}, 0.0},
         {"the sloped gable end", {10, 1.5}, {{10, 0}, Pi / 2, 3, 0.0}, 3 * std::tan(Deg30)},
+        // The host hands over the point on the edge a click beside it snapped to.
+        {"1 mm beside the eave", {5, -0.001}, {{0, 0}, 0.0, 10, eave}, 0.0},
+        {"4 mm beside the gable end", {10.004, 1.5}, {{10, 0}, Pi / 2, 3, 0.0}, 3 * std::tan(Deg30)},
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 
 #include "GSRoot/Utf.hpp"
 
+#include "GSRoot/MemoryLedger.hpp"
 #include "ParameterSection.hpp"
 #include "WriterSettings.hpp"
 #include "WriterTesting.hpp"
