@@ -5,9 +5,14 @@
 // process and the fastest of R runs (3 unless told):
 //   (a) a bare read of the file by the Open Asset Import Library, no post-processing;
 //   (h) Scenova's loadScene with the library reading in the same process;
+//   (l) the same as (h) with the heap asking for large pages, as the reader program's does;
 //   (r) Scenova's loadScene through the reader program, as the add-on reads.
-// It prints the times, the handover's cost (r - h) against the bare read, the peak memory of
-// the add-on's process in (h) and in (r), and the reader program's own peak in (r).
+// It prints the wall-clock and processor times (the add-on's and the reader's together; a
+// shared machine disturbs them less), what the reader program costs against the read in the
+// add-on's process (r - h) and against the same read with the reader's heap (r - l, the
+// handover's own cost), both against the bare read, the peak memory of the add-on's process in
+// (h) and in (r), the reader program's own peak in (r), and the machine's load averages at the
+// start and the end.
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 #include <sys/resource.h>
@@ -35,27 +40,45 @@ using benchClock = std::chrono::steady_clock;
 struct measured {
     bool ok = false;
     double seconds = 0.0;
+    double cpuSeconds = 0.0;     // the measuring process's and the reader program's together
     long selfKilobytes = 0;      // the measuring process's peak
     long childrenKilobytes = 0;  // the peak of the processes it started (the reader program)
 };
 
 double secondsSince(benchClock::time_point start) { return std::chrono::duration<double>(benchClock::now() - start).count(); }
 
-void printMeasured(double seconds)
+double cpuSecondsOf(const rusage& usage)
+{
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Prints the seconds taken, the processor time since `cpuAtStart` (the reader program's included)
+// and the peaks.
+void printMeasured(double seconds, double cpuAtStart)
 {
     rusage self{};
     rusage children{};
     getrusage(RUSAGE_SELF, &self);
     getrusage(RUSAGE_CHILDREN, &children);
-    std::printf("%.6f %ld %ld\n", seconds, self.ru_maxrss, children.ru_maxrss);
+    const double cpu = cpuSecondsOf(self) + cpuSecondsOf(children) - cpuAtStart;
+    std::printf("%.6f %.6f %ld %ld\n", seconds, cpu, self.ru_maxrss, children.ru_maxrss);
+}
+
+double cpuNow()
+{
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    return cpuSecondsOf(self);
 }
 
 int measureBare(const char* file)
 {
+    const double cpu = cpuNow();
     const auto start = benchClock::now();
     Assimp::Importer importer;
     const bool read = importer.ReadFile(file, 0) != nullptr;
-    printMeasured(secondsSince(start));
+    printMeasured(secondsSince(start), cpu);
     return read ? 0 : 1;
 }
 
@@ -65,14 +88,16 @@ int measureLoad(const char* file, bool inProcess)
         FbxSetReaderFactory([] { return FbxMakeLibraryReader(); });
     }
     importSession session;
+    const double cpu = cpuNow();
     const auto start = benchClock::now();
     const bool read = loadScene(session, unicodeBuffer(GS::UniString(file)));
-    printMeasured(secondsSince(start));
+    printMeasured(secondsSince(start), cpu);
     return read ? 0 : 1;
 }
 
 // Runs this program again with the arguments and reads what it printed.
-measured measureInChild(const std::vector<std::string>& arguments)
+// With `largePages`, the child's heap asks for large pages, as the reader program's does.
+measured measureInChild(const std::vector<std::string>& arguments, bool largePages = false)
 {
     measured result;
     int channel[2];
@@ -89,6 +114,9 @@ measured measureInChild(const std::vector<std::string>& arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         }
         argv.push_back(nullptr);
+        if (largePages) {
+            setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
+        }
         execv("/proc/self/exe", argv.data());
         std::_Exit(127);
     }
@@ -100,7 +128,8 @@ measured measureInChild(const std::vector<std::string>& arguments)
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || length <= 0) {
         return result;
     }
-    result.ok = std::sscanf(text, "%lf %ld %ld", &result.seconds, &result.selfKilobytes, &result.childrenKilobytes) == 3;
+    result.ok = std::sscanf(text, "%lf %lf %ld %ld", &result.seconds, &result.cpuSeconds, &result.selfKilobytes,
+                            &result.childrenKilobytes) == 4;
     return result;
 }
 
@@ -109,11 +138,19 @@ measured bestOf(const measured& a, const measured& b)
     if (!a.ok || !b.ok) {
         return a.ok ? a : b;
     }
-    return measured{true, std::min(a.seconds, b.seconds), std::max(a.selfKilobytes, b.selfKilobytes),
-                    std::max(a.childrenKilobytes, b.childrenKilobytes)};
+    return measured{true, std::min(a.seconds, b.seconds), std::min(a.cpuSeconds, b.cpuSeconds),
+                    std::max(a.selfKilobytes, b.selfKilobytes), std::max(a.childrenKilobytes, b.childrenKilobytes)};
 }
 
 double megabytes(long kilobytes) { return double(kilobytes) / 1024.0; }
+
+void printLoad(const char* when)
+{
+    double load[3] = {};
+    if (getloadavg(load, 3) == 3) {
+        std::printf("load averages at the %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
+    }
+}
 
 }  // namespace
 
@@ -144,27 +181,41 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    std::printf("%10s | %7s | %7s %9s | %7s %9s %9s | %8s %8s\n", "triangles", "a: s", "h: s", "h: MB", "r: s",
-                "r: MB", "reader MB", "r-h: s", "(r-h)/a");
+    printLoad("start");
+    std::printf("%10s | %6s %6s | %6s %6s %6s | %6s %6s | %6s %6s %6s %6s | %7s %7s | %7s %7s\n", "triangles", "a: s",
+                "cpu", "h: s", "cpu", "MB", "l: s", "cpu", "r: s", "cpu", "MB", "rdr MB", "(r-h)/a", "cpu", "(r-l)/a",
+                "cpu");
     for (long size : sizes) {
         const std::filesystem::path file = folder / ("reader_bench-" + std::to_string(getpid()) + "-" + std::to_string(size) + ".obj");
         const long triangles = writeBenchMesh(benchShape::grid, size, file);
-        measured bare, here, reader;
+        measured bare, here, hereLarge, reader;
         for (int run = 0; run < repeats; ++run) {
             bare = bestOf(bare, measureInChild({"--measure", "bare", file.string()}));
             here = bestOf(here, measureInChild({"--measure", "here", file.string()}));
+            hereLarge = bestOf(hereLarge, measureInChild({"--measure", "here", file.string()}, true));
             reader = bestOf(reader, measureInChild({"--measure", "reader", file.string()}));
         }
         std::filesystem::remove(file);
-        if (!bare.ok || !here.ok || !reader.ok) {
+        if (!bare.ok || !here.ok || !hereLarge.ok || !reader.ok) {
             std::printf("%10ld | measurement failed\n", triangles);
             continue;
         }
-        const double handover = reader.seconds - here.seconds;
-        std::printf("%10ld | %7.3f | %7.3f %9.1f | %7.3f %9.1f %9.1f | %8.3f %7.1f%%\n", triangles, bare.seconds,
-                    here.seconds, megabytes(here.selfKilobytes), reader.seconds, megabytes(reader.selfKilobytes),
-                    megabytes(reader.childrenKilobytes), handover, 100.0 * handover / bare.seconds);
+        auto percentOfBare = [&](double seconds, double cpuSeconds, double (&shares)[2]) {
+            shares[0] = 100.0 * (reader.seconds - seconds) / bare.seconds;
+            shares[1] = 100.0 * (reader.cpuSeconds - cpuSeconds) / bare.cpuSeconds;
+        };
+        double againstHere[2];
+        double againstLarge[2];
+        percentOfBare(here.seconds, here.cpuSeconds, againstHere);
+        percentOfBare(hereLarge.seconds, hereLarge.cpuSeconds, againstLarge);
+        std::printf("%10ld | %6.3f %6.3f | %6.3f %6.3f %6.1f | %6.3f %6.3f | %6.3f %6.3f %6.1f %6.1f | %6.1f%% %6.1f%% | %6.1f%% "
+                    "%6.1f%%\n",
+                    triangles, bare.seconds, bare.cpuSeconds, here.seconds, here.cpuSeconds, megabytes(here.selfKilobytes),
+                    hereLarge.seconds, hereLarge.cpuSeconds, reader.seconds, reader.cpuSeconds,
+                    megabytes(reader.selfKilobytes), megabytes(reader.childrenKilobytes), againstHere[0], againstHere[1],
+                    againstLarge[0], againstLarge[1]);
         std::fflush(stdout);
     }
+    printLoad("end");
     return 0;
 }

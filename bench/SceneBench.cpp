@@ -6,13 +6,15 @@
 //   (c) the whole import as a user runs it: `hostsim import FILE` with the standard answers (the
 //       dialog ends with OK on the default settings) into a fresh library, preference and data
 //       folder, timed from the start of hostsim to its end. This includes the import command's
-//       fixed one-second pause while its process window shows.
+//       fixed one-second pause while its process window shows, during which the reader program
+//       already reads the file.
 // Each is run R times (3 unless told), taking turns; the shortest time and the largest peak
 // memory count. It prints the times, the peak memory and the ratios b/a and c/a, the import's
 // own time beyond the pause against the read ((c - 1 s) / a), the ratios of processor time (which
 // a loaded machine disturbs less, and which the pause does not use), and the time per triangle of
 // (b) and of (c) without the pause at each size against the one before. The machine's load
-// averages are printed at the start and at the end.
+// averages are printed at the start and at the end. The folder for the scene files (--folder,
+// the temporary folder unless told) is made when it does not exist.
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 #include <sys/resource.h>

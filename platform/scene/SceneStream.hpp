@@ -13,6 +13,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "FbxImporter.hpp"
@@ -45,11 +46,24 @@ std::vector<char> EncodeSceneStream(const SceneReadOutcome& outcome, const FbxSc
 // another form or version.
 bool ReadSceneStreamHeader(const void* header, std::uint64_t& payloadSize);
 
-// Reads one payload (the bytes after the header): first the outcome, then the scene into a
-// scene of the caller. Each step answers false for a damaged payload.
+// Where a decoder takes a payload's bytes from, in order.
+class SceneStreamSource {
+public:
+    virtual ~SceneStreamSource() = default;
+    // Fills all `size` bytes; false when the stream ends before or the source gives up.
+    virtual bool Read(void* target, std::size_t size) = 0;
+};
+
+// Reads one payload (the bytes after the header) as it arrives: first the outcome, then the
+// scene into a scene of the caller. Bulk arrays go from the source straight into the scene's own
+// arrays, and nothing is taken beyond the payload's length. Each step answers false for a
+// damaged payload (or a source that gave up).
 class SceneStreamDecoder {
 public:
-    SceneStreamDecoder(const char* payload, std::size_t size) : data(payload), size(size) {}
+    SceneStreamDecoder(SceneStreamSource& source, std::uint64_t payloadSize) : source(&source), size(payloadSize) {}
+    // A payload held in memory.
+    SceneStreamDecoder(const char* payload, std::size_t size);
+    ~SceneStreamDecoder();
 
     bool ReadOutcome(SceneReadOutcome& outcome);
     // True when the payload carries a scene after the outcome.
@@ -59,9 +73,10 @@ public:
     bool ReadScene(FbxScene& scene);
 
 private:
-    const char* data;
-    std::size_t size;
-    std::size_t sceneOffset = 0;
+    std::unique_ptr<SceneStreamSource> ownSource;
+    SceneStreamSource* source;
+    std::uint64_t size;
+    std::uint64_t consumed = 0;
     bool outcomeRead = false;
     bool hasScene = false;
 };

@@ -127,6 +127,9 @@ int main(int argc, char** argv)
 #else
     const bool written = WriteSceneStream(outcome, outcome.read ? scene : nullptr, sink) && sink.Flush();
 #endif
-    // Whatever the library left behind goes with the process: no destructors, no leak report.
+    // The stream ends here, before the process: the add-on takes the scene while this process's
+    // memory is given back. Whatever the library left behind goes with the process: no
+    // destructors, no leak report.
+    ::close(descriptor);
     _exit(written ? scenereader::exitDone : scenereader::exitWriteFailed);
 }

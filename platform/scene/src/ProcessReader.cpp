@@ -1,13 +1,13 @@
 // The reader program as a reader backend: started for every file with limits on its memory and
 // time, watched until it has handed over its stream and ended, and ended at once when the user
-// stops the read.
+// stops the read. The stream is decoded as it arrives: Open takes the outcome, Read the scene,
+// whose arrays go from the pipe straight into the scene's own.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <link.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "SceneReaderProcess.hpp"
 #include "SceneReaderProtocol.hpp"
@@ -54,30 +56,31 @@ std::uint64_t residentBytes(pid_t pid)
     return resident * std::uint64_t(sysconf(_SC_PAGESIZE));
 }
 
-// The handed-over stream's room: mapped with its pages made at once, which costs far less than
-// taking them one fault at a time as the stream arrives.
-struct unmapRoom {
-    std::size_t size = 0;
-    void operator()(char* room) const
-    {
-        if (room) {
-            ::munmap(room, size);
+// This process's environment for the reader, whose heap asks for large pages: the library's
+// read takes hundreds of megabytes of fresh memory, which costs far less that way. The memory
+// limit is on address space and is not changed by it.
+std::vector<std::string> readerEnvironment()
+{
+    constexpr const char* tunables = "GLIBC_TUNABLES=";
+    constexpr const char* largePages = "glibc.malloc.hugetlb=1";
+    std::vector<std::string> environment;
+    std::string tuned = std::string(tunables) + largePages;
+    for (char** entry = environ; *entry; ++entry) {
+        if (std::strncmp(*entry, tunables, std::strlen(tunables)) == 0) {
+            tuned = std::string(*entry) + ":" + largePages;
+        } else {
+            environment.emplace_back(*entry);
         }
     }
-};
-using streamRoom = std::unique_ptr<char, unmapRoom>;
-
-streamRoom mapRoom(std::size_t size)
-{
-    const std::size_t mapped = std::max<std::size_t>(size, 1);
-    void* room = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    return room == MAP_FAILED ? streamRoom(nullptr, unmapRoom{}) : streamRoom(static_cast<char*>(room), unmapRoom{mapped});
+    environment.push_back(tuned);
+    return environment;
 }
 
 // Why the reader's read failed, as the report line says it.
 enum class Failure { none, missing, crashed, outOfMemory, tookTooLong, stopped, damaged };
 
-class ProcessReader : public FbxReaderBackend {
+// Both the backend and the decoder's source: SceneStreamSource::Read takes the stream's bytes.
+class ProcessReader : public FbxReaderBackend, private SceneStreamSource {
 public:
     explicit ProcessReader(FbxReaderProcessOptions options) : options(std::move(options)) {}
     ~ProcessReader() override { endChild(); }
@@ -90,12 +93,12 @@ public:
 
     bool StartAhead(const char* path) override
     {
-        const std::string program = readerProgram();
+        program = readerProgram();
         if (child > 0 || ::access(program.c_str(), X_OK) != 0) {
             return false;
         }
         memoryLimit = options.limits.MemoryFor(fileSize(path));
-        if (!start(program, path)) {
+        if (!start(path)) {
             return false;
         }
         startedPath = path;
@@ -104,13 +107,13 @@ public:
 
     bool Open(const char* path, FbxIOSettings*, FbxFileInfo& info, FbxStatus& status) override
     {
-        const std::string program = readerProgram();
+        program = readerProgram();
         // A reader started ahead on this file goes on; its time is counted from here.
         const bool startedAhead = child > 0 && startedPath == path;
         if (!startedAhead) {
             endChild();
             if (::access(program.c_str(), X_OK) != 0) {
-                return fail(status, Failure::missing, program);
+                return fail(status, Failure::missing);
             }
         }
         const std::uint64_t size = fileSize(path);
@@ -118,17 +121,29 @@ public:
                                       std::chrono::duration<double>(options.limits.SecondsFor(size)));
         if (!startedAhead) {
             memoryLimit = options.limits.MemoryFor(size);
-            if (!start(program, path)) {
-                return fail(status, Failure::missing, program);
+            if (!start(path)) {
+                return fail(status, Failure::missing);
             }
         }
-        const Failure failure = watch();
-        if (failure != Failure::none) {
-            return fail(status, failure, program);
+        char header[sceneStreamHeaderSize];
+        std::uint64_t payloadSize = 0;
+        if (!Read(header, sizeof header)) {
+            return fail(status, whyEnded());
         }
-        decoder = std::make_unique<SceneStreamDecoder>(payload.get(), payloadSize);
+        // The reader cannot have held more than its memory allowed.
+        if (!ReadSceneStreamHeader(header, payloadSize) || payloadSize > memoryLimit) {
+            return fail(status, Failure::damaged);
+        }
+        decoder = std::make_unique<SceneStreamDecoder>(static_cast<SceneStreamSource&>(*this), payloadSize);
         if (!decoder->ReadOutcome(outcome)) {
-            return fail(status, Failure::damaged, program);
+            return fail(status, whyEnded());
+        }
+        if (!outcome.opened || !outcome.read) {
+            // The stream ends here: the reader's end tells whether it is the whole story.
+            const Failure failure = finish();
+            if (failure != Failure::none) {
+                return fail(status, failure);
+            }
         }
         info = outcome.info;
         if (!outcome.opened) {
@@ -144,16 +159,20 @@ public:
             status.SetCode(FbxStatus::eFailure, "The file was not opened");
             return false;
         }
-        bool read = outcome.read;
-        if (!read) {
+        if (!outcome.read) {
             status = outcome.status;
-        } else if (!decoder->ReadScene(*scene)) {
-            fail(status, Failure::damaged, std::string());
-            read = false;
+            decoder.reset();
+            return false;
+        }
+        if (!decoder->ReadScene(*scene)) {
+            return fail(status, whyEnded());
+        }
+        const Failure failure = finish();
+        if (failure != Failure::none) {
+            return fail(status, failure);
         }
         decoder.reset();
-        payload.reset();
-        return read;
+        return true;
     }
 
 private:
@@ -162,7 +181,7 @@ private:
         return options.program.empty() ? FbxDefaultReaderProgram() : options.program;
     }
 
-    bool fail(FbxStatus& status, Failure failure, const std::string& program)
+    bool fail(FbxStatus& status, Failure failure)
     {
         switch (failure) {
             case Failure::none: break;
@@ -176,11 +195,11 @@ private:
                 break;
         }
         decoder.reset();
-        payload.reset();
+        endChild();
         return false;
     }
 
-    bool start(const std::string& program, const char* path)
+    bool start(const char* path)
     {
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) {
@@ -210,7 +229,13 @@ private:
         std::string descriptorArg = descriptor;
         std::string memoryArg = memory;
         char* arguments[] = {programArg.data(), pathArg.data(), descriptorArg.data(), memoryArg.data(), nullptr};
-        const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+        std::vector<std::string> environment = readerEnvironment();
+        std::vector<char*> environmentArgs;
+        for (std::string& entry : environment) {
+            environmentArgs.push_back(entry.data());
+        }
+        environmentArgs.push_back(nullptr);
+        const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environmentArgs.data());
         posix_spawn_file_actions_destroy(&actions);
         ::close(writeEnd);
         if (spawned != 0) {
@@ -222,40 +247,131 @@ private:
         return true;
     }
 
-    // Takes the stream and waits for the program's end, within the limits.
-    Failure watch()
+    // The stream as the decoder takes it: small reads from a buffer, large ones straight from the
+    // pipe into their target, each wait watched (the user's stop, the time, the reader's memory).
+    bool Read(void* target, std::size_t size) override
     {
-        bool streamEnded = false;
-        int exitStatus = 0;
-        Clock::time_point nextCheck;
-        for (;;) {
-            const Clock::time_point now = Clock::now();
-            if (now >= nextCheck) {
-                nextCheck = now + std::chrono::milliseconds(watchMilliseconds);
-                if (progress && !progress(progressArgs, 0.0f, "Reading")) {
-                    return kill(Failure::stopped);
-                }
-                if (now >= deadline) {
-                    return kill(Failure::tookTooLong);
-                }
-                if (residentBytes(child) > memoryLimit) {
-                    return kill(Failure::outOfMemory);
-                }
+        char* next = static_cast<char*>(target);
+        const std::size_t buffered = std::min(size, bufferEnd - bufferStart);
+        std::memcpy(next, buffer + bufferStart, buffered);
+        bufferStart += buffered;
+        next += buffered;
+        size -= buffered;
+        while (size > 0) {
+            const bool direct = size >= sizeof buffer;
+            const ssize_t count = receive(direct ? next : buffer, direct ? size : sizeof buffer);
+            if (count <= 0) {
+                return false;
             }
-            if (!streamEnded) {
-                pollfd ready{output, POLLIN, 0};
-                const int polled = ::poll(&ready, 1, watchMilliseconds);
-                if (polled > 0 && !take(streamEnded)) {
-                    return kill(Failure::damaged);
-                }
+            if (direct) {
+                next += count;
+                size -= std::size_t(count);
+            } else {
+                bufferStart = 0;
+                bufferEnd = std::size_t(count);
+                const std::size_t taken = std::min(size, bufferEnd);
+                std::memcpy(next, buffer, taken);
+                bufferStart = taken;
+                next += taken;
+                size -= taken;
+            }
+        }
+        return true;
+    }
+
+    // Waits, within the limits, until the pipe has bytes or ends, and reads up to `room` bytes;
+    // 0 at the stream's end, -1 when the reader was ended (with `ended` saying why).
+    ssize_t receive(char* target, std::size_t room)
+    {
+        if (output < 0) {
+            return 0;
+        }
+        for (;;) {
+            const Failure watched = watch();
+            if (watched != Failure::none) {
+                ended = watched;
+                endChild();
+                return -1;
+            }
+            pollfd ready{output, POLLIN, 0};
+            if (::poll(&ready, 1, watchMilliseconds) <= 0) {
                 continue;
             }
-            const pid_t ended = ::waitpid(child, &exitStatus, WNOHANG);
-            if (ended == child) {
+            const ssize_t count = ::read(output, target, room);
+            if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
+                continue;
+            }
+            if (count <= 0) {
+                ::close(output);
+                output = -1;
+                return 0;
+            }
+            return count;
+        }
+    }
+
+    // The user's stop, the time and the reader's memory, looked at every watchMilliseconds.
+    Failure watch()
+    {
+        const Clock::time_point now = Clock::now();
+        if (now < nextCheck) {
+            return Failure::none;
+        }
+        nextCheck = now + std::chrono::milliseconds(watchMilliseconds);
+        if (progress && !progress(progressArgs, 0.0f, "Reading")) {
+            return Failure::stopped;
+        }
+        if (now >= deadline) {
+            return Failure::tookTooLong;
+        }
+        if (child > 0 && residentBytes(child) > memoryLimit) {
+            return Failure::outOfMemory;
+        }
+        return Failure::none;
+    }
+
+    // The whole stream has been taken: the pipe must end there and the reader end well.
+    Failure finish()
+    {
+        char extra = 0;
+        if (bufferStart < bufferEnd || receive(&extra, 1) != 0) {
+            return whyEnded(Failure::damaged);
+        }
+        return waitForEnd(Failure::none);
+    }
+
+    // Why the stream stopped short: a limit or stop that ended the reader, how the reader itself
+    // ended, or a damaged stream from a reader that ended well.
+    Failure whyEnded(Failure otherwise = Failure::damaged)
+    {
+        if (ended != Failure::none) {
+            return ended;
+        }
+        if (output >= 0) {
+            // The stream has bytes the decoder refused: the reader has nothing more to say.
+            endChild();
+            return otherwise;
+        }
+        return waitForEnd(otherwise);
+    }
+
+    // Waits, within the limits, for the reader to end after its stream ended; `ok` when it
+    // ended well.
+    Failure waitForEnd(Failure ok)
+    {
+        int exitStatus = 0;
+        for (;;) {
+            const pid_t done = child > 0 ? ::waitpid(child, &exitStatus, WNOHANG) : -1;
+            if (done == child || done < 0) {
                 child = -1;
                 break;
             }
-            ::usleep(1000 * watchMilliseconds / 4);
+            const Failure watched = watch();
+            if (watched != Failure::none) {
+                endChild();
+                return watched;
+            }
+            ::usleep(1000);
         }
         if (WIFSIGNALED(exitStatus)) {
             exitText = "(signal " + std::to_string(WTERMSIG(exitStatus)) + ")";
@@ -269,60 +385,7 @@ private:
             exitText = "(exit code " + std::to_string(code) + ")";
             return Failure::crashed;
         }
-        return payload && received == payloadSize ? Failure::none : Failure::damaged;
-    }
-
-    // Reads what the pipe holds: the header first, then the payload it announces. False for a
-    // stream that is not one or is longer than announced.
-    bool take(bool& ended)
-    {
-        char* target = nullptr;
-        std::size_t room = 0;
-        if (!payload) {
-            target = header + headerReceived;
-            room = sceneStreamHeaderSize - headerReceived;
-        } else {
-            target = payload.get() + received;
-            room = payloadSize - received;
-        }
-        char overflow[1];
-        const ssize_t count = ::read(output, room > 0 ? target : overflow, room > 0 ? room : 1);
-        if (count < 0) {
-            return errno == EINTR || errno == EAGAIN;
-        }
-        if (count == 0) {
-            ended = true;
-            ::close(output);
-            output = -1;
-            return true;
-        }
-        if (room == 0) {
-            return false;
-        }
-        if (!payload) {
-            headerReceived += std::size_t(count);
-            if (headerReceived == sceneStreamHeaderSize) {
-                std::uint64_t announced = 0;
-                // The reader cannot have held more than its memory allowed.
-                if (!ReadSceneStreamHeader(header, announced) || announced > memoryLimit) {
-                    return false;
-                }
-                payloadSize = std::size_t(announced);
-                payload = mapRoom(payloadSize);
-                if (!payload) {
-                    return false;
-                }
-            }
-        } else {
-            received += std::size_t(count);
-        }
-        return true;
-    }
-
-    Failure kill(Failure why)
-    {
-        endChild();
-        return why;
+        return ok;
     }
 
     void endChild()
@@ -341,18 +404,19 @@ private:
     }
 
     FbxReaderProcessOptions options;
+    std::string program;
     FbxProgressCallback progress = nullptr;
     void* progressArgs = nullptr;
     std::uint64_t memoryLimit = 0;
     Clock::time_point deadline;
+    Clock::time_point nextCheck;
     pid_t child = -1;
     std::string startedPath;  // the file the running reader reads, when it was started ahead
     int output = -1;
-    char header[sceneStreamHeaderSize] = {};
-    std::size_t headerReceived = 0;
-    streamRoom payload{nullptr, unmapRoom{}};
-    std::size_t payloadSize = 0;
-    std::size_t received = 0;
+    Failure ended = Failure::none;  // a limit or stop that ended the reader
+    char buffer[64 * 1024];
+    std::size_t bufferStart = 0;
+    std::size_t bufferEnd = 0;
     std::string exitText;
     SceneReadOutcome outcome;
     std::unique_ptr<SceneStreamDecoder> decoder;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "LargePages.hpp"
 #include "SceneStream.hpp"
 #include "SceneStreamFormat.hpp"
 
@@ -14,11 +15,15 @@ using scenestream::ObjectKind;
 
 class Decoder {
 public:
-    Decoder(const char* data, std::size_t size, std::size_t offset) : data(data), size(size), offset(offset) {}
+    // Reads the payload of `size` bytes from the source, `consumed` of which were read before.
+    Decoder(SceneStreamSource& source, std::uint64_t size, std::uint64_t consumed)
+        : source(source), size(size), consumed(consumed)
+    {
+    }
 
     bool Ok() const { return ok; }
-    std::size_t Offset() const { return offset; }
-    bool AtEnd() const { return ok && offset == size; }
+    std::uint64_t Consumed() const { return consumed; }
+    bool AtEnd() const { return ok && consumed == size; }
     // Marks the stream damaged; answers false for use in conditions.
     bool Fail()
     {
@@ -44,34 +49,33 @@ public:
     std::string Text()
     {
         const auto length = Value<std::uint32_t>();
-        if (!ok || length > size - offset) {
+        if (!ok || length > left()) {
             Fail();
             return std::string();
         }
-        std::string text(data + offset, length);
-        offset += length;
-        return text;
+        std::string text(length, '\0');
+        Bytes(text.data(), length);
+        return ok ? text : std::string();
     }
+    // The elements arrive straight in the vector's own storage (on large pages when it is large).
     template <class T>
     void Array(std::vector<T>& elements)
     {
         const auto count = Value<std::uint64_t>();
         const std::size_t padding = scenestream::paddingAfter(streamOffset());
-        if (!ok || padding > size - offset || count > (size - offset - padding) / sizeof(T)) {
+        if (!ok || padding > left() || count > (left() - padding) / sizeof(T)) {
             Fail();
             elements.clear();
             return;
         }
-        offset += padding;
-        const char* first = data + offset;
-        if (reinterpret_cast<std::uintptr_t>(first) % alignof(T) == 0) {
-            // Straight from the buffer: no value is set twice.
-            const T* typed = reinterpret_cast<const T*>(first);
-            elements.assign(typed, typed + count);
-            offset += count * sizeof(T);
-        } else {
-            elements.resize(count);
-            Bytes(elements.data(), count * sizeof(T));
+        char skipped[scenestream::arrayAlignment];
+        Bytes(skipped, padding);
+        elements.clear();
+        reserveOnLargePages(elements, std::size_t(count));
+        elements.resize(std::size_t(count));
+        Bytes(elements.data(), std::size_t(count) * sizeof(T));
+        if (!ok) {
+            elements.clear();
         }
     }
     void Matrix(FbxAMatrix& matrix) { Bytes(matrix.mData, sizeof matrix.mData); }
@@ -79,7 +83,7 @@ public:
     std::uint32_t Count(std::size_t smallest)
     {
         const auto count = Value<std::uint32_t>();
-        if (ok && count > (size - offset) / smallest) {
+        if (ok && count > left() / smallest) {
             Fail();
             return 0;
         }
@@ -87,26 +91,47 @@ public:
     }
 
 private:
+    std::uint64_t left() const { return size - consumed; }
     // Where the payload's offset lies in the whole stream (the decoder reads payloads).
-    std::size_t streamOffset() const { return sceneStreamHeaderSize + offset; }
+    std::uint64_t streamOffset() const { return sceneStreamHeaderSize + consumed; }
 
     void Bytes(void* target, std::size_t count)
     {
-        if (!ok || count > size - offset) {
+        if (count == 0) {
+            return;
+        }
+        if (!ok || count > left() || !source.Read(target, count)) {
             ok = false;
             std::memset(target, 0, count);
             return;
         }
-        if (count > 0) {
-            std::memcpy(target, data + offset, count);
-        }
-        offset += count;
+        consumed += count;
     }
 
+    SceneStreamSource& source;
+    std::uint64_t size;
+    std::uint64_t consumed;
+    bool ok = true;
+};
+
+// A payload held in memory.
+class MemorySource : public SceneStreamSource {
+public:
+    MemorySource(const char* data, std::size_t size) : data(data), size(size) {}
+    bool Read(void* target, std::size_t count) override
+    {
+        if (count > size - offset) {
+            return false;
+        }
+        std::memcpy(target, data + offset, count);
+        offset += count;
+        return true;
+    }
+
+private:
     const char* data;
     std::size_t size;
-    std::size_t offset;
-    bool ok = true;
+    std::size_t offset = 0;
 };
 
 bool isMaterialKind(ObjectKind kind)
@@ -386,7 +411,8 @@ private:
 
 bool ReadSceneStreamHeader(const void* header, std::uint64_t& payloadSize)
 {
-    Decoder in(static_cast<const char*>(header), sceneStreamHeaderSize, 0);
+    MemorySource bytes(static_cast<const char*>(header), sceneStreamHeaderSize);
+    Decoder in(bytes, sceneStreamHeaderSize, 0);
     char magic[sizeof scenestream::magic];
     for (char& c : magic) {
         c = in.Value<char>();
@@ -398,9 +424,19 @@ bool ReadSceneStreamHeader(const void* header, std::uint64_t& payloadSize)
            reserved == 0;
 }
 
+SceneStreamDecoder::SceneStreamDecoder(const char* payload, std::size_t size)
+    : ownSource(std::make_unique<MemorySource>(payload, size)), source(ownSource.get()), size(size)
+{
+}
+
+SceneStreamDecoder::~SceneStreamDecoder() = default;
+
 bool SceneStreamDecoder::ReadOutcome(SceneReadOutcome& outcome)
 {
-    Decoder in(data, size, 0);
+    if (outcomeRead || consumed > 0) {
+        return false;
+    }
+    Decoder in(*source, size, 0);
     outcome = SceneReadOutcome();
     FbxFileInfo& info = outcome.info;
     info.isFbx = in.Flag();
@@ -422,12 +458,12 @@ bool SceneStreamDecoder::ReadOutcome(SceneReadOutcome& outcome)
     const auto code = in.Value<std::int32_t>();
     const std::string text = in.Text();
     hasScene = in.Flag();
+    consumed = in.Consumed();
     if (!in.Ok() || code < FbxStatus::eSuccess || code > FbxStatus::eInvalidFile || (hasScene && !outcome.read) ||
         (!hasScene && !in.AtEnd())) {
         return false;
     }
     outcome.status.SetCode(FbxStatus::EStatusCode(code), text);
-    sceneOffset = in.Offset();
     outcomeRead = true;
     return true;
 }
@@ -437,6 +473,9 @@ bool SceneStreamDecoder::ReadScene(FbxScene& scene)
     if (!outcomeRead || !hasScene) {
         return false;
     }
-    Decoder in(data, size, sceneOffset);
-    return SceneDecoder(in, scene).Read();
+    outcomeRead = false;  // the source moves on: a scene is read once
+    Decoder in(*source, size, consumed);
+    const bool read = SceneDecoder(in, scene).Read();
+    consumed = in.Consumed();
+    return read;
 }

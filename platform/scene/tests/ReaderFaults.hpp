@@ -1,6 +1,8 @@
 // Faults of the test build of the reader program, chosen by the environment variable
 // QB_SCENE_READER_FAULT: "crash", "hog" (memory without end), "hang", and for the handover
-// "truncate" (half the stream), "corrupt" (a damaged end marker) and "noise" (no stream at all).
+// "truncate" (half the stream), "corrupt" (a damaged end marker), "noise" (no stream at all),
+// "overlong" (bytes after the stream), "crash-midway" and "hang-midway" (half the stream, then
+// a crash or a hang).
 // Only the test build of the program has these; the shipped one has no such switch.
 #pragma once
 #include <unistd.h>
@@ -57,8 +59,10 @@ public:
     bool Finish(Flushing& flushing)
     {
         const std::string chosen = fault();
-        if (chosen == "truncate") {
+        if (chosen == "truncate" || chosen == "crash-midway" || chosen == "hang-midway") {
             stream.resize(stream.size() / 2);
+        } else if (chosen == "overlong") {
+            stream.resize(stream.size() + 16, '\0');
         } else if (chosen == "corrupt") {
             stream.back() = char(stream.back() ^ 0x5A);
         } else if (chosen == "noise") {
@@ -69,7 +73,15 @@ public:
                 c = char(seed >> 16);
             }
         }
-        return target.Write(stream.data(), stream.size()) && flushing.Flush();
+        const bool written = target.Write(stream.data(), stream.size()) && flushing.Flush();
+        if (chosen == "crash-midway") {
+            std::raise(SIGSEGV);
+        } else if (chosen == "hang-midway") {
+            for (;;) {
+                pause();
+            }
+        }
+        return written;
     }
 
 private:

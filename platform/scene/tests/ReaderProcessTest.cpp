@@ -3,6 +3,7 @@
 // handover, no program at all) ends the read with a status that says which, never more.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -162,8 +163,15 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReaderFaults,
                                            FaultCase{"hang", 0.5, "The scene reader took too long"},
                                            FaultCase{"truncate", 30, "The scene reader handed over a damaged scene"},
                                            FaultCase{"corrupt", 30, "The scene reader handed over a damaged scene"},
-                                           FaultCase{"noise", 30, "The scene reader handed over a damaged scene"}),
-                         [](const auto& info) { return std::string(info.param.fault); });
+                                           FaultCase{"noise", 30, "The scene reader handed over a damaged scene"},
+                                           FaultCase{"overlong", 30, "The scene reader handed over a damaged scene"},
+                                           FaultCase{"crash-midway", 30, "The scene reader crashed"},
+                                           FaultCase{"hang-midway", 0.5, "The scene reader took too long"}),
+                         [](const auto& info) {
+                             std::string name = info.param.fault;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 TEST(ReaderProgram, WithoutFaultsTheTestBuildReadsAsTheShippedOne)
 {
@@ -188,7 +196,10 @@ TEST(ReaderProgram, AMissingProgramIsSaidSo)
     EXPECT_EQ(read.error, "The scene reader is missing: " + options.program);
 }
 
-TEST(ReaderProgram, TheStopEndsItAtOnce)
+// The stop ends the reader at once, whether it hangs before its stream or halfway through it.
+class StopDuring : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StopDuring, EndsItAtOnce)
 {
     qbtest::TempFolder folder;
     const auto file = fixtures::write(folder.Path(), "cube.obj", fixtures::obj(fixtures::singleModel(fixtures::cube())));
@@ -200,13 +211,19 @@ TEST(ReaderProgram, TheStopEndsItAtOnce)
     const auto started = std::chrono::steady_clock::now();
     Read read;
     {
-        faultChosen fault("hang");
+        faultChosen fault(GetParam());
         read = readWith(FbxMakeProcessReader(faultyReader()), t, file, stopOnThird);
     }
-    EXPECT_FALSE(read.opened);
+    EXPECT_FALSE(read.opened && read.imported);
     EXPECT_EQ(read.error, "The scene reader was stopped");
     EXPECT_EQ(asked, 3);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
 }
+
+INSTANTIATE_TEST_SUITE_P(Reader, StopDuring, ::testing::Values("hang", "hang-midway"), [](const auto& info) {
+    std::string name = info.param;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
 
 }  // namespace

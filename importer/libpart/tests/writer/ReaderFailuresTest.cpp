@@ -198,8 +198,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReaderFailures,
                                            FaultCase{"hog", "The scene reader ran out of memory", 30},
                                            FaultCase{"hang", "The scene reader took too long", 1},
                                            FaultCase{"truncate", "The scene reader handed over a damaged scene", 30},
-                                           FaultCase{"corrupt", "The scene reader handed over a damaged scene", 30}),
-                         [](const auto& info) { return std::string(info.param.fault); });
+                                           FaultCase{"corrupt", "The scene reader handed over a damaged scene", 30},
+                                           FaultCase{"crash-midway", "The scene reader crashed", 30}),
+                         [](const auto& info) {
+                             std::string name = info.param.fault;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 TEST(ReaderFailuresInTheDeliverable, TheStopButtonEndsTheReaderAtOnce)
 {
