@@ -7,7 +7,7 @@
 # names of their file-local helpers apart (or share them through their fixture's header).
 # Called once at the end of the top-level CMakeLists, so that test executables added anywhere
 # are covered.
-set(QB_TEST_UNITY_BATCH 8 CACHE STRING "Source files per unity batch of a test executable")
+set(QB_TEST_UNITY_BATCH 16 CACHE STRING "Source files per unity batch of a test executable")
 
 function(qb_unity_build_tests directory)
   get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)

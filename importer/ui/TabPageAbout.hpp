@@ -21,7 +21,7 @@ public:
 private:
     void aboutButtonClicked(short item);
 
-    importSession& session;
+    [[maybe_unused]] importSession& session;  // every page is made with the session; this one reads nothing of it
     std::unique_ptr<DG::Button> documentationButton;
 };
 

@@ -5,6 +5,7 @@
 
 #include "HostAPI/ElementData.h"
 #include "HostAPI/Notifications.h"
+#include "ZR_Report.hpp"
 
 namespace {
 
@@ -26,6 +27,16 @@ Int32 ZR_Egresspath::VertexCount() const
     return std::clamp((*m.pends)[1], 0, coords);
 }
 
+bool ZR_Egresspath::WithinSectionBound(Int32 sections, Int32 entries)
+{
+    // Route data holds the start entry, one per section and the closing entry.
+    if (sections <= ZR_MaximumRouteSections && entries <= ZR_MaximumRouteSections + 2)
+        return true;
+    ZR_ReportAlert("An egresspath line may have at most %d sections; this one is left as it is.",
+                   static_cast<int>(ZR_MaximumRouteSections));
+    return false;
+}
+
 GSErrCode ZR_Egresspath::LoadLine(const GS::Guid& polyline)
 {
     if (error != NoError)
@@ -35,10 +46,16 @@ GSErrCode ZR_Egresspath::LoadLine(const GS::Guid& polyline)
         error = lineMemo.Load(polyline, HostMemoMask_Polygon);
     if (error == NoError && !lineMemo.IsValid())
         error = APIERR_BADPOLY;
+    if (error == NoError && !WithinSectionBound(VertexCount() - 1))
+        error = APIERR_BADPOLY;
     if (error == NoError)
         error = newData.Allocate(VertexCount() + 1);
-    if (error == NoError && storedData.GetUserData(element) == NoError)
-        storedData.ConvertPlatform();
+    if (error == NoError && storedData.GetUserData(element) == NoError) {
+        if (!WithinSectionBound(0, storedData.EntryCount()))
+            error = APIERR_BADPOLY;
+        else
+            storedData.ConvertPlatform();
+    }
     if (error == NoError)
         error = storedData.Error();
     if (error == NoError)

@@ -9,6 +9,9 @@
 
 class ZR_mAddOnData;
 
+// The most sections a route may have; a longer one is refused with an alert and left as it is.
+constexpr Int32 ZR_MaximumRouteSections = 10000;
+
 class ZR_Egresspath : public API_Common {
 public:
     ZR_Egresspath() = default;
@@ -16,7 +19,8 @@ public:
     // Asks the user for the route's points: the first click, then the polyline input.
     GSErrCode GetPoly(ZR_ElementMemoPolyLineType& lineMemo);
     // Reads the polyline, its memo, its route data and its linked text. A polyline whose memo
-    // cannot be measured is not loaded (APIERR_BADPOLY), so nothing of it is rewritten.
+    // cannot be measured, or that has more sections (or route data entries) than a route may have,
+    // is not loaded (APIERR_BADPOLY), so nothing of it is rewritten.
     GSErrCode LoadLine(const GS::Guid& polyline);
     // Measures the route, starting from the stored start length plus `extra`, and builds the new
     // route data from the current vertex ids.
@@ -39,6 +43,9 @@ public:
 private:
     // The number of vertices of the polyline's first part.
     Int32 VertexCount() const;
+    // False, with the alert, when a route of that many sections (or route data of that many
+    // entries) is beyond ZR_MaximumRouteSections.
+    static bool WithinSectionBound(Int32 sections, Int32 entries = 0);
     GSErrCode WriteData();
     // Shows the length in the route's text; a text made anew for a route whose text was deleted
     // is linked again, so that later refreshes find it.

@@ -78,6 +78,8 @@ GSErrCode ZR_Egresspath::Create(const ZR_mAddOnData& prefs)
 {
     const ZR_EgresspathPrefs& p = prefs.block;
     GetPoly(lineMemo);
+    if (error == NoError && !WithinSectionBound(lineMemo.CoordCount() - 1))
+        return error = APIERR_BADPOLY;
     if (error == NoError) {
         ZR_Element line(HostElementRecord(), nullptr);
         if (line.GetDefault(HostPolyLineID) == NoError) {

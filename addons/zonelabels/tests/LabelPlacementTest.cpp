@@ -25,17 +25,6 @@ Zone UShaped()
     return zone;
 }
 
-// The upper half of the circle around (5, 0) with radius 3: a straight side and one arc.
-Zone HalfDisc()
-{
-    Zone zone;
-    zone.number = "104";
-    zone.name = "Bay";
-    zone.coords = {{2, 0}, {8, 0}, {2, 0}};
-    zone.arcs = json::array({{{"from", 2}, {"to", 3}, {"angle", 3.141592653589793}}});
-    return zone;
-}
-
 // (0, 0) - (10, 3) with the hole (4, 1) - (6, 2) as its second part.
 Zone WithHole()
 {

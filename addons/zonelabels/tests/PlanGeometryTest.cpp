@@ -23,7 +23,7 @@ GS::Array<ZR_Section> Polygon(const std::vector<Coord>& vertices)
 
 // The half of the circle around (5, 0) with radius 3 above the x axis, drawn from (2, 0) to (8, 0)
 // and back along the arc, travelled either way round.
-GS::Array<ZR_Section> HalfDisc(bool clockwise)
+GS::Array<ZR_Section> HalfDiscSections(bool clockwise)
 {
     GS::Array<ZR_Section> edges;
     if (clockwise) {
@@ -91,7 +91,7 @@ TEST(ArcInsideTest, BothWaysRoundTheHalfDiscCountTheArcOnce)
     };
     for (bool clockwise : {false, true})
         for (const Case& c : cases)
-            EXPECT_EQ(ZR_IsInside(HalfDisc(clockwise), c.point), c.inside)
+            EXPECT_EQ(ZR_IsInside(HalfDiscSections(clockwise), c.point), c.inside)
                 << (clockwise ? "clockwise " : "counter-clockwise ") << c.point.x << ", " << c.point.y;
 }
 

@@ -19,6 +19,16 @@ json Points(const std::vector<Point>& points)
 
 }  // namespace
 
+Zone HalfDisc()
+{
+    Zone zone;
+    zone.number = "104";
+    zone.name = "Bay";
+    zone.coords = {{2, 0}, {8, 0}, {2, 0}};
+    zone.arcs = json::array({{{"from", 2}, {"to", 3}, {"angle", 3.141592653589793}}});
+    return zone;
+}
+
 Zone RectZone(const std::string& number, const std::string& name, double x0, double y0, double x1, double y1)
 {
     Zone zone;

@@ -46,6 +46,8 @@ struct Zone {
 
 // The rectangle (x0, y0) - (x1, y1) as a zone.
 Zone RectZone(const std::string& number, const std::string& name, double x0, double y0, double x1, double y1);
+// Zone 104 "Bay": the upper half of the circle around (5, 0) with radius 3, a straight side and one arc.
+Zone HalfDisc();
 json ZoneElement(const Zone& zone);
 
 // A section line element.

@@ -18,17 +18,6 @@ std::string ArcAlert(const std::string& number)
     return "Zone " + number + ": an arc of its outline sweeps more than one turn; the zone gets no label.";
 }
 
-// The upper half of the circle around (5, 0) with radius 3 (its arc replaced after loading).
-Zone HalfDisc()
-{
-    Zone zone;
-    zone.number = "104";
-    zone.name = "Bay";
-    zone.coords = {{2, 0}, {8, 0}, {2, 0}};
-    zone.arcs = json::array({{{"from", 2}, {"to", 3}, {"angle", 3.141592653589793}}});
-    return zone;
-}
-
 // `count` zones of 1 m side by side along x from 0, crossed by the section at y 0.5.
 std::vector<Zone> Row(int count)
 {

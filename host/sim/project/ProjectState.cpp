@@ -84,11 +84,26 @@ const Link* ProjectState::FindLink(const GS::Guid& from, const GS::Guid& to) con
 
 void ProjectState::Erase(const GS::Guid& guid)
 {
+    const StoredElement* erased = Find(guid);
+    const bool sectionLine = erased != nullptr && erased->Type() == HostCutPlaneID;
     elements.erase(guid);
     order.erase(std::remove(order.begin(), order.end(), guid), order.end());
     selection.erase(std::remove(selection.begin(), selection.end(), guid), selection.end());
     links.erase(std::remove_if(links.begin(), links.end(), [&](const Link& l) { return l.from == guid || l.to == guid; }),
                 links.end());
+    if (!sectionLine)
+        return;
+    // A section line takes its window with it: the drawings in the window go too, and the floor
+    // plan becomes current when the window was.
+    const DatabaseRef window{HostSectionDatabase, guid};
+    if (currentDatabase == window)
+        currentDatabase = DatabaseRef{};
+    std::vector<GS::Guid> drawings;
+    for (const auto& [held, element] : elements)
+        if (element.database == window)
+            drawings.push_back(held);
+    for (const GS::Guid& drawing : drawings)
+        Erase(drawing);
 }
 
 }  // namespace sim::project

@@ -126,7 +126,8 @@ struct ProjectState {
     AttributeEntry* FindAttribute(Int32 typeID, Int32 index);
     const AttributeEntry* FindAttribute(Int32 typeID, Int32 index) const;
     const Link* FindLink(const GS::Guid& from, const GS::Guid& to) const;
-    // Removes the element with its links, its place in the selection and the order.
+    // Removes the element with its links, its place in the selection and the order; a section line
+    // goes with its window (the elements drawn in it, and the window as the current one).
     void Erase(const GS::Guid& guid);
 };
 

@@ -42,8 +42,6 @@ GSErrCode WriteFailing(LibraryTest&)
     return steps.First();
 }
 
-const HostLibPartSection Master{HostSect_MasterScript, {0, 0}};
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, InjectedFault,
     testing::Values(

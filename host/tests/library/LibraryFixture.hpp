@@ -50,4 +50,7 @@ std::string ReadText(const fs::path& file);
 IO::Location LocationOf(const fs::path& folder);
 libPartRecord RecordNamed(const std::string& documentName);
 
+// The master script section, as the tests name it to the host's section functions.
+inline const HostLibPartSection Master{HostSect_MasterScript, {0, 0}};
+
 }  // namespace libtest

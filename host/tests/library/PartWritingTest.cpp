@@ -227,7 +227,6 @@ GSErrCode StartPart(libPartRecord& record, IO::Location& folder)
 
 TEST_P(CallOrder, IsRefused) { EXPECT_EQ(GetParam().call(), GetParam().expected); }
 
-const HostLibPartSection Master{HostSect_MasterScript, {0, 0}};
 const HostLibPartSection Params{HostSect_Parameters, {0, 0}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, CallOrder,

@@ -1,6 +1,8 @@
 // One undo step takes back everything a command did; the project file round trip and its faults.
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "ProjectFile.hpp"
 #include "ProjectFixture.hpp"
@@ -131,6 +133,50 @@ TEST_F(UndoAndFile, BrokenProjectFilesSayWhatIsWrong)
     }
     auto file = qbtest::WriteFile(temp / "broken.json", "{\"elements\": [");
     EXPECT_THROW(sim::LoadProject(*host, file), std::runtime_error);
+}
+
+TEST_F(UndoAndFile, ASectionLineGoesWithItsWindow)
+{
+    // Deleting the section line whose window is current, by the user or by an add-on, leaves the
+    // floor plan current and takes the drawings of the window along: the project saves and loads
+    // again. (The user's case was found by fuzzing the project loader with actions.)
+    constexpr const char* SectionGuid = "00000000-0000-0000-0000-00000000000A";
+    constexpr const char* SectionProject = R"({
+      "layers": [{"index": 1, "name": "A"}],
+      "elements": [
+        {"guid": "00000000-0000-0000-0000-00000000000A", "type": "section", "layer": 1,
+         "memo": {"sectionLine": [[-1, 2], [8, 2]]}},
+        {"guid": "00000000-0000-0000-0000-00000000000B", "type": "text", "layer": 1,
+         "window": "00000000-0000-0000-0000-00000000000A", "memo": {"text": "in the section"}},
+        {"guid": "00000000-0000-0000-0000-00000000000C", "type": "text", "layer": 1, "memo": {"text": "on the plan"}}
+      ],
+      "currentWindow": "00000000-0000-0000-0000-00000000000A"
+    })";
+    const GS::Guid section(SectionGuid);
+    const std::vector<std::pair<const char*, std::function<void()>>> deletions = {
+        {"by the user", [&] { Run(nlohmann::json::array({{{"do", "deleteElement"}, {"element", SectionGuid}}})); }},
+        {"by an add-on",
+         [&] {
+             HostElementHeader head{};
+             head.guid = section;
+             ASSERT_EQ(HostDeleteElements(&head, 1), NoError);
+         }},
+    };
+    for (const auto& [how, deleteSection] : deletions) {
+        SCOPED_TRACE(how);
+        host = std::make_unique<sim::Host>(qbtest::QuietOptions(temp.Path()));
+        probe = &AttachProbe("probe");
+        LoadProject(SectionProject);
+        ASSERT_EQ(State().currentDatabase.type, HostSectionDatabase);
+        deleteSection();
+        EXPECT_EQ(State().Find(section), nullptr);
+        EXPECT_EQ(State().Find(GS::Guid("00000000-0000-0000-0000-00000000000B")), nullptr);
+        EXPECT_NE(State().Find(GS::Guid("00000000-0000-0000-0000-00000000000C")), nullptr);
+        EXPECT_EQ(State().currentDatabase.type, HostFloorPlanDatabase);
+        const nlohmann::json saved = sim::SaveProject(*host);
+        sim::Host again(qbtest::QuietOptions(temp.Path()));
+        EXPECT_NO_THROW(sim::LoadProject(again, saved)) << saved.dump();
+    }
 }
 
 }  // namespace

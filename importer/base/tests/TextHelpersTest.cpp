@@ -62,7 +62,8 @@ TEST(UnicodeBuffer, CopiesCarryBothTextsAndChangesDropTheUtf8Copy)
     units[2] = 0;
     EXPECT_STREQ(copy.toUtf8(), "ok");
     EXPECT_EQ(copy.toUniString(), GS::UniString("ok"));
-    copy = copy;
+    const unicodeBuffer& itself = copy;  // assigned to itself through a second name
+    copy = itself;
     EXPECT_STREQ(copy.toUtf8(), "ok");
 }
 

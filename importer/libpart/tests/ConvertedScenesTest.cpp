@@ -81,12 +81,6 @@ std::vector<convertedCase> convertedCases()
     return cases;
 }
 
-// Each texture gets its script name; no file is touched.
-void nameTexture(importSession& session, const IO::Location&, Int32 k)
-{
-    session.data.textures[size_t(k)].gdlName = "text_" + std::to_string(k);
-}
-
 TEST(ConvertedScenes, EveryConvertedMeshComesBackFromTheScript)
 {
     for (const convertedCase& c : convertedCases()) {

@@ -1,7 +1,9 @@
 // Text helpers of the tests' GDL reader and evaluator.
 #pragma once
 #include <cctype>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace gdltest {
 
@@ -14,6 +16,17 @@ inline std::string trim(const std::string& text)
     while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
         --end;
     return text.substr(begin, end - begin);
+}
+
+// The text's lines, without their line ends.
+inline std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
 }
 
 }  // namespace gdltest

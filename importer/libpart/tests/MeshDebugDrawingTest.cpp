@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GdlScript.hpp"
+#include "GdlText.hpp"
 #include "MeshDebugDrawing.hpp"
 #include "MeshFixtures.hpp"
 #include "prefs/ImporterPrefs.hpp"
@@ -14,16 +15,6 @@
 namespace {
 
 using namespace gdltest;
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
-}
 
 // The values of the TEXT lines, in order.
 std::vector<std::string> texts(const std::string& script)

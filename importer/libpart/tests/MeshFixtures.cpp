@@ -272,4 +272,9 @@ meshFixture texturedQuadFixture()
     return quad;
 }
 
+void nameTexture(importSession& session, const IO::Location&, Int32 k)
+{
+    session.data.textures[size_t(k)].gdlName = "text_" + std::to_string(k);
+}
+
 }  // namespace gdltest

@@ -51,4 +51,7 @@ meshFixture lShapedFixture();
 meshFixture threeFaceEdgeFixture();
 meshFixture texturedQuadFixture();
 
+// Names texture k as the library-part writer does ("text_k"), without touching files.
+void nameTexture(importSession& session, const IO::Location& image, Int32 k);
+
 }  // namespace gdltest

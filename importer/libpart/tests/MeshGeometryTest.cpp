@@ -7,22 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "GdlScript.hpp"
+#include "GdlText.hpp"
 #include "MeshFixtures.hpp"
 #include "MeshGeometry.hpp"
 
 namespace {
 
 using namespace gdltest;
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
-}
 
 size_t countLinesStartingWith(const std::string& text, const std::string& prefix)
 {

@@ -16,12 +16,6 @@ namespace {
 
 using namespace gdltest;
 
-// Names each texture as the library-part writer does, without touching files.
-void nameTexture(importSession& session, const IO::Location&, Int32 k)
-{
-    session.data.textures[size_t(k)].gdlName = "text_" + std::to_string(k);
-}
-
 // A scene of a three-material cube, a textured quad and an L-shaped n-gon.
 void fillScene(importSession& session, std::vector<meshFixture>& fixtures)
 {

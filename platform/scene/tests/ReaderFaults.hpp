@@ -29,10 +29,13 @@ inline void BeforeReading()
     if (chosen == "crash") {
         std::raise(SIGSEGV);
     } else if (chosen == "hog") {
-        // Touched memory, a little at a time, the way a runaway reader grows.
+        // Touched memory, a little at a time, the way a runaway reader grows. The blocks are kept
+        // so that no compiler may leave the unused allocations out.
+        std::vector<char*> kept;
         for (;;) {
             char* block = new char[1 << 20];
             std::memset(block, 1, 1 << 20);
+            kept.push_back(block);
             usleep(200);
         }
     } else if (chosen == "hang") {

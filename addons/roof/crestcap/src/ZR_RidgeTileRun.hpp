@@ -23,7 +23,7 @@ private:
 
     ZR_RidgeTile& tile;
     ZR_Roofs& roofs;
-    ZR_mAddOnData& record;
+    [[maybe_unused]] ZR_mAddOnData& record;  // the tiles read it through the tile object
     ZR_PlaneProgress progress;  // from ZR_PlaneProgress::Threshold planes on
     ZR_3DPoint p1;
     ZR_3DPoint p2;

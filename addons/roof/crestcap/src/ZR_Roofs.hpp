@@ -12,7 +12,7 @@ struct ZR_RoofRidgeTile : ZR_PickedRoofPlane {
     bool FindPickedEdge(ZR_3DPoint& p1, ZR_3DPoint& p2) const;
 };
 
-class ZR_Roofs : public ZR_RoofPlaneList<ZR_RoofRidgeTile> {
+class ZR_Roofs final : public ZR_RoofPlaneList<ZR_RoofRidgeTile> {
 public:
     explicit ZR_Roofs(ZR_mAddOnData& record) : record(record) {}
 

@@ -25,7 +25,7 @@ struct ZR_RoofGutter : ZR_PickedRoofPlane {
     bool SearchEaves(GS::Array<ZR_3DPoint>& eaves);
 };
 
-class ZR_Roofs : public ZR_RoofPlaneList<ZR_RoofGutter> {
+class ZR_Roofs final : public ZR_RoofPlaneList<ZR_RoofGutter> {
 public:
     explicit ZR_Roofs(ZR_mAddOnData& record) : record(record) {}
 

@@ -55,7 +55,7 @@ TEST_F(SettingsDialogs, EnableRulesAndPictureFollowTheChoices)
         SCOPED_TRACE(c.name);
         Fresh();
         Open(StoryProject(c.parts, {}));
-        json script = {Menu(c.menuItem)};
+        json script = json::array({Menu(c.menuItem)});
         for (const json& choice : c.choices)
             script.push_back(choice);
         script.push_back(Cancel(c.dialog));

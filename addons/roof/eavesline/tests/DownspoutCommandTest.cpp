@@ -119,7 +119,7 @@ TEST_F(DownspoutCommand, EachEditionWritesItsOutletProfileIntoTheGutter)
         SCOPED_TRACE(c.name);
         Fresh();
         OpenWithGutter(c.parts, c.gutterDialog);
-        json script = {Menu(2)};
+        json script = json::array({Menu(2)});
         for (const json& action : c.choices)
             script.push_back(action);
         for (const json& action : {Ok(c.downspoutDialog), Ok(32547), Click(0, -c.gutterHalfSize), Click(5, -1), Escape()})

@@ -348,8 +348,8 @@ TEST_F(GutterCommand, UsProfilesAreSizedAsTheirDialogRowsSay)
         double halfSize;
     } cases[] = {
         // The custom half round takes the dialog's radius, the custom box half its width.
-        {"custom half round", 7, {SetItem(32548, 19, 0.09)}, "Custom Half Round", 0.09},
-        {"custom box", 9, {SetItem(32548, 21, 0.2)}, "Custom Box", 0.1},
+        {"custom half round", 7, json::array({SetItem(32548, 19, 0.09)}), "Custom Half Round", 0.09},
+        {"custom box", 9, json::array({SetItem(32548, 21, 0.2)}), "Custom Box", 0.1},
         // A standard half round keeps the part's radius.
         {"standard half round", 1, json::array(), "5\" Half Round", 0.07},
     };

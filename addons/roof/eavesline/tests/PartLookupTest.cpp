@@ -35,7 +35,7 @@ TEST_F(PartLookup, TheLoadedEditionChoosesTheClassesAndTheDialog)
         SCOPED_TRACE(c.name);
         Fresh();
         Open(StoryProject(c.parts, {}));
-        json script = {Menu(c.menuItem)};
+        json script = json::array({Menu(c.menuItem)});
         if (c.dialog != 0)
             script.push_back(Cancel(c.dialog));
         RunScript(script);
