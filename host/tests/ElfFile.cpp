@@ -1,5 +1,8 @@
 #include "ElfFile.hpp"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -48,29 +51,50 @@ const Elf64_Shdr* ElfFile::Named(const std::string& name) const
     return nullptr;
 }
 
-std::set<std::string> ElfFile::DefinedDynamicSymbols()
+std::set<std::string> ElfFile::SymbolNames(unsigned tableType, bool (*wanted)(const Elf64_Sym&))
 {
     std::set<std::string> names;
     if (!error.empty())
         return names;
     for (const Elf64_Shdr& section : sections) {
-        if (section.sh_type != SHT_DYNSYM)
+        if (section.sh_type != tableType)
             continue;
         if (section.sh_link >= sections.size() || section.sh_entsize != sizeof(Elf64_Sym)) {
-            error = "a broken dynamic symbol table";
+            error = "a broken symbol table";
             return names;
         }
         const Elf64_Shdr& strings = sections[section.sh_link];
         for (size_t i = 0; i < section.sh_size / sizeof(Elf64_Sym); ++i) {
             Elf64_Sym symbol{};
             std::memcpy(&symbol, bytes.data() + section.sh_offset + i * sizeof(Elf64_Sym), sizeof(symbol));
-            const unsigned binding = ELF64_ST_BIND(symbol.st_info);
-            if (symbol.st_shndx == SHN_UNDEF || (binding != STB_GLOBAL && binding != STB_WEAK) ||
-                symbol.st_name >= strings.sh_size)
+            if (!wanted(symbol) || symbol.st_name >= strings.sh_size)
                 continue;
             const char* name = bytes.data() + strings.sh_offset + symbol.st_name;
             names.insert(std::string(name, strnlen(name, strings.sh_size - symbol.st_name)));
         }
+    }
+    return names;
+}
+
+std::set<std::string> ElfFile::DefinedDynamicSymbols()
+{
+    return SymbolNames(SHT_DYNSYM, [](const Elf64_Sym& symbol) {
+        const unsigned binding = ELF64_ST_BIND(symbol.st_info);
+        return symbol.st_shndx != SHN_UNDEF && (binding == STB_GLOBAL || binding == STB_WEAK);
+    });
+}
+
+std::set<std::string> ElfFile::DataObjectNames()
+{
+    std::set<std::string> names;
+    for (const std::string& symbol : SymbolNames(SHT_SYMTAB, [](const Elf64_Sym& symbol) {
+             return symbol.st_shndx != SHN_UNDEF && ELF64_ST_TYPE(symbol.st_info) == STT_OBJECT;
+         })) {
+        // A constant of a header has its C++ name mangled (_ZL24HostMaxLibPartParameters).
+        int status = 0;
+        char* plain = abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status);
+        names.insert(status == 0 && plain != nullptr ? std::string(plain) : symbol);
+        std::free(plain);
     }
     return names;
 }

@@ -19,6 +19,8 @@ public:
 
     // The names of the global and weak symbols the dynamic symbol table defines.
     std::set<std::string> DefinedDynamicSymbols();
+    // The names of the data objects the full symbol table defines (none when it was stripped).
+    std::set<std::string> DataObjectNames();
     // The zero-ended texts in the named section (".rodata"), in file order.
     std::vector<std::string> TextsOf(const std::string& sectionName);
 
@@ -30,6 +32,7 @@ private:
 
     bool Fits(size_t offset, size_t size) const { return offset <= bytes.size() && size <= bytes.size() - offset; }
     const Elf64_Shdr* Named(const std::string& name) const;
+    std::set<std::string> SymbolNames(unsigned tableType, bool (*wanted)(const Elf64_Sym&));
 };
 
 }  // namespace hosttest

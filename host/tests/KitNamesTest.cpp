@@ -23,11 +23,14 @@ TEST_P(KitNames, EveryHostFunctionTheDeliverableNamesCanBeMadeToFail)
 {
     hosttest::ElfFile file(qbtest::AddOnPath(GetParam()));
     const std::vector<std::string> texts = file.TextsOf(".rodata");
+    // A build that checks its globals (the address sanitizer) keeps the names of the host's
+    // constants as texts too; those are data the deliverable defines, not functions it asks for.
+    const std::set<std::string> dataObjects = file.DataObjectNames();
     ASSERT_TRUE(file.Error().empty()) << file.Error();
     const std::regex functionName("(Host|ACAPI_)[A-Za-z_]+");
     std::set<std::string> named;
     for (const std::string& text : texts)
-        if (std::regex_match(text, functionName))
+        if (std::regex_match(text, functionName) && dataObjects.count(text) == 0)
             named.insert(text);
     EXPECT_TRUE(named.count("HostRegisterMenu") != 0 || named.count("HostRegisterFileType") != 0)
         << "the kit's names were not found";

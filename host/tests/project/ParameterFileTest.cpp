@@ -21,7 +21,8 @@ protected:
                                     {"elements", {{{"guid", Gutter}, {"type", "object"}, {"memo", {{"parameters", parameters}}}}}}});
         const std::vector<char>& bytes = State().elements.at(GS::Guid(Gutter)).memo.params;
         std::vector<libPartParameter> records(bytes.size() / sizeof(libPartParameter));
-        std::memcpy(records.data(), bytes.data(), records.size() * sizeof(libPartParameter));
+        if (!records.empty())
+            std::memcpy(records.data(), bytes.data(), records.size() * sizeof(libPartParameter));
         return records;
     }
 
