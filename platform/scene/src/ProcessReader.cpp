@@ -93,12 +93,7 @@ public:
 
     bool StartAhead(const char* path) override
     {
-        program = readerProgram();
-        if (child > 0 || ::access(program.c_str(), X_OK) != 0) {
-            return false;
-        }
-        memoryLimit = options.limits.MemoryFor(fileSize(path));
-        if (!start(path)) {
+        if (child > 0 || !startReader(path, fileSize(path))) {
             return false;
         }
         startedPath = path;
@@ -107,24 +102,16 @@ public:
 
     bool Open(const char* path, FbxIOSettings*, FbxFileInfo& info, FbxStatus& status) override
     {
-        program = readerProgram();
+        const std::uint64_t size = fileSize(path);
         // A reader started ahead on this file goes on; its time is counted from here.
-        const bool startedAhead = child > 0 && startedPath == path;
-        if (!startedAhead) {
+        if (child <= 0 || startedPath != path) {
             endChild();
-            if (::access(program.c_str(), X_OK) != 0) {
+            if (!startReader(path, size)) {
                 return fail(status, Failure::missing);
             }
         }
-        const std::uint64_t size = fileSize(path);
         deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(options.limits.SecondsFor(size)));
-        if (!startedAhead) {
-            memoryLimit = options.limits.MemoryFor(size);
-            if (!start(path)) {
-                return fail(status, Failure::missing);
-            }
-        }
         char header[sceneStreamHeaderSize];
         std::uint64_t payloadSize = 0;
         if (!Read(header, sizeof header)) {
@@ -179,6 +166,18 @@ private:
     std::string readerProgram() const
     {
         return options.program.empty() ? FbxDefaultReaderProgram() : options.program;
+    }
+
+    // Starts the reader program on the file, with the memory its size allows; false when the
+    // program is missing or could not be started.
+    bool startReader(const char* path, std::uint64_t size)
+    {
+        program = readerProgram();
+        if (::access(program.c_str(), X_OK) != 0) {
+            return false;
+        }
+        memoryLimit = options.limits.MemoryFor(size);
+        return start(path);
     }
 
     bool fail(FbxStatus& status, Failure failure)
