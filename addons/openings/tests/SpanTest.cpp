@@ -84,7 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
                     // A straight wall leaves the arc's begin along +x: the inner corner lies where
                     // the arc's outer face meets the straight wall's face at y = 0.15.
                     SpanCase{"LCornerWithAStraightWall", {Wall(1, {5, 0}, {0, 5}, 0.3, Pi / 2), Wall(8, {5, 0}, {9, 0}, 0.3)},
-                             CornerRadio, 0.5, 1.0, 5 * std::atan2(0.15, std::sqrt(5.15 * 5.15 - 0.15 * 0.15)) + 1.0}),
+                             CornerRadio, 0.5, 1.0, 5 * std::atan2(0.15, std::sqrt(5.15 * 5.15 - 0.15 * 0.15)) + 1.0},
+                    // A quarter circle of radius 3 begun tangent to a straight wall, inside it (at x = 2,
+                    // its mirror image, and at x = 4): the free span begins where its outer side comes
+                    // out of the straight wall, not where the side's circle meets that face behind it.
+                    SpanCase{"BegunInsideAStraightWall", {Wall(1, {2, 0}, {5, 3}, 0.3, Pi / 2), Wall(8, {0, 0}, {6, 0}, 0.3)},
+                             CornerRadio, 0.5, 1.0, 1.0},
+                    SpanCase{"BegunInsideAStraightWallMirrored",
+                             {Wall(1, {2, 0}, {-1, 3}, 0.3, -Pi / 2), Wall(8, {4, 0}, {-2, 0}, 0.3)}, CornerRadio, 0.5,
+                             1.0, 1.0},
+                    SpanCase{"BegunFurtherInsideAStraightWall",
+                             {Wall(1, {4, 0}, {7, 3}, 0.3, Pi / 2), Wall(8, {0, 0}, {6, 0}, 0.3)}, CornerRadio, 0.5, 1.0,
+                             1.0}),
     [](const testing::TestParamInfo<SpanCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

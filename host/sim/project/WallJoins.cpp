@@ -78,16 +78,52 @@ std::vector<HostCoord> Meetings(const SideCurve& a, const SideCurve& b)
     return {at};
 }
 
-// Where the side meets the other wall's side: the meeting nearest the side's square corner, when it
-// lies within reach of it (nearly parallel sides meet too far away to join).
-std::optional<HostCoord> JoinedCorner(const SideCurve& side, const SideCurve& otherSide, const HostCoord& squareCorner,
+// The end of a wall's side that is being joined.
+struct SideEnd {
+    HostCoord squareCorner;  // where the side ends before the join
+    HostCoord farPoint;      // the wall's other end, on the side of the other wall that the wall lies
+    double inward = 0.0;     // a curved side: the way its arc turns from the corner into the wall (+1 counter-clockwise)
+};
+
+// Which side of a line or circle a point lies on, by the sign: left of the line, outside the circle.
+double SideOfCurve(const SideCurve& curve, const HostCoord& point)
+{
+    if (curve.isCircle)
+        return Dist(curve.centre, point) - curve.r;
+    return MulvVectors(SubVectors(curve.line.c2, curve.line.c1), SubVectors(point, curve.line.c1));
+}
+
+// The angle turned around the centre from one point to another the given way round (+1
+// counter-clockwise), in [0, 2 pi); a point a hair short of `from` counts as at it.
+double TurnFrom(const HostCoord& centre, const HostCoord& from, const HostCoord& to, double way)
+{
+    constexpr double FullTurn = 2.0 * PI;
+    double turn = std::fmod(way * (ComputeFi(centre, to) - ComputeFi(centre, from)), FullTurn);
+    if (turn < 0.0)
+        turn += FullTurn;
+    return turn > FullTurn - 1e-9 ? turn - FullTurn : turn;
+}
+
+// Where the side meets the other wall's side, within reach of the side's square corner (nearly
+// parallel sides meet too far away to join). A straight side keeps the meeting nearest its corner. A
+// curved side meets a line or circle twice, often at much the same distance from its corner; it
+// keeps the meeting where it comes out of the other wall: the first along its own arc from the
+// corner into the wall when the corner lies within the other wall (the side is cut short), else the
+// first back from the corner (the side is lengthened to reach the other wall).
+std::optional<HostCoord> JoinedCorner(const SideCurve& side, const SideCurve& otherSide, const SideEnd& end,
                                       double reach)
 {
+    const double wallSide = SideOfCurve(otherSide, end.farPoint);
+    const bool byTurn = side.isCircle && wallSide != 0.0;
+    const double way = SideOfCurve(otherSide, end.squareCorner) * wallSide < 0.0 ? end.inward : -end.inward;
+    auto rank = [&](const HostCoord& meeting) {
+        return byTurn ? TurnFrom(side.centre, end.squareCorner, meeting, way) : Dist(meeting, end.squareCorner);
+    };
     std::optional<HostCoord> best;
     for (const HostCoord& candidate : Meetings(side, otherSide)) {
-        if (Dist(candidate, squareCorner) > reach)
+        if (Dist(candidate, end.squareCorner) > reach)
             continue;
-        if (!best || Dist(candidate, squareCorner) < Dist(*best, squareCorner))
+        if (!best || rank(candidate) < rank(*best))
             best = candidate;
     }
     return best;
@@ -145,11 +181,13 @@ void JoinEnd(const ProjectState& state, const StoredElement& wall, int end, Wall
             const double faceB = join.offset - join.thickness;
             otherSides[0] = otherSides[1] = std::fabs(left - faceA) <= std::fabs(left - faceB) ? 0 : 1;
         }
+        const double inward = (record.arcAngle > 0.0 ? 1.0 : -1.0) * (end == 0 ? 1.0 : -1.0);
         for (int side = 0; side < 2; ++side) {
             const int index = 1 + 2 * side + end;
             std::optional<HostCoord> joined = JoinedCorner(SideOf(record, square, side),
                                                            SideOf(join, otherSquare, otherSides[side]),
-                                                           square.corners[index], 10.0 * reach + HitTolerance);
+                                                           {square.corners[index], farPoint, inward},
+                                                           10.0 * reach + HitTolerance);
             if (joined)
                 outline->corners[index] = *joined;
         }

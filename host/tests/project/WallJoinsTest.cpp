@@ -72,6 +72,12 @@ const double Quarter = 1.5707963267948966;
 // The curved wall's sides begin where they meet the straight wall's faces.
 const HostCoord CurvedInner = OnCircleAt(4.85, -0.15);
 const HostCoord CurvedOuter = OnCircleAt(5.15, 0.15);
+// A quarter circle of radius 3 begun tangent to a straight wall, inside it: its outer side (radius
+// 3.15) meets the straight wall's face at y = 0.15 on either side of its begin, sqrt 1.8 away (equally
+// far from the side's square corner); it begins at the meeting on its own arc. Its inner side
+// (radius 2.85) touches that face at its square corner.
+const double Ahead = std::sqrt(1.8);
+const double OuterTurn = Quarter - std::atan2(Ahead, 2.85);
 
 INSTANTIATE_TEST_SUITE_P(
     Projects, WallJoins,
@@ -95,7 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {Diagonal(std::sqrt(5.15 * 5.15 - 0.01), 0.1), Diagonal(8, 0.1), Diagonal(std::sqrt(5.15 * 5.15 - 0.01), -0.1),
                   Diagonal(8, -0.1)},
                  {{5, 1}}, {}, {}},
-        JoinCase{"curved-t.json", 5, {{4.85, 0}, {0, 4.85}, {5.15, 0}, {0, 5.15}}, {{7, 3}}, {}, {Quarter, Quarter}}),
+        JoinCase{"curved-t.json", 5, {{4.85, 0}, {0, 4.85}, {5.15, 0}, {0, 5.15}}, {{7, 3}}, {}, {Quarter, Quarter}},
+        // Begun at x = 2 counter-clockwise, its mirror image (clockwise; the straight wall runs the
+        // other way), and begun at x = 4, where the two meetings' distances round the other way.
+        JoinCase{"curved-in-straight.json", 2, {{2, 0.15}, {4.85, 3}, {2 + Ahead, 0.15}, {5.15, 3}}, {{1, 1}}, {},
+                 {Quarter, OuterTurn}},
+        JoinCase{"curved-in-straight-mirrored.json", 2, {{2 - Ahead, 0.15}, {-1.15, 3}, {2, 0.15}, {-0.85, 3}},
+                 {{1, 1}}, {}, {-OuterTurn, -Quarter}},
+        JoinCase{"curved-in-straight-further.json", 2, {{4, 0.15}, {6.85, 3}, {4 + Ahead, 0.15}, {7.15, 3}}, {{1, 1}},
+                 {}, {Quarter, OuterTurn}}),
     [](const testing::TestParamInfo<JoinCase>& info) {
         std::string name = info.param.project;
         name = name.substr(0, name.find('.')) + "_wall" + std::to_string(info.param.wall);
