@@ -1,6 +1,13 @@
 #include "PartFolder.hpp"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>  // renameat2
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -306,23 +313,98 @@ bool WriteInto(const fs::path& folder, const LibraryPart& part, std::string* err
     return true;
 }
 
-// Moves every file of `from` into the same place under `to`.
-bool MoveFiles(const fs::path& from, const fs::path& to, std::string* error)
+// A folder of this writer's own beside the part's folder, hidden from the library's scan (its name
+// begins with a dot): two saves of one part never share one.
+std::optional<fs::path> MakeStagingFolder(const fs::path& folder, std::string* error)
 {
     std::error_code ec;
-    for (auto entry = fs::recursive_directory_iterator(from, ec); !ec && entry != fs::recursive_directory_iterator();
+    fs::create_directories(folder.parent_path(), ec);
+    std::string name = (folder.parent_path() / ("." + folder.filename().string() + ".saving.XXXXXX")).string();
+    if (mkdtemp(name.data()) == nullptr) {
+        *error = name + ": cannot be made";
+        return std::nullopt;
+    }
+    return fs::path(name);
+}
+
+// Holds the library folder's lock while a save puts its part in place, so that no other save (in
+// this process or another) changes the part's folder in between.
+class PlacingLock {
+public:
+    explicit PlacingLock(const fs::path& libraryFolder)
+        : fd(open(libraryFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        while (fd >= 0 && flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~PlacingLock()
+    {
+        if (fd >= 0)
+            close(fd);  // which lets the lock go
+    }
+    PlacingLock(const PlacingLock&) = delete;
+    PlacingLock& operator=(const PlacingLock&) = delete;
+
+private:
+    int fd;
+};
+
+// Gives the new folder, as links to the same files, every file of the part's folder that is not
+// the part's (notes, say, that the user keeps there).
+bool KeepOtherFiles(const fs::path& folder, const fs::path& staging, std::string* error)
+{
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        return true;
+    const std::vector<fs::path> layout = LayoutFiles(folder);
+    for (auto entry = fs::recursive_directory_iterator(folder, ec); !ec && entry != fs::recursive_directory_iterator();
          entry.increment(ec)) {
-        if (!entry->is_regular_file())
+        if (entry->is_directory() || std::find(layout.begin(), layout.end(), entry->path()) != layout.end())
             continue;
-        fs::path target = to / fs::relative(entry->path(), from, ec);
-        fs::create_directories(target.parent_path(), ec);
-        fs::rename(entry->path(), target, ec);
+        const fs::path kept = staging / fs::relative(entry->path(), folder);
+        fs::create_directories(kept.parent_path(), ec);
+        fs::create_hard_link(entry->path(), kept, ec);
+        if (ec)
+            fs::copy(entry->path(), kept, fs::copy_options::copy_symlinks, ec);
         if (ec) {
-            *error = target.string() + ": cannot be written";
+            *error = entry->path().string() + ": cannot be kept";
             return false;
         }
     }
+    if (ec)
+        *error = folder.string() + ": cannot be read";
     return !ec;
+}
+
+// Puts the written folder in the part's place in one step: the part that is there is swapped out
+// (the staging name then holds it), so the place never stands empty or half written. Where the
+// file system cannot swap two folders, the part there is moved aside first and then takes the
+// staging name.
+bool PutInPlace(const fs::path& staging, const fs::path& folder, std::string* error)
+{
+    std::error_code ec;
+    *error = folder.string() + ": cannot be written";
+    if (!fs::exists(folder, ec)) {
+        fs::rename(staging, folder, ec);
+        return !ec;
+    }
+    if (!fs::is_directory(folder, ec))
+        return false;
+    if (renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    const fs::path aside = staging.string() + ".old";
+    fs::rename(folder, aside, ec);
+    if (ec)
+        return false;
+    fs::rename(staging, folder, ec);
+    if (ec) {
+        fs::rename(aside, folder, ec);
+        return false;
+    }
+    fs::rename(aside, staging, ec);
+    return true;
 }
 
 }  // namespace
@@ -330,24 +412,17 @@ bool MoveFiles(const fs::path& from, const fs::path& to, std::string* error)
 bool WritePartFolder(const LibraryPart& part, std::string* error)
 {
     const fs::path& folder = part.location;
-    fs::path staging = folder.parent_path() / ("." + folder.filename().string() + ".saving");
-    std::error_code ec;
-    fs::remove_all(staging, ec);
-    fs::create_directories(staging, ec);
-    if (ec) {
-        *error = staging.string() + ": cannot be made";
+    std::optional<fs::path> staging = MakeStagingFolder(folder, error);
+    if (!staging)
         return false;
-    }
-    bool written = WriteInto(staging, part, error);
+    bool written = WriteInto(*staging, part, error);
     if (written) {
-        fs::create_directories(folder, ec);
-        for (const fs::path& old : LayoutFiles(folder))
-            fs::remove(old, ec);
-        written = MoveFiles(staging, folder, error);
-        RemoveIfEmpty(folder / "scripts");
-        RemoveIfEmpty(folder / "binaries");
+        PlacingLock lock(folder.parent_path());
+        written = KeepOtherFiles(folder, *staging, error) && PutInPlace(*staging, folder, error);
     }
-    fs::remove_all(staging, ec);
+    // The part that was there, once swapped out; what was written, when the save failed.
+    std::error_code ec;
+    fs::remove_all(*staging, ec);
     return written;
 }
 

@@ -14,9 +14,11 @@
 
 namespace sim::library {
 
-// Writes the part into its folder (part.location). The files are written beside it first and moved
-// in only when all of them were written, so a failed save leaves what was there; files of the
-// layout that the part no longer has are removed. False with the reason on failure.
+// Writes the part into its folder (part.location). The files are written into a folder of this
+// save's own beside it first, which takes the part's place in one step only when all of them were
+// written: a failed save leaves what was there, and saves of one part at once (in one process or
+// several) each put a whole part in place, never a mix nor a moment without one. Files of the layout
+// that the part no longer has go; the folder's other files stay. False with the reason on failure.
 bool WritePartFolder(const LibraryPart& part, std::string* error);
 
 // Reads the part kept in a folder (index 0, not yet in a library); nullopt with the reason.

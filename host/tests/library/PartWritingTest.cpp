@@ -38,7 +38,8 @@ TEST_F(PartWriting, SavedPartLandsInItsFolderInTheSourceLayout)
     std::memcpy(&header, drawing.data(), sizeof header);
     EXPECT_EQ(header.code, HostSect_2DDrawing);
     EXPECT_EQ(header.itemCount, 0);
-    EXPECT_FALSE(fs::exists(Embedded() / ".Chair.saving"));
+    for (const auto& entry : fs::directory_iterator(Embedded()))
+        EXPECT_EQ(entry.path().filename(), "Chair") << "nothing but the part is left beside it";
 }
 
 TEST_F(PartWriting, CreateAssignsIndexAndUniqueIdAndSaveMakesThePartKnown)
