@@ -1,5 +1,8 @@
 // Decoding of the scene handover. Every read is checked against the bytes left; a failed check
-// marks the decoder failed, after which every read answers zeros and the caller gives up.
+// marks the decoder failed, after which every read answers zeros and the caller gives up. Texts
+// and arrays grow as their bytes arrive, so a damaged length costs no more memory than the bytes
+// that actually came.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -53,9 +56,9 @@ public:
             Fail();
             return std::string();
         }
-        std::string text(length, '\0');
-        Bytes(text.data(), length);
-        return ok ? text : std::string();
+        std::string text;
+        Fill(text, length);
+        return text;
     }
     // The elements arrive straight in the vector's own storage (on large pages when it is large).
     template <class T>
@@ -70,13 +73,7 @@ public:
         }
         char skipped[scenestream::arrayAlignment];
         Bytes(skipped, padding);
-        elements.clear();
-        reserveOnLargePages(elements, std::size_t(count));
-        elements.resize(std::size_t(count));
-        Bytes(elements.data(), std::size_t(count) * sizeof(T));
-        if (!ok) {
-            elements.clear();
-        }
+        Fill(elements, std::size_t(count));
     }
     void Matrix(FbxAMatrix& matrix) { Bytes(matrix.mData, sizeof matrix.mData); }
     // A count of items that each take at least `smallest` bytes.
@@ -91,6 +88,37 @@ public:
     }
 
 private:
+    // How far a text or array may reach beyond the bytes taken so far before its own bytes arrive.
+    static constexpr std::uint64_t roomAhead = std::uint64_t(1) << 20;
+
+    static void reserve(std::string& text, std::size_t count) { text.reserve(count); }
+    template <class T>
+    static void reserve(std::vector<T>& elements, std::size_t count)
+    {
+        reserveOnLargePages(elements, count);
+    }
+
+    // Reads `count` elements (checked against the bytes left) into the container, which grows as
+    // they arrive: at each step it may hold as much as the stream has brought so far and
+    // roomAhead more, so the steps double and a large array is read in a few large pieces.
+    template <class Container>
+    void Fill(Container& elements, std::size_t count)
+    {
+        using Element = typename Container::value_type;
+        elements.clear();
+        while (ok && elements.size() < count) {
+            const std::size_t done = elements.size();
+            const std::uint64_t room = (consumed + roomAhead) / sizeof(Element);
+            const std::size_t next = std::size_t(std::min<std::uint64_t>(count, std::max<std::uint64_t>(room, done + 1)));
+            reserve(elements, next);
+            elements.resize(next);
+            Bytes(elements.data() + done, (next - done) * sizeof(Element));
+        }
+        if (!ok) {
+            elements.clear();
+        }
+    }
+
     std::uint64_t left() const { return size - consumed; }
     // Where the payload's offset lies in the whole stream (the decoder reads payloads).
     std::uint64_t streamOffset() const { return sceneStreamHeaderSize + consumed; }
