@@ -88,19 +88,27 @@ public:
     }
 
 private:
-    // How far a text or array may reach beyond the bytes taken so far before its own bytes arrive.
-    static constexpr std::uint64_t roomAhead = std::uint64_t(1) << 20;
+    // A text or array takes its room in two steps. It reserves room (address space, not yet
+    // memory) for at most twice the bytes the stream has brought so far and reserveAhead more,
+    // and it fills that room piece by piece as its bytes arrive, so that its memory follows those
+    // bytes: a damaged length or count costs no more than the bytes that came. Most arrays fit
+    // their first room; a larger one moves to a room twice as large as the stream at each step,
+    // a few times at most.
+    static constexpr std::uint64_t reserveAhead = std::uint64_t(16) << 20;
+    static constexpr std::size_t pieceBytes = std::size_t(1) << 20;
 
-    static void reserve(std::string& text, std::size_t count) { text.reserve(count); }
+    static void makeRoom(std::string& text, std::size_t count) { text.reserve(count); }
+    // A vector moves to its new room with the room on large pages before any element is copied.
     template <class T>
-    static void reserve(std::vector<T>& elements, std::size_t count)
+    static void makeRoom(std::vector<T>& elements, std::size_t count)
     {
-        reserveOnLargePages(elements, count);
+        std::vector<T> moved;
+        reserveOnLargePages(moved, count);
+        moved.assign(elements.begin(), elements.end());
+        elements.swap(moved);
     }
 
-    // Reads `count` elements (checked against the bytes left) into the container, which grows as
-    // they arrive: at each step it may hold as much as the stream has brought so far and
-    // roomAhead more, so the steps double and a large array is read in a few large pieces.
+    // Reads `count` elements (checked against the bytes left) into the container.
     template <class Container>
     void Fill(Container& elements, std::size_t count)
     {
@@ -108,9 +116,12 @@ private:
         elements.clear();
         while (ok && elements.size() < count) {
             const std::size_t done = elements.size();
-            const std::uint64_t room = (consumed + roomAhead) / sizeof(Element);
-            const std::size_t next = std::size_t(std::min<std::uint64_t>(count, std::max<std::uint64_t>(room, done + 1)));
-            reserve(elements, next);
+            if (elements.capacity() == done) {
+                const std::uint64_t room = (2 * consumed + reserveAhead) / sizeof(Element);
+                makeRoom(elements, std::size_t(std::min<std::uint64_t>(count, room)));
+            }
+            const std::size_t piece = std::max<std::size_t>(1, pieceBytes / sizeof(Element));
+            const std::size_t next = std::min({count, elements.capacity(), done + piece});
             elements.resize(next);
             Bytes(elements.data() + done, (next - done) * sizeof(Element));
         }
