@@ -1,7 +1,7 @@
 // The reader program as a reader backend: started for every file with a limit on its memory,
 // watched until it has handed over its stream and ended, ended when it stops moving, and ended at
-// once when the user stops the read. The stream is decoded as it arrives: Open takes the outcome, Read the scene,
-// whose arrays go from the pipe straight into the scene's own.
+// once when the user stops the read. The stream is decoded as it arrives: Open takes the outcome,
+// Read the scene, whose arrays go from the pipe straight into the scene's own.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <link.h>
