@@ -114,13 +114,13 @@ private:
     {
         using Element = typename Container::value_type;
         elements.clear();
+        const std::size_t piece = std::max<std::size_t>(1, pieceBytes / sizeof(Element));
         while (ok && elements.size() < count) {
             const std::size_t done = elements.size();
-            if (elements.capacity() == done) {
+            if (elements.capacity() < std::min(count, done + piece)) {
                 const std::uint64_t room = (2 * consumed + reserveAhead) / sizeof(Element);
                 makeRoom(elements, std::size_t(std::min<std::uint64_t>(count, room)));
             }
-            const std::size_t piece = std::max<std::size_t>(1, pieceBytes / sizeof(Element));
             const std::size_t next = std::min({count, elements.capacity(), done + piece});
             elements.resize(next);
             Bytes(elements.data() + done, (next - done) * sizeof(Element));
