@@ -9,16 +9,22 @@
 #include "FbxImporter.hpp"
 
 struct FbxReaderLimits {
-    // Address space of the reader: this floor, or this many bytes per byte of the file.
-    std::uint64_t memoryFloor = std::uint64_t(2) << 30;
-    std::uint64_t memoryPerFileByte = 24;
-    // Time of the reader: this floor in seconds plus this much per megabyte of the file.
-    double secondsFloor = 30.0;
-    double secondsPerMegabyte = 1.0;
+    // Memory of the reader (its address space): what the machine has available when the read
+    // starts, less what is kept for the host (a quarter of it, at least hostFloor); never less
+    // than readerFloor, never more than memoryCap. The file's size plays no part.
+    std::uint64_t hostFloor = std::uint64_t(1) << 30;
+    std::uint64_t readerFloor = std::uint64_t(256) << 20;
+    std::uint64_t memoryCap = UINT64_MAX;
+    // A reader that hands over no byte and takes no processor time for this many seconds has
+    // stopped and is ended. A reader that moves is never ended for its time: the process
+    // window's stop button is the user's limit.
+    double idleSeconds = 60.0;
 
-    std::uint64_t MemoryFor(std::uint64_t fileSize) const;
-    double SecondsFor(std::uint64_t fileSize) const;
+    std::uint64_t MemoryFor(std::uint64_t availableBytes) const;
 };
+
+// What the machine has available now for a new process, in bytes.
+std::uint64_t FbxAvailableMemory();
 
 struct FbxReaderProcessOptions {
     std::string program;  // empty: the reader beside the module that holds this code

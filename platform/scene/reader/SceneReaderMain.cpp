@@ -103,8 +103,9 @@ int main(int argc, char** argv)
     }
     const std::string scenePath = argv[1];
     const int descriptor = std::atoi(argv[2]);
+    const unsigned long long memoryLimit = std::strtoull(argv[3], nullptr, 10);
     std::set_new_handler(outOfMemory);
-    limitMemory(std::strtoull(argv[3], nullptr, 10));
+    limitMemory(memoryLimit);
 #ifdef QB_SCENE_READER_FAULTS
     readerfaults::BeforeReading();
 #endif
@@ -122,7 +123,7 @@ int main(int argc, char** argv)
 
     DescriptorSink sink(descriptor);
 #ifdef QB_SCENE_READER_FAULTS
-    readerfaults::FaultySink faulty(sink);
+    readerfaults::FaultySink faulty(sink, memoryLimit);
     const bool written = WriteSceneStream(outcome, outcome.read ? scene : nullptr, faulty) && faulty.Finish(sink);
 #else
     const bool written = WriteSceneStream(outcome, outcome.read ? scene : nullptr, sink) && sink.Flush();

@@ -1,14 +1,13 @@
-// The reader program as a reader backend: started for every file with limits on its memory and
-// time, watched until it has handed over its stream and ended, and ended at once when the user
-// stops the read. The stream is decoded as it arrives: Open takes the outcome, Read the scene,
-// whose arrays go from the pipe straight into the scene's own.
+// The reader program as a reader backend: started for every file with a limit on its memory,
+// watched until it has handed over its stream and ended, ended when it stops moving, and ended at
+// once when the user stops the read. The stream is decoded as it arrives: Open takes the outcome,
+// Read the scene, whose arrays go from the pipe straight into the scene's own.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <link.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +15,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,20 +41,34 @@ std::string folderOf(const std::string& path)
     return separator == std::string::npos ? std::string(".") : path.substr(0, separator);
 }
 
-std::uint64_t fileSize(const char* path)
-{
-    struct stat status {};
-    return ::stat(path, &status) == 0 ? std::uint64_t(status.st_size) : 0;
-}
+// What a process has used so far; zeros when it cannot be read.
+struct ProcessUsage {
+    std::uint64_t residentBytes = 0;
+    std::uint64_t processorTicks = 0;  // user and system time, in clock ticks
+};
 
-// Resident memory of a process in bytes; 0 when it cannot be read.
-std::uint64_t residentBytes(pid_t pid)
+ProcessUsage usageOf(pid_t pid)
 {
-    std::ifstream statm("/proc/" + std::to_string(pid) + "/statm");
-    std::uint64_t pages = 0;
-    std::uint64_t resident = 0;
-    statm >> pages >> resident;
-    return resident * std::uint64_t(sysconf(_SC_PAGESIZE));
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the program's name (which may hold blanks), counted from 3 as proc(5)
+    // counts them: 14 and 15 are the user and system time, 24 the resident pages.
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) {
+        return {};
+    }
+    std::istringstream fields(line.substr(nameEnd + 1));
+    ProcessUsage usage;
+    std::string field;
+    for (int number = 3; number <= 24 && fields >> field; ++number) {
+        if (number == 14 || number == 15) {
+            usage.processorTicks += std::strtoull(field.c_str(), nullptr, 10);
+        } else if (number == 24) {
+            usage.residentBytes = std::strtoull(field.c_str(), nullptr, 10) * std::uint64_t(sysconf(_SC_PAGESIZE));
+        }
+    }
+    return usage;
 }
 
 // This process's environment for the reader, whose heap asks for large pages: the library's
@@ -93,7 +108,7 @@ public:
 
     bool StartAhead(const char* path) override
     {
-        if (child > 0 || !startReader(path, fileSize(path))) {
+        if (child > 0 || !startReader(path)) {
             return false;
         }
         startedPath = path;
@@ -102,16 +117,13 @@ public:
 
     bool Open(const char* path, FbxIOSettings*, FbxFileInfo& info, FbxStatus& status) override
     {
-        const std::uint64_t size = fileSize(path);
-        // A reader started ahead on this file goes on; its time is counted from here.
+        // A reader started ahead on this file goes on.
         if (child <= 0 || startedPath != path) {
             endChild();
-            if (!startReader(path, size)) {
+            if (!startReader(path)) {
                 return fail(status, Failure::missing);
             }
         }
-        deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::duration<double>(options.limits.SecondsFor(size)));
         char header[sceneStreamHeaderSize];
         std::uint64_t payloadSize = 0;
         if (!Read(header, sizeof header)) {
@@ -168,15 +180,15 @@ private:
         return options.program.empty() ? FbxDefaultReaderProgram() : options.program;
     }
 
-    // Starts the reader program on the file, with the memory its size allows; false when the
-    // program is missing or could not be started.
-    bool startReader(const char* path, std::uint64_t size)
+    // Starts the reader program on the file, with the memory the machine has for it now; false
+    // when the program is missing or could not be started.
+    bool startReader(const char* path)
     {
         program = readerProgram();
         if (::access(program.c_str(), X_OK) != 0) {
             return false;
         }
-        memoryLimit = options.limits.MemoryFor(size);
+        memoryLimit = options.limits.MemoryFor(FbxAvailableMemory());
         return start(path);
     }
 
@@ -247,7 +259,7 @@ private:
     }
 
     // The stream as the decoder takes it: small reads from a buffer, large ones straight from the
-    // pipe into their target, each wait watched (the user's stop, the time, the reader's memory).
+    // pipe into their target, each wait watched (the user's stop, the reader's moves and memory).
     bool Read(void* target, std::size_t size) override
     {
         char* next = static_cast<char*>(target);
@@ -285,6 +297,7 @@ private:
         if (output < 0) {
             return 0;
         }
+        waitingSince(Clock::now());
         for (;;) {
             const Failure watched = watch();
             if (watched != Failure::none) {
@@ -309,7 +322,12 @@ private:
         }
     }
 
-    // The user's stop, the time and the reader's memory, looked at every watchMilliseconds.
+    // A wait for the reader starts: the time it may stand still is counted from here (bytes
+    // that arrive end a wait, and the reader is not waited for while the add-on works).
+    void waitingSince(Clock::time_point now) { lastMove = now; }
+
+    // The user's stop, the reader's memory and whether it still moves, looked at every
+    // watchMilliseconds.
     Failure watch()
     {
         const Clock::time_point now = Clock::now();
@@ -320,11 +338,16 @@ private:
         if (progress && !progress(progressArgs, 0.0f, "Reading")) {
             return Failure::stopped;
         }
-        if (now >= deadline) {
-            return Failure::tookTooLong;
-        }
-        if (child > 0 && residentBytes(child) > memoryLimit) {
+        const ProcessUsage usage = child > 0 ? usageOf(child) : ProcessUsage();
+        if (usage.residentBytes > memoryLimit) {
             return Failure::outOfMemory;
+        }
+        if (usage.processorTicks != lastTicks) {
+            lastTicks = usage.processorTicks;
+            lastMove = now;
+        }
+        if (now - lastMove >= std::chrono::duration<double>(options.limits.idleSeconds)) {
+            return Failure::tookTooLong;
         }
         return Failure::none;
     }
@@ -359,6 +382,7 @@ private:
     Failure waitForEnd(Failure ok)
     {
         int exitStatus = 0;
+        waitingSince(Clock::now());
         for (;;) {
             const pid_t done = child > 0 ? ::waitpid(child, &exitStatus, WNOHANG) : -1;
             if (done == child || done < 0) {
@@ -407,8 +431,9 @@ private:
     FbxProgressCallback progress = nullptr;
     void* progressArgs = nullptr;
     std::uint64_t memoryLimit = 0;
-    Clock::time_point deadline;
     Clock::time_point nextCheck;
+    Clock::time_point lastMove;     // when the reader last handed over bytes or took processor time
+    std::uint64_t lastTicks = 0;    // its processor time then
     pid_t child = -1;
     std::string startedPath;  // the file the running reader reads, when it was started ahead
     int output = -1;
@@ -423,17 +448,25 @@ private:
 
 }  // namespace
 
-std::uint64_t FbxReaderLimits::MemoryFor(std::uint64_t fileSize) const
+std::uint64_t FbxReaderLimits::MemoryFor(std::uint64_t availableBytes) const
 {
-    const std::uint64_t grown = fileSize > UINT64_MAX / std::max<std::uint64_t>(memoryPerFileByte, 1)
-                                    ? UINT64_MAX
-                                    : fileSize * memoryPerFileByte;
-    return std::max(memoryFloor, grown);
+    const std::uint64_t kept = std::max(hostFloor, availableBytes / 4);
+    const std::uint64_t reader = availableBytes > kept ? availableBytes - kept : 0;
+    return std::min(memoryCap, std::max(readerFloor, reader));
 }
 
-double FbxReaderLimits::SecondsFor(std::uint64_t fileSize) const
+std::uint64_t FbxAvailableMemory()
 {
-    return secondsFloor + secondsPerMegabyte * double(fileSize) / (1024.0 * 1024.0);
+    // The kernel's own estimate (free memory and what can be given back at once, such as the
+    // file cache); without it, the free pages.
+    std::ifstream meminfo("/proc/meminfo");
+    constexpr const char* available = "MemAvailable:";
+    for (std::string line; std::getline(meminfo, line);) {
+        if (line.rfind(available, 0) == 0) {
+            return std::strtoull(line.c_str() + std::strlen(available), nullptr, 10) * 1024;
+        }
+    }
+    return std::uint64_t(sysconf(_SC_AVPHYS_PAGES)) * std::uint64_t(sysconf(_SC_PAGESIZE));
 }
 
 std::unique_ptr<FbxReaderBackend> FbxMakeProcessReader(FbxReaderProcessOptions options)

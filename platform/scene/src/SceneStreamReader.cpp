@@ -1,5 +1,8 @@
 // Decoding of the scene handover. Every read is checked against the bytes left; a failed check
-// marks the decoder failed, after which every read answers zeros and the caller gives up.
+// marks the decoder failed, after which every read answers zeros and the caller gives up. Texts
+// and arrays grow as their bytes arrive, so a damaged length costs no more memory than the bytes
+// that actually came.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -53,9 +56,9 @@ public:
             Fail();
             return std::string();
         }
-        std::string text(length, '\0');
-        Bytes(text.data(), length);
-        return ok ? text : std::string();
+        std::string text;
+        Fill(text, length);
+        return text;
     }
     // The elements arrive straight in the vector's own storage (on large pages when it is large).
     template <class T>
@@ -70,13 +73,7 @@ public:
         }
         char skipped[scenestream::arrayAlignment];
         Bytes(skipped, padding);
-        elements.clear();
-        reserveOnLargePages(elements, std::size_t(count));
-        elements.resize(std::size_t(count));
-        Bytes(elements.data(), std::size_t(count) * sizeof(T));
-        if (!ok) {
-            elements.clear();
-        }
+        Fill(elements, std::size_t(count));
     }
     void Matrix(FbxAMatrix& matrix) { Bytes(matrix.mData, sizeof matrix.mData); }
     // A count of items that each take at least `smallest` bytes.
@@ -91,6 +88,48 @@ public:
     }
 
 private:
+    // A text or array takes its room in two steps. It reserves room (address space, not yet
+    // memory) for at most twice the bytes the stream has brought so far and reserveAhead more,
+    // and it fills that room piece by piece as its bytes arrive, so that its memory follows those
+    // bytes: a damaged length or count costs no more than the bytes that came. Most arrays fit
+    // their first room; a larger one moves to a room twice as large as the stream at each step,
+    // a few times at most.
+    static constexpr std::uint64_t reserveAhead = std::uint64_t(16) << 20;
+    static constexpr std::size_t pieceBytes = std::size_t(1) << 20;
+
+    static void makeRoom(std::string& text, std::size_t count) { text.reserve(count); }
+    // A vector moves to its new room with the room on large pages before any element is copied.
+    template <class T>
+    static void makeRoom(std::vector<T>& elements, std::size_t count)
+    {
+        std::vector<T> moved;
+        reserveOnLargePages(moved, count);
+        moved.assign(elements.begin(), elements.end());
+        elements.swap(moved);
+    }
+
+    // Reads `count` elements (checked against the bytes left) into the container.
+    template <class Container>
+    void Fill(Container& elements, std::size_t count)
+    {
+        using Element = typename Container::value_type;
+        elements.clear();
+        const std::size_t piece = std::max<std::size_t>(1, pieceBytes / sizeof(Element));
+        while (ok && elements.size() < count) {
+            const std::size_t done = elements.size();
+            if (elements.capacity() < std::min(count, done + piece)) {
+                const std::uint64_t room = (2 * consumed + reserveAhead) / sizeof(Element);
+                makeRoom(elements, std::size_t(std::min<std::uint64_t>(count, room)));
+            }
+            const std::size_t next = std::min({count, elements.capacity(), done + piece});
+            elements.resize(next);
+            Bytes(elements.data() + done, (next - done) * sizeof(Element));
+        }
+        if (!ok) {
+            elements.clear();
+        }
+    }
+
     std::uint64_t left() const { return size - consumed; }
     // Where the payload's offset lies in the whole stream (the decoder reads payloads).
     std::uint64_t streamOffset() const { return sceneStreamHeaderSize + consumed; }

@@ -1,11 +1,14 @@
 // The reader program: it reads the same files into the same scenes as the library does in this
-// process, and whatever goes wrong in it (a crash, memory or time without end, a stop, a damaged
-// handover, no program at all) ends the read with a status that says which, never more.
+// process, and whatever goes wrong in it (a crash, memory without end, a reader that stands still,
+// a stop, a damaged handover, no program at all) ends the read with a status that says which,
+// never more. A reader that is slow but moves is left to read.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 #include "AssimpReader.hpp"
 #include "PlatformTesting.hpp"
@@ -126,14 +129,14 @@ FbxReaderProcessOptions faultyReader()
 {
     FbxReaderProcessOptions options;
     options.program = QB_FAULTY_SCENE_READER;
-    options.limits.memoryFloor = std::uint64_t(192) << 20;
-    options.limits.secondsFloor = 10.0;
+    options.limits.memoryCap = std::uint64_t(192) << 20;
+    options.limits.idleSeconds = 10.0;
     return options;
 }
 
 struct FaultCase {
     const char* fault;
-    double seconds;  // the reader's time
+    double idleSeconds;  // how long the reader may stand still
     const char* error;
 };
 
@@ -144,7 +147,7 @@ TEST_P(ReaderFaults, EndTheReadWithTheirReason)
     qbtest::TempFolder folder;
     const auto file = fixtures::write(folder.Path(), "cube.obj", fixtures::obj(fixtures::singleModel(fixtures::cube())));
     FbxReaderProcessOptions options = faultyReader();
-    options.limits.secondsFloor = GetParam().seconds;
+    options.limits.idleSeconds = GetParam().idleSeconds;
     TestScene t;
     const auto started = std::chrono::steady_clock::now();
     Read read;
@@ -165,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReaderFaults,
                                            FaultCase{"corrupt", 30, "The scene reader handed over a damaged scene"},
                                            FaultCase{"noise", 30, "The scene reader handed over a damaged scene"},
                                            FaultCase{"overlong", 30, "The scene reader handed over a damaged scene"},
+                                           FaultCase{"claim", 30, "The scene reader handed over a damaged scene"},
                                            FaultCase{"crash-midway", 30, "The scene reader crashed"},
                                            FaultCase{"hang-midway", 0.5, "The scene reader took too long"}),
                          [](const auto& info) {
@@ -172,6 +176,102 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReaderFaults,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// A reader that takes processor time or hands over bytes, however slowly, is not ended for its
+// time: it is ended only when it stands still for the whole idle time.
+class SlowReaders : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SlowReaders, AreLeftToReadWhileTheyMove)
+{
+    qbtest::TempFolder folder;
+    const auto file = fixtures::write(folder.Path(), "cube.obj", fixtures::obj(fixtures::singleModel(fixtures::cube())));
+    FbxReaderProcessOptions options = faultyReader();
+    options.limits.idleSeconds = 1.0;
+    TestScene slow;
+    TestScene plain;
+    Read read;
+    {
+        faultChosen fault(GetParam());
+        read = readWith(FbxMakeProcessReader(options), slow, file);
+    }
+    EXPECT_TRUE(read.imported) << read.error;
+    ASSERT_TRUE(readWith(FbxMakeProcessReader(faultyReader()), plain, file).imported);
+    EXPECT_EQ(dumpScene(*slow.scene), dumpScene(*plain.scene));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, SlowReaders, ::testing::Values("busy", "drip"),
+                         [](const auto& info) { return std::string(info.param); });
+
+struct MemoryCase {
+    const char* name;
+    std::uint64_t available;
+    std::uint64_t cap;
+    std::uint64_t limit;
+};
+
+constexpr std::uint64_t MB = std::uint64_t(1) << 20;
+constexpr std::uint64_t GB = std::uint64_t(1) << 30;
+
+class ReaderMemory : public ::testing::TestWithParam<MemoryCase> {};
+
+TEST_P(ReaderMemory, IsWhatTheMachineHasLessTheHostsShare)
+{
+    FbxReaderLimits limits;
+    limits.memoryCap = GetParam().cap;
+    EXPECT_EQ(limits.MemoryFor(GetParam().available), GetParam().limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Available, ReaderMemory,
+                         ::testing::Values(MemoryCase{"Plenty", 20 * GB, UINT64_MAX, 15 * GB},
+                                           MemoryCase{"More", 40 * GB, UINT64_MAX, 30 * GB},
+                                           MemoryCase{"Some", 3 * GB, UINT64_MAX, 2 * GB},
+                                           MemoryCase{"LittleMoreThanTheHostKeeps", 1 * GB + 300 * MB, UINT64_MAX, 300 * MB},
+                                           MemoryCase{"LessThanTheHostKeeps", 700 * MB, UINT64_MAX, 256 * MB},
+                                           MemoryCase{"None", 0, UINT64_MAX, 256 * MB},
+                                           MemoryCase{"Capped", 20 * GB, 192 * MB, 192 * MB}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReaderMemory, ComesFromWhatTheMachineHasAvailable)
+{
+    const std::uint64_t physical = std::uint64_t(sysconf(_SC_PHYS_PAGES)) * std::uint64_t(sysconf(_SC_PAGESIZE));
+    const std::uint64_t available = FbxAvailableMemory();
+    EXPECT_GT(available, 0u);
+    EXPECT_LE(available, physical);
+}
+
+// This process's resident memory in bytes: "VmRSS" now, "VmHWM" its peak.
+std::uint64_t residentBytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::strtoull(line.c_str() + field.size() + 1, nullptr, 10) * 1024;
+        }
+    }
+    return 0;
+}
+
+// A handover whose header claims the whole memory limit and whose first array claims all of it,
+// then ends: this process takes memory only for the bytes that came.
+TEST(DamagedHandover, ClaimingTheWholeMemoryLimitCostsThisProcessNoMoreThanTheBytesThatCame)
+{
+    qbtest::TempFolder folder;
+    const auto file = fixtures::write(folder.Path(), "cube.obj", fixtures::obj(fixtures::singleModel(fixtures::cube())));
+    FbxReaderProcessOptions options = faultyReader();
+    options.limits.memoryCap = GB;
+    TestScene t;
+    Read read;
+    {
+        faultChosen fault("claim");
+        // The peak is set back to the present resident memory.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const std::uint64_t before = residentBytes("VmRSS");
+        read = readWith(FbxMakeProcessReader(options), t, file);
+        EXPECT_LT(residentBytes("VmHWM"), before + 4 * MB);
+    }
+    EXPECT_FALSE(read.opened && read.imported);
+    EXPECT_EQ(read.error, "The scene reader handed over a damaged scene");
+}
 
 TEST(ReaderProgram, WithoutFaultsTheTestBuildReadsAsTheShippedOne)
 {

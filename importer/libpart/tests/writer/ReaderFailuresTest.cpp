@@ -1,5 +1,5 @@
-// A scene reader that crashes, runs out of memory or time, is stopped, hands over a damaged scene
-// or is missing ends the import with the read-error alert and a report line that says which:
+// A scene reader that crashes, runs out of memory, stands still, is stopped, hands over a damaged
+// scene or is missing ends the import with the read-error alert and a report line that says which:
 // no part is written, the stored preferences stay as they were, and the host goes on to a next
 // import that succeeds. Damaged copies of the example scenes end the same way or import; the
 // host lives on either way.
@@ -157,13 +157,13 @@ public:
 // this process while it lives.
 class faultyReaderInstalled {
 public:
-    explicit faultyReaderInstalled(double seconds)
+    explicit faultyReaderInstalled(double idleSeconds)
     {
-        FbxSetReaderFactory([seconds] {
+        FbxSetReaderFactory([idleSeconds] {
             FbxReaderProcessOptions options;
             options.program = QB_FAULTY_SCENE_READER;
-            options.limits.memoryFloor = std::uint64_t(192) << 20;
-            options.limits.secondsFloor = seconds;
+            options.limits.memoryCap = std::uint64_t(192) << 20;
+            options.limits.idleSeconds = idleSeconds;
             return FbxMakeProcessReader(options);
         });
     }
@@ -175,7 +175,7 @@ public:
 struct FaultCase {
     const char* fault;
     const char* reason;
-    double seconds;  // the reader's time
+    double idleSeconds;  // how long the reader may stand still
 };
 
 class ReaderFailures : public ::testing::TestWithParam<FaultCase> {};
@@ -186,7 +186,7 @@ TEST_P(ReaderFailures, EndTheImportWithTheAlertAndLeaveTheHostToTheNext)
     run.attach();
     run.expectFailedImportThenASuccess(
         [&] {
-            faultyReaderInstalled reader(GetParam().seconds);
+            faultyReaderInstalled reader(GetParam().idleSeconds);
             faultChosen fault(GetParam().fault);
             run.import(writertest::ExampleScenes / "crate.obj");
         },
@@ -199,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReaderFailures,
                                            FaultCase{"hang", "The scene reader took too long", 1},
                                            FaultCase{"truncate", "The scene reader handed over a damaged scene", 30},
                                            FaultCase{"corrupt", "The scene reader handed over a damaged scene", 30},
+                                           FaultCase{"claim", "The scene reader handed over a damaged scene", 30},
                                            FaultCase{"crash-midway", "The scene reader crashed", 30}),
                          [](const auto& info) {
                              std::string name = info.param.fault;
