@@ -143,15 +143,16 @@ bool resolveTextureFile(importSession& session, const std::string& sceneFolder, 
 std::string applyTextureFolder(const importSession& session, const std::string& path)
 {
     for (size_t e = 0; e < session.textureFolderFrom.size() && e < session.textureFolderTo.size(); ++e) {
+        // Names match without regard to case, as in the other texture lookups.
         const std::string& prefix = session.textureFolderFrom[e];
-        if (prefix.size() >= path.size() || path.compare(0, prefix.size(), prefix) != 0)
+        if (prefix.size() >= path.size() || !sameTextIgnoringCase(path.substr(0, prefix.size()), prefix))
             continue;
         std::string rest = path.substr(prefix.size());
         for (char& c : rest)
             if (c == '/')
                 c = '\\';
         const std::string candidate = session.textureFolderTo[e] + rest;
-        return fileExists(candidate) ? candidate : std::string();
+        return fileExists(candidate) ? candidate : findFileIgnoringCase(candidate);
     }
     return std::string();
 }

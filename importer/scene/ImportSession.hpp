@@ -111,6 +111,7 @@ public:
     Int32 fileVersion[3] = {0, 0, 0};
     Int32 sdkVersion[3] = {0, 0, 0};
     Int32 animStackCount = 0;
+    bool readStopped = false;  // the user stopped the reading of the file
     sceneData data;  // the converted scene model
     Int16 reportThreshold = 1;
     std::unique_ptr<plugin::prefsClass> prefs;

@@ -23,15 +23,17 @@ bool hasNonFiniteCorner(FbxMesh* mesh, Int32 polygon, const std::vector<UInt8>& 
 
 Int32 cleanMesh(importSession& session, FbxMesh* mesh, const transform3D& placement)
 {
-    const Int32 originalCount = mesh->GetPolygonCount();
-    reportMessage(session, msgInfo, "Orig. FBX polyCount: %d", originalCount);
-    reportMessage(session, msgInfo, "Orig. FBX vertexCount: %d", mesh->GetControlPointsCount());
+    // The original count is the one after the platform's removal of degenerate polygons, which
+    // has a line of its own; the cleaning counted against it is what follows.
     const Int32 degenerate = mesh->RemoveBadPolygons();
     if (degenerate > 0) {
         reportMessage(session, msgWarning, "%d degenerate polygons (fewer than 3 distinct corners or no area) were dropped!",
                       degenerate);
     }
-    const Int32 kept = mesh->GetPolygonCount();
+    const Int32 originalCount = mesh->GetPolygonCount();
+    reportMessage(session, msgInfo, "Orig. FBX polyCount: %d", originalCount);
+    reportMessage(session, msgInfo, "Orig. FBX vertexCount: %d", mesh->GetControlPointsCount());
+    const Int32 kept = originalCount;
     std::vector<UInt8> finite(size_t(mesh->GetControlPointsCount()));
     bool allFinite = true;
     for (Int32 point = 0; point < mesh->GetControlPointsCount(); ++point) {

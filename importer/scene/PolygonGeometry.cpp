@@ -43,20 +43,12 @@ bool isPolygonPlanar(const std::vector<vector3D>& p, double tolerance)
 
 vector3D polygonNormal(const std::vector<vector3D>& p)
 {
+    // Newell's method: the sum of the cross products of consecutive corners, taken about the
+    // first corner, is twice the area vector of any simple planar outline, concave ones too.
     vector3D sum = vector3D::make(0, 0, 0);
     const size_t n = p.size();
-    if (n == 0) {
-        return sum;
-    }
-    vector3D previous = difference(p[0], p[n - 1]);
-    for (size_t i = 1; i <= n; ++i) {
-        const vector3D side = difference(p[i == n ? 0 : i], p[i - 1]);
-        const vector3D w = cross(previous, side);
-        // A side collinear with the previous one is passed over and the previous side stays.
-        if (dot(w, w) != 0.0) {
-            sum.add(w);
-            previous = side;
-        }
+    for (size_t i = 1; i + 1 < n; ++i) {
+        sum.add(cross(difference(p[i], p[0]), difference(p[i + 1], p[0])));
     }
     sum.normalize();
     return sum;

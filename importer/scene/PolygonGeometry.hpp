@@ -8,7 +8,8 @@
 // False when a later corner triangle turns away from the first by more than the tolerance
 // (radians); a triangle is always planar, two points never are.
 bool isPolygonPlanar(const std::vector<vector3D>& points, double tolerance);
-// The unit normal, right-handed to the corner order; zero when all corners are collinear.
+// The unit normal of the enclosed area (concave outlines too), right-handed to the corner order;
+// zero when all corners are collinear.
 vector3D polygonNormal(const std::vector<vector3D>& points);
 vector3D polygonCentroid(const std::vector<vector3D>& points);
 // How far the corners spread along the polygon's normal (max - min of the signed component).

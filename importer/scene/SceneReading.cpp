@@ -72,8 +72,36 @@ void reportImportFailure(const importSession& session, FbxImporter& importer)
     }
 }
 
-// The reader goes on until the user presses the process window's stop button.
-bool readerMayGoOn(void*, float, const char*) { return HostProgressCancelled() != APIERR_CANCEL; }
+// The reader goes on until the user presses the process window's stop button; the press is kept
+// in the flag given.
+bool readerMayGoOn(void* stopped, float, const char*)
+{
+    if (HostProgressCancelled() != APIERR_CANCEL) {
+        return true;
+    }
+    *static_cast<bool*>(stopped) = true;
+    return false;
+}
+
+// A stop is the user's choice, not a fault of the file: one line says so.
+void reportStop(const importSession& session) { reportMessage(session, msgInfo, "%s", "Reading the file was stopped."); }
+
+// The lines that start the reading of a file; answers the narrow path.
+std::string reportInit(const importSession& session, const unicodeBuffer& path)
+{
+    const char* utf8 = path.toUtf8();
+    const std::string narrowPath = utf8 ? utf8 : "";
+    reportMessage(session, msgPlain, "%s", "");
+    reportMessage(session, msgPlain, "%s", "************************************");
+    reportMessage(session, msgPlain, "*** Init with file:%s", narrowPath.c_str());
+    return narrowPath;
+}
+
+void reportInitializeFailure(const importSession& session, const char* error)
+{
+    reportMessage(session, msgError, "Call to FbxImporter::Initialize() failed.");
+    reportMessage(session, msgError, "Error returned: %s", error);
+}
 
 sceneUnit userUnit(Int32 value)
 {
@@ -88,11 +116,7 @@ sceneUnit userUnit(Int32 value)
 
 bool loadScene(importSession& session, const unicodeBuffer& path)
 {
-    const char* utf8 = path.toUtf8();
-    const std::string narrowPath = utf8 ? utf8 : "";
-    reportMessage(session, msgPlain, "%s", "");
-    reportMessage(session, msgPlain, "%s", "************************************");
-    reportMessage(session, msgPlain, "*** Init with file:%s", narrowPath.c_str());
+    const std::string narrowPath = reportInit(session, path);
 
     session.fbxManager = FbxManagerHandle(FbxManager::Create(), destroyManager);
     FbxManager* manager = session.fbxManager.get();
@@ -101,12 +125,16 @@ bool loadScene(importSession& session, const unicodeBuffer& path)
     FbxManager::GetFileFormatVersion(session.sdkVersion[0], session.sdkVersion[1], session.sdkVersion[2]);
 
     FbxImporter* importer = FbxImporter::Create(manager, "");
-    importer->SetProgressCallback(readerMayGoOn);
+    session.readStopped = false;
+    importer->SetProgressCallback(readerMayGoOn, &session.readStopped);
     const bool opened = importer->Initialize(narrowPath.c_str(), -1, manager->GetIOSettings());
     importer->GetFileVersion(session.fileVersion[0], session.fileVersion[1], session.fileVersion[2]);
+    if (!opened && session.readStopped) {
+        reportStop(session);
+        return false;
+    }
     if (!opened) {
-        reportMessage(session, msgError, "Call to FbxImporter::Initialize() failed.");
-        reportMessage(session, msgError, "Error returned: %s", importer->GetStatus().GetErrorString());
+        reportInitializeFailure(session, importer->GetStatus().GetErrorString());
         if (importer->GetStatus().GetCode() == FbxStatus::eInvalidFileVersion) {
             reportSdkVersion(session, msgInfo);
             reportFileVersion(session, msgInfo, narrowPath);
@@ -131,7 +159,11 @@ bool loadScene(importSession& session, const unicodeBuffer& path)
     session.libPrefs->set(prefKey::libObjectName, utf8ToUniString(pathStem(narrowPath).c_str()));
 
     if (!importer->Import(session.fbxScene.get())) {
-        reportImportFailure(session, *importer);
+        if (session.readStopped) {
+            reportStop(session);
+        } else {
+            reportImportFailure(session, *importer);
+        }
         importer->Destroy();
         return false;
     }
@@ -139,6 +171,13 @@ bool loadScene(importSession& session, const unicodeBuffer& path)
     FbxAxisSystem(FbxAxisSystem::eZUpRightHanded).ConvertScene(session.fbxScene.get());
     applyImportUnits(session, true);
     return true;
+}
+
+bool refuseScene(importSession& session, const unicodeBuffer& path, const char* error)
+{
+    reportInit(session, path);
+    reportInitializeFailure(session, error);
+    return false;
 }
 
 std::unique_ptr<FbxReadAhead> readSceneAhead(const unicodeBuffer& path)

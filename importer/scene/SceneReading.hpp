@@ -10,6 +10,9 @@ class FbxReadAhead;
 // Opens and reads the scene file at the path into the session, turns the scene Z up and records
 // its unit. False when the file could not be read; the reader writes its own report lines.
 bool loadScene(importSession& session, const unicodeBuffer& path);
+// What loadScene reports for a file the platform cannot open, with that error text, for a path
+// that is not handed to the platform at all (a missing file, a folder, a pipe, a device). False.
+bool refuseScene(importSession& session, const unicodeBuffer& path, const char* error);
 
 // Starts reading the scene file at the path in the reader's own process, so that the read goes on
 // while the command does other things; loadScene on the same path goes on with it while the

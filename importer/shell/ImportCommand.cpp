@@ -55,7 +55,7 @@ bool loadSceneFile(importSession& session, const unicodeBuffer& path)
 {
     const char* narrow = path.toUtf8();
     if (narrow == nullptr || !isReadableSceneFile(IO::Location(narrow)))
-        return false;
+        return refuseScene(session, path, "The file cannot be opened");
     return loadScene(session, path);
 }
 
@@ -101,8 +101,10 @@ void importModelFile(IO::Location file, const importSteps& steps)
         read = steps.loadScene(session, readerPath);
     }
     if (!read) {
+        // A stop during the read ends as quietly as a Cancel.
         window.close();
-        showReadError();
+        if (!session.readStopped)
+            showReadError();
         return;
     }
 

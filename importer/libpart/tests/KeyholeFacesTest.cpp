@@ -3,10 +3,9 @@
 // nothing. Each is written as an OBJ, a DAE and an FBX file, read and converted as an import does, with
 // and without Force Triangulation, written as the 3D script and read back: the read polygons
 // cover the face exactly, holes left open, and the degenerate faces are counted on the report.
-#include <cmath>
-
 #include <gtest/gtest.h>
 
+#include "FaceCoverage.hpp"
 #include "GdlReader.hpp"
 #include "GdlScript.hpp"
 #include "MeshGeometry.hpp"
@@ -84,56 +83,13 @@ std::vector<faceCase> faceCases()
     return cases;
 }
 
-// Whether the point (x, y) lies inside the outline, by the crossings of a ray to +x: the two runs
-// along a bridge edge cancel.
-bool insideOutline(const std::vector<fixtures::Point>& points, const std::vector<int>& outline, double x, double y)
-{
-    bool inside = false;
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const fixtures::Point& a = points[size_t(outline[i])];
-        const fixtures::Point& b = points[size_t(outline[(i + 1) % outline.size()])];
-        if ((a[1] > y) != (b[1] > y) && x < a[0] + (y - a[1]) * (b[0] - a[0]) / (b[1] - a[1]))
-            inside = !inside;
-    }
-    return inside;
-}
-
-// Whether a read loop, in the file's plane, winds around the point.
-bool loopCovers(const std::vector<point>& loop, double x, double y)
-{
-    int winding = 0;
-    for (size_t i = 0; i < loop.size(); ++i) {
-        // Converted with Z up, the file's plane z = 0 is the plane y = 0: file (x, y) is (x, z).
-        const double ax = loop[i][0], ay = loop[i][2];
-        const double bx = loop[(i + 1) % loop.size()][0], by = loop[(i + 1) % loop.size()][2];
-        const double side = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
-        if (ay <= y && by > y && side > 0)
-            ++winding;
-        else if (ay > y && by <= y && side < 0)
-            --winding;
-    }
-    return winding != 0;
-}
-
-struct fileKind {
-    const char* name;
-    std::string (*write)(const fixtures::Scene&);
-};
-
-std::string asObj(const fixtures::Scene& scene) { return fixtures::obj(scene); }
-std::string asDae(const fixtures::Scene& scene) { return fixtures::dae(scene); }
-std::string asFbx(const fixtures::Scene& scene)
-{
-    fixtures::Scene inMetres = scene;
-    inMetres.fbx.unitScaleFactor = 100.0;
-    return fixtures::fbxAscii(inMetres);
-}
+std::string daeText(const fixtures::Scene& scene) { return fixtures::dae(scene); }
 
 TEST(KeyholeFaces, CoverTheFaceExactlyAndDegenerateFacesAreCounted)
 {
-    const fileKind kinds[] = {{"scene.obj", asObj}, {"scene.dae", asDae}, {"scene.fbx", asFbx}};
+    const sceneFileKind kinds[] = {{"scene.obj", objText}, {"scene.dae", daeText}, {"scene.fbx", fbxInMetres}};
     for (const faceCase& c : faceCases())
-        for (const fileKind& kind : kinds)
+        for (const sceneFileKind& kind : kinds)
             for (const bool triangulate : {false, true}) {
                 const std::string what = std::string(c.name) + " in " + kind.name + (triangulate ? ", triangulated" : "");
                 fixtures::Mesh mesh;
@@ -169,15 +125,13 @@ TEST(KeyholeFaces, CoverTheFaceExactlyAndDegenerateFacesAreCounted)
                 EXPECT_NEAR(totalArea(loops), c.area, 1e-9 * c.area) << what;
 
                 // Every point of the face is covered once, every point of a hole or outside not at
-                // all (the samples avoid the lines the corners lie on).
-                int wrong = 0;
-                for (double x = -0.4371; x < 8.5; x += 0.25)
-                    for (double y = -0.3917; y < 4.5; y += 0.25) {
-                        int covered = 0;
-                        for (const auto& loop : loops)
-                            covered += loopCovers(loop, x, y) ? 1 : 0;
-                        wrong += covered != (insideOutline(c.points, c.faces[0], x, y) ? 1 : 0) ? 1 : 0;
-                    }
+                // all. Converted with Z up, the file's plane z = 0 is the plane y = 0: file (x, y)
+                // is (x, z).
+                std::vector<flatPoint> outlinePoints;
+                for (const fixtures::Point& p : c.points)
+                    outlinePoints.push_back({p[0], p[1]});
+                const auto fileXY = [](const point& p) { return flatPoint{p[0], p[2]}; };
+                const int wrong = wronglyCoveredSamples(flattened(loops, fileXY), outlinePoints, c.faces[0], {0, 8.5, 0, 4.5});
                 EXPECT_EQ(wrong, 0) << what;
             }
 }

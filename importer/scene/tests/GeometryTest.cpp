@@ -1,6 +1,7 @@
 // The geometry value types, the polygon measures, the triangulation and the range sampler.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -95,6 +96,16 @@ TEST(PolygonMeasures, NormalCentroidAndExtent)
     EXPECT_DOUBLE_EQ(normal.z, 1.0);
     const Points collinear = {v(0, 0, 0), v(1, 0, 0), v(2, 0, 0)};
     EXPECT_DOUBLE_EQ(polygonNormal(collinear).length(), 0.0);
+    // A star of five deep points, wound counter-clockwise in the plane x = 0, seen from +x: the
+    // corners' turns add up the other way, the enclosed area does not.
+    Points star;
+    for (int k = 0; k < 10; ++k) {
+        const double radius = k % 2 == 0 ? 3.0 : 1.2, turn = std::numbers::pi / 2 + k * std::numbers::pi / 5;
+        star.push_back(v(0, radius * std::cos(turn), radius * std::sin(turn)));
+    }
+    EXPECT_NEAR(polygonNormal(star).x, 1.0, 1e-12);
+    std::reverse(star.begin(), star.end());
+    EXPECT_NEAR(polygonNormal(star).x, -1.0, 1e-12);
     const vector3D centroid = polygonCentroid(square);
     EXPECT_DOUBLE_EQ(centroid.x, 0.5);
     EXPECT_DOUBLE_EQ(centroid.y, 0.5);

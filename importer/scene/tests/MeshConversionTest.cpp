@@ -70,11 +70,9 @@ TEST(MeshConversion, WritesItsStatisticsToTheReport)
     EXPECT_EQ(lines[0], "Scenova - Info: \n********************************************");
     EXPECT_TRUE(endsWith(lines[1], " - Mesh name: Cube")) << lines[1];
     EXPECT_EQ(lines[1].rfind("Scenova - Info: ", 0), 0u);
-    const Lines expected = {"Scenova - Info: Orig. FBX polyCount: 8",
+    const Lines expected = {"Scenova - Warning: 2 degenerate polygons (fewer than 3 distinct corners or no area) were dropped!",
+                            "Scenova - Info: Orig. FBX polyCount: 6",
                             "Scenova - Info: Orig. FBX vertexCount: 9",
-                            "Scenova - Warning: 2 degenerate polygons (fewer than 3 distinct corners or no area) were dropped!",
-                            "Scenova - Info: 2 Polygons were CLEANED!",
-                            "Scenova - Info: New FBX polyCount: 6",
                             "Scenova - Info: FBX edgeCount: 12",
                             "Scenova - Info: New. vertexCount: 8",
                             "Scenova - Info: Number of material indexes (should be equal with polyCount or 1 or 0): 0",
@@ -82,6 +80,43 @@ TEST(MeshConversion, WritesItsStatisticsToTheReport)
                             "Scenova - DEBUG: No UV for object!!! FBX UV mode is: 0",
                             "Scenova - Info: ADDED DEFAULT material"};
     EXPECT_EQ(Lines(lines.begin() + 2, lines.end()), expected);
+}
+
+struct polygonCountCase {
+    const char* name;
+    int degenerate;  // polygons with two positions only, which the platform removes
+    int nonFinite;   // polygons with a point that is no number, which the cleaning removes
+};
+
+// "Orig. FBX polyCount" counts what the platform leaves; "CLEANED" only what the cleaning after
+// it removes; the degenerate polygons have their own line.
+TEST(MeshConversion, ThePolygonCountsKeepTheirMeaning)
+{
+    const polygonCountCase cases[] = {{"degenerate only", 2, 0}, {"cleaned only", 0, 3}, {"both", 1, 2}, {"neither", 0, 0}};
+    for (const polygonCountCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        meshShape shape = cubeShape();
+        for (int k = 0; k < c.degenerate; ++k)
+            shape.polygons.push_back({0, 1, 1, 0});
+        shape.points.emplace_back(std::numeric_limits<double>::quiet_NaN(), 0, 0);
+        for (int k = 0; k < c.nonFinite; ++k)
+            shape.polygons.push_back({8, k + 1, k});
+        memoryScene scene([&shape](FbxScene& s) { addMeshNode(s, "Cube", shape); });
+        sessionRun run;
+        ASSERT_TRUE(run.read("cube.fbx"));
+        run.convert();
+        const Lines lines = run.allReportLines();
+        EXPECT_TRUE(contains(lines, "Scenova - Info: Orig. FBX polyCount: " + std::to_string(6 + c.nonFinite)));
+        EXPECT_EQ(contains(lines, "Scenova - Warning: " + std::to_string(c.degenerate) +
+                                      " degenerate polygons (fewer than 3 distinct corners or no area) were dropped!"),
+                  c.degenerate > 0);
+        EXPECT_EQ(contains(lines, "Scenova - Info: " + std::to_string(c.nonFinite) + " Polygons were CLEANED!"), c.nonFinite > 0);
+        EXPECT_EQ(contains(lines, "Scenova - Info: New FBX polyCount: 6"), c.nonFinite > 0);
+        int cleanedLines = 0;
+        for (const std::string& line : lines)
+            cleanedLines += line.find("CLEANED") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(cleanedLines, c.nonFinite > 0 ? 1 : 0);
+    }
 }
 
 TEST(MeshConversion, AMeshOfLinesOnlyIsSkippedAndAdvancesTheProgressByTwo)

@@ -18,21 +18,30 @@ bool isLibraryDefault(const aiMaterial& material)
     return std::strcmp(name.C_Str(), AI_DEFAULT_MATERIAL_NAME) == 0 || std::strcmp(name.C_Str(), "%%%DEFAULT") == 0;
 }
 
-// A Phong-like shading model, or specular values of its own: an MTL material states its
-// specular colour and exponent without naming an illumination model.
-bool isPhongLike(const aiMaterial& material)
+bool hasSpecularValues(const aiMaterial& material)
 {
-    int shading = 0;
-    if (material.Get(AI_MATKEY_SHADING_MODEL, shading) == AI_SUCCESS &&
-        (shading == aiShadingMode_Phong || shading == aiShadingMode_Blinn || shading == aiShadingMode_CookTorrance)) {
-        return true;
-    }
     aiColor3D specular;
     if (material.Get(AI_MATKEY_COLOR_SPECULAR, specular) == AI_SUCCESS && !specular.IsBlack()) {
         return true;
     }
     ai_real exponent = 0;
     return material.Get(AI_MATKEY_SHININESS, exponent) == AI_SUCCESS && exponent > 0;
+}
+
+// The shading model the file states holds (the library leaves it out for an FBX Lambert
+// material). An MTL material states none: illumination model 0 or 1 is Lambert, 2 and above
+// Phong; without one, specular values of its own make it Phong.
+bool isPhongLike(const aiMaterial& material, const shadingSource& shading)
+{
+    if (shading.fromMtl) {
+        aiString name;
+        material.Get(AI_MATKEY_NAME, name);
+        const auto stated = shading.illumination.find(name.C_Str());
+        return stated != shading.illumination.end() ? stated->second >= 2 : hasSpecularValues(material);
+    }
+    int model = 0;
+    return material.Get(AI_MATKEY_SHADING_MODEL, model) == AI_SUCCESS &&
+           (model == aiShadingMode_Phong || model == aiShadingMode_Blinn || model == aiShadingMode_CookTorrance);
 }
 
 // How transparent the material is, 0 to 1 as the file gives it: one minus the opacity where
@@ -123,14 +132,23 @@ int embeddedImageOf(const std::string& path, const aiScene& source)
     return -1;
 }
 
+// The texture's name without the blanks and tabs some exporters leave after it in an MTL file.
+std::string textureName(const aiString& file)
+{
+    std::string name = file.C_Str();
+    name.erase(name.find_last_not_of(" \t") + 1);
+    return name;
+}
+
 FbxTexture* diffuseTexture(const aiMaterial& material, unsigned index, const textureSources& sources)
 {
     aiString file;
     if (material.GetTexture(aiTextureType_DIFFUSE, index, &file) != AI_SUCCESS) {
         return nullptr;
     }
-    std::string path = sceneTextToUtf8(file.C_Str());
-    const int embedded = embeddedImageOf(file.C_Str(), sources.source);
+    const std::string given = textureName(file);
+    std::string path = sceneTextToUtf8(given.c_str());
+    const int embedded = embeddedImageOf(given, sources.source);
     const int image = embedded >= 0 && embedded < int(sources.embeddedImages.size()) ? sources.embeddedImages[embedded] : -1;
     if (image >= 0) {
         // The file name the scene gives the image stands for the texture's file where the path
@@ -173,7 +191,7 @@ void connectDiffuseTextures(const aiMaterial& material, FbxSurfaceMaterial& targ
 
 }  // namespace
 
-FbxSurfaceMaterial* convertAssimpMaterial(const aiMaterial& material, const textureSources& sources)
+FbxSurfaceMaterial* convertAssimpMaterial(const aiMaterial& material, const shadingSource& shading, const textureSources& sources)
 {
     if (isLibraryDefault(material)) {
         return nullptr;
@@ -183,7 +201,7 @@ FbxSurfaceMaterial* convertAssimpMaterial(const aiMaterial& material, const text
     const std::string name = sceneTextToUtf8(libraryName.C_Str());
     FbxScene& scene = sources.scene;
     FbxSurfaceMaterial* converted = nullptr;
-    if (isPhongLike(material)) {
+    if (isPhongLike(material, shading)) {
         converted = FbxSurfacePhong::Create(&scene, name.c_str());
         copyLambertValues(material, *converted);
         copyPhongValues(material, *converted);

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "AssimpSceneBuilder.hpp"
+#include "MtlIllumination.hpp"
 #include "SceneReaderProcess.hpp"
 #include "FileHeader.hpp"
 
@@ -103,6 +104,10 @@ public:
         }
         importer = std::make_unique<Assimp::Importer>();
         importer->SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, true);
+        shading = shadingSource{header.format == SceneFormat::obj, {}};
+        if (shading.fromMtl) {
+            importer->SetIOHandler(new IlluminationWatchingIO(filePath, shading.illumination));
+        }
         scene = header.format == header.extensionFormat ? importer->ReadFile(filePath, 0) : readAs(header.format);
         if (!scene) {
             const bool oldFbx = header.isFbx && header.version[0] * 1000 + header.version[1] * 100 < 7100;
@@ -127,7 +132,7 @@ public:
             return false;
         }
         const size_t separator = filePath.find_last_of("/\\");
-        AssimpSceneBuilder(*scene, *target, separator == std::string::npos ? "." : filePath.substr(0, separator)).build();
+        AssimpSceneBuilder(*scene, *target, separator == std::string::npos ? "." : filePath.substr(0, separator), shading).build();
         FbxGlobalSettings& settings = target->GetGlobalSettings();
         if (header.format == SceneFormat::fbx) {
             setFbxGlobalSettings(*scene, settings);
@@ -154,6 +159,7 @@ private:
 
     std::string filePath;
     FileHeader header;
+    shadingSource shading;
     std::unique_ptr<Assimp::Importer> importer;
     const aiScene* scene = nullptr;
 };

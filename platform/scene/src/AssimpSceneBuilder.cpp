@@ -59,8 +59,9 @@ std::vector<int> copyEmbeddedImages(const aiScene& source, FbxScene& scene)
     return indices;
 }
 
-AssimpSceneBuilder::AssimpSceneBuilder(const aiScene& source, FbxScene& target, const std::string& sceneFolder)
-    : source(source), target(target), sceneFolder(sceneFolder)
+AssimpSceneBuilder::AssimpSceneBuilder(const aiScene& source, FbxScene& target, const std::string& sceneFolder,
+                                       const shadingSource& shading)
+    : source(source), target(target), sceneFolder(sceneFolder), shading(shading)
 {
 }
 
@@ -69,7 +70,7 @@ void AssimpSceneBuilder::build()
     const std::vector<int> embeddedImages = copyEmbeddedImages(source, target);
     const textureSources sources{source, target, sceneFolder, embeddedImages};
     for (unsigned index = 0; index < source.mNumMaterials; ++index) {
-        materials.push_back(convertAssimpMaterial(*source.mMaterials[index], sources));
+        materials.push_back(convertAssimpMaterial(*source.mMaterials[index], shading, sources));
     }
     FbxNode* root = target.GetRootNode();
     const aiNode* sourceRoot = source.mRootNode;

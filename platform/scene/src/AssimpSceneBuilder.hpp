@@ -11,11 +11,19 @@
 
 #include "FbxMaterial.hpp"
 #include "FbxMesh.hpp"
+#include "MtlIllumination.hpp"
+
+// What decides whether a material is Lambert or Phong: the shading model the file states; for an
+// OBJ file, whose material libraries state none, the illumination models they give.
+struct shadingSource {
+    bool fromMtl = false;
+    illuminationModels illumination;
+};
 
 class AssimpSceneBuilder {
 public:
     // Relative texture paths are resolved against the scene folder.
-    AssimpSceneBuilder(const aiScene& source, FbxScene& target, const std::string& sceneFolder);
+    AssimpSceneBuilder(const aiScene& source, FbxScene& target, const std::string& sceneFolder, const shadingSource& shading);
     void build();
 
 private:
@@ -31,6 +39,7 @@ private:
     const aiScene& source;
     FbxScene& target;
     std::string sceneFolder;
+    const shadingSource& shading;
     std::vector<FbxSurfaceMaterial*> materials;  // per library material; null for its default one
     std::map<std::vector<unsigned>, NodeMesh> meshesByIndices;
 };
@@ -49,7 +58,7 @@ struct textureSources {
 FbxAMatrix fbxMatrixOf(const aiMatrix4x4& matrix);
 // A Lambert or Phong material with the library's values, and its diffuse texture(s); null for
 // the library's default material, which stands for "no material".
-FbxSurfaceMaterial* convertAssimpMaterial(const aiMaterial& material, const textureSources& sources);
+FbxSurfaceMaterial* convertAssimpMaterial(const aiMaterial& material, const shadingSource& shading, const textureSources& sources);
 // Copies the library's compressed embedded images (the file's own PNG, JPEG ... bytes) into the
 // scene; answers the scene's index per library image, -1 for raw pixel data.
 std::vector<int> copyEmbeddedImages(const aiScene& source, FbxScene& scene);

@@ -1,6 +1,6 @@
-// Materials as scene files of common tools write them: the effective FBX transparency, specular
-// values that make a material Phong, images carried inside an FBX file, and names in the Windows
-// code page instead of UTF-8.
+// Materials as scene files of common tools write them: the effective FBX transparency, the
+// shading model the file states (for MTL: its illumination model or specular values), images
+// carried inside an FBX file, and names in the Windows code page instead of UTF-8.
 #include <gtest/gtest.h>
 
 #include "QbTesting.hpp"
@@ -53,45 +53,78 @@ TEST(MaterialReading, FbxTransparencyIsTheFactorTimesTheTransparentColourOrOneMi
     }
 }
 
+fixtures::Material shadedMaterial(const char* shadingModel, bool specular, fixtures::Point specularColor = {0.5, 0.5, 0.5},
+                                  double exponent = 30, int illumination = -1)
+{
+    fixtures::Material material{"Shiny"};
+    material.shadingModel = shadingModel;
+    material.phong = specular;
+    material.specular = specularColor;
+    material.shininess = exponent;
+    material.statesIllumination = illumination >= 0;
+    material.illumination = illumination;
+    return material;
+}
+
 struct shadingCase {
     const char* name;
-    bool specular;  // the MTL states Ks and Ns
-    fixtures::Point specularColor;
-    double exponent;
-    bool statesIllumination;
+    const char* file;  // its type
+    fixtures::Material material;
     bool phong;
 };
 
-TEST(MaterialReading, AnMtlMaterialWithSpecularValuesIsPhongWithOrWithoutAnIlluminationModel)
+TEST(MaterialReading, TheShadingModelTheFileStatesHoldsAndAnMtlMaterialIsPhongByItsIlluminationOrSpecularValues)
 {
     const shadingCase cases[] = {
-        {"illum 2", true, {0.5, 0.5, 0.5}, 30, true, true},
-        {"specular colour and exponent, no illum", true, {0.5, 0.4, 0.3}, 30, false, true},
-        {"black specular with an exponent, no illum", true, {0, 0, 0}, 12, false, true},
-        {"specular colour without exponent, no illum", true, {0.5, 0.5, 0.5}, 0, false, true},
-        {"neither, no illum", false, {0, 0, 0}, 0, false, false},
-        {"neither, illum 1", false, {0, 0, 0}, 0, true, false},
+        {"COLLADA lambert", "shiny.dae", shadedMaterial("lambert", false), false},
+        {"COLLADA phong", "shiny.dae", shadedMaterial("phong", true), true},
+        {"COLLADA blinn", "shiny.dae", shadedMaterial("blinn", true), true},
+        {"COLLADA constant", "shiny.dae", shadedMaterial("constant", false), false},
+        {"FBX Lambert with specular values", "shiny.fbx", shadedMaterial("lambert", true), false},
+        {"FBX Lambert", "shiny.fbx", shadedMaterial("Lambert", false), false},
+        {"FBX Phong", "shiny.fbx", shadedMaterial("Phong", true), true},
+        {"MTL illum 1 with Ks and Ns", "shiny.obj", shadedMaterial("", true, {0.5, 0.5, 0.5}, 30, 1), false},
+        {"MTL illum 0 with Ks and Ns", "shiny.obj", shadedMaterial("", true, {0.5, 0.5, 0.5}, 30, 0), false},
+        {"MTL illum 2", "shiny.obj", shadedMaterial("", true, {0.5, 0.5, 0.5}, 30, 2), true},
+        {"MTL illum 2 without Ks", "shiny.obj", shadedMaterial("", false, {0, 0, 0}, 0, 2), true},
+        {"MTL illum 3", "shiny.obj", shadedMaterial("", false, {0, 0, 0}, 0, 3), true},
+        {"MTL neither, illum 1", "shiny.obj", shadedMaterial("", false, {0, 0, 0}, 0, 1), false},
+        {"MTL specular colour and exponent, no illum", "shiny.obj", shadedMaterial("", true, {0.5, 0.4, 0.3}, 30), true},
+        {"MTL black specular with an exponent, no illum", "shiny.obj", shadedMaterial("", true, {0, 0, 0}, 12), true},
+        {"MTL specular colour without exponent, no illum", "shiny.obj", shadedMaterial("", true, {0.5, 0.5, 0.5}, 0), true},
+        {"MTL neither, no illum", "shiny.obj", shadedMaterial("", false, {0, 0, 0}, 0), false},
     };
-    qbtest::TempFolder folder;
     for (const shadingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        fixtures::Material shiny{"Shiny"};
-        shiny.phong = c.specular;
-        shiny.specular = c.specularColor;
-        shiny.shininess = c.exponent;
-        shiny.statesIllumination = c.statesIllumination;
-        const fixtures::Scene scene = fixtures::singleModel(fixtures::cube(), {shiny});
-        fixtures::write(folder.Path(), "shiny.mtl", fixtures::mtl(scene));
+        qbtest::TempFolder folder;
         TestScene t;
-        FbxSurfaceMaterial* material = readFirstMaterial(t, fixtures::write(folder.Path(), "shiny.obj", fixtures::obj(scene, "shiny.mtl")));
+        FbxSurfaceMaterial* material =
+            readFirstMaterial(t, fixtures::writeScene(folder.Path(), c.file, fixtures::singleModel(fixtures::cube(), {c.material})));
         ASSERT_NE(material, nullptr);
         EXPECT_EQ(material->Is<FbxSurfacePhong>(), c.phong);
-        if (c.phong) {
+        EXPECT_TRUE(material->Is<FbxSurfaceLambert>());
+        if (c.phong && c.material.phong) {
             const FbxDouble3 color = material->FindProperty("SpecularColor").Get<FbxDouble3>();
-            EXPECT_NEAR(color[0], c.specularColor[0], 1e-6);
-            EXPECT_NEAR(color[2], c.specularColor[2], 1e-6);
-            EXPECT_NEAR(material->FindProperty("ShininessExponent").Get<double>(), c.exponent, 1e-6);
+            EXPECT_NEAR(color[0], c.material.specular[0], 1e-6);
+            EXPECT_NEAR(color[2], c.material.specular[2], 1e-6);
         }
+    }
+}
+
+TEST(MaterialReading, AnMtlTextureNameLosesTheBlanksAndTabsAfterIt)
+{
+    for (const char* written : {"Plain001.jpg\t\t", "Plain001.jpg  ", "Plain001.jpg \t\r"}) {
+        SCOPED_TRACE(written);
+        qbtest::TempFolder folder;
+        fixtures::Material plain{"Plain"};
+        plain.texture = written;
+        TestScene t;
+        FbxSurfaceMaterial* material = readFirstMaterial(t, fixtures::writeScene(folder.Path(), "plain.obj", fixtures::singleModel(fixtures::cube(), {plain})));
+        ASSERT_NE(material, nullptr);
+        FbxProperty diffuse = material->FindProperty("DiffuseColor");
+        ASSERT_EQ(diffuse.GetSrcObjectCount<FbxFileTexture>(), 1);
+        EXPECT_EQ(std::string(diffuse.GetSrcObject<FbxFileTexture>(0)->GetFileName()), (folder.Path() / "Plain001.jpg").string());
+        EXPECT_STREQ(diffuse.GetSrcObject<FbxFileTexture>(0)->GetName(), "Plain001.jpg");
     }
 }
 

@@ -1,6 +1,7 @@
 // What `hostsim import` answers: 0 only when a library part was saved; 1 when the import showed an
-// error alert or saved nothing. Paths that are no scene file are refused before anything reads
-// them, and nothing here ends hostsim by a signal or keeps it waiting.
+// error alert or saved nothing. Paths that are no scene file are refused before the reader is
+// started, with the reading's report lines before the alert, and nothing here ends hostsim by a
+// signal or keeps it waiting.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -18,8 +19,8 @@ namespace fs = std::filesystem;
 struct ImportCase {
     const char* name;
     int exitCode;
-    const char* says;    // a line the run must print
-    bool readsTheFile;   // whether the scene reader was reached
+    const char* says;  // a line the run must print
+    bool readFails;    // the reading's error lines come before the alert
 };
 
 // Makes the scene of each case in the folder and answers its path.
@@ -49,13 +50,13 @@ fs::path MakeScene(const std::string& name, const fs::path& folder)
 }
 
 const ImportCase importCases[] = {
-    {"Cube", 0, "Import was SUCCESSFUL", true},
-    {"DialogCancelled", 1, "the import saved no library part", true},
-    {"FolderNamedLikeAScene", 1, "Can not read the file", false},
-    {"Pipe", 1, "Can not read the file", false},
-    {"NullDevice", 1, "Can not read the file", false},
-    {"EndlessDevice", 1, "Can not read the file", false},
-    {"LinesOnly", 1, "No mesh could be imported from the file.", true},
+    {"Cube", 0, "Import was SUCCESSFUL", false},
+    {"DialogCancelled", 1, "the import saved no library part", false},
+    {"FolderNamedLikeAScene", 1, "Can not read the file", true},
+    {"Pipe", 1, "Can not read the file", true},
+    {"NullDevice", 1, "Can not read the file", true},
+    {"EndlessDevice", 1, "Can not read the file", true},
+    {"LinesOnly", 1, "No mesh could be imported from the file.", false},
     {"EmptyFile", 1, "Can not read the file", true},
     {"DamagedFbx", 1, "Can not read the file", true},
 };
@@ -79,7 +80,13 @@ TEST_P(ImportOutcome, ExitCodeTellsWhetherAPartWasSaved)
     EXPECT_FALSE(result.signalled) << result.output;
     EXPECT_EQ(result.exitCode, c.exitCode) << result.output;
     EXPECT_NE(result.output.find(c.says), std::string::npos) << result.output;
-    EXPECT_EQ(result.output.find("*** Init with file") != std::string::npos, c.readsTheFile) << result.output;
+    const size_t init = result.output.find("[report] Scenova - *** Init with file:" + scene.string() + "\n");
+    EXPECT_NE(init, std::string::npos) << result.output;
+    const size_t failed = result.output.find("[report] Scenova - ERROR: Call to FbxImporter::", init);
+    const size_t error = result.output.find("[report] Scenova - ERROR: Error returned: ", failed);
+    const size_t alert = result.output.find("[alert] Scenova - ERROR: Can not read the file.", error);
+    EXPECT_EQ(failed != std::string::npos && error != std::string::npos && alert != std::string::npos, c.readFails)
+        << result.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ImportOutcome, testing::ValuesIn(importCases),

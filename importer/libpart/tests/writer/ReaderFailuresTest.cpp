@@ -1,6 +1,7 @@
-// A scene reader that crashes, runs out of memory, stands still, is stopped, hands over a damaged
-// scene or is missing ends the import with the read-error alert and a report line that says which:
-// no part is written, the stored preferences stay as they were, and the host goes on to a next
+// A scene reader that crashes, runs out of memory, stands still, hands over a damaged scene or is
+// missing ends the import with the read-error alert and a report line that says which; the
+// user's stop ends it as quietly as a Cancel, with a line that says so. Either way no part is
+// written, the stored preferences stay as they were, and the host goes on to a next
 // import that succeeds. Damaged copies of the example scenes end the same way or import; the
 // host lives on either way.
 #include <gtest/gtest.h>
@@ -119,6 +120,42 @@ public:
     // succeeds.
     void expectFailedImportThenASuccess(const std::function<void()>& failingImport, const std::string& reason)
     {
+        expectNothingLeftThenASuccess(failingImport, [&](const Names& added) {
+            ASSERT_EQ(host->Alerts().size(), 2u);
+            EXPECT_EQ(host->Alerts()[1].title, "Scenova - ERROR");
+            EXPECT_EQ(host->Alerts()[1].largeText, readErrorText);
+            EXPECT_TRUE(std::any_of(added.begin(), added.end(), [&](const std::string& line) {
+                return line == "Scenova - ERROR: Error returned: " + reason ||
+                       line.rfind("Scenova - ERROR: Error returned: " + reason + " (", 0) == 0;
+            })) << ::testing::PrintToString(added);
+        });
+    }
+
+    // The user's stop ends the import as quietly as a Cancel: no alert, no error, one line.
+    void expectStoppedImportThenASuccess(const std::function<void()>& stoppedImport)
+    {
+        expectNothingLeftThenASuccess(stoppedImport, [&](const Names& added) {
+            EXPECT_EQ(host->Alerts().size(), 1u);
+            EXPECT_EQ(std::count(added.begin(), added.end(), "Scenova - Info: Reading the file was stopped."), 1)
+                << ::testing::PrintToString(added);
+            EXPECT_FALSE(std::any_of(added.begin(), added.end(), [](const std::string& line) {
+                return line.rfind("Scenova - ERROR", 0) == 0;
+            })) << ::testing::PrintToString(added);
+        });
+    }
+
+    qbtest::TempFolder temp;
+    fs::path library = temp.Path() / "library";
+    std::unique_ptr<sim::Host> host;
+    sim::AddOn* loaded = nullptr;
+
+private:
+    // After the cube's import: the import given shows what the check expects (given the report
+    // lines it added), leaves no part, the stored preferences and the library as they were, and
+    // the next import succeeds.
+    void expectNothingLeftThenASuccess(const std::function<void()>& failingImport,
+                                       const std::function<void(const Names&)>& expectShown)
+    {
         importTheCube();
         const auto preferences = storedPreferences();
         const auto libraryFiles = contentsBelow(library);
@@ -126,31 +163,20 @@ public:
 
         failingImport();
 
-        ASSERT_EQ(host->Alerts().size(), 2u);
-        EXPECT_EQ(host->Alerts()[1].title, "Scenova - ERROR");
-        EXPECT_EQ(host->Alerts()[1].largeText, readErrorText);
-        EXPECT_FALSE(host->Progress().open);
         const Names lines = reportLines();
-        const Names added(lines.begin() + std::ptrdiff_t(linesBefore), lines.end());
-        EXPECT_TRUE(std::any_of(added.begin(), added.end(),
-                                [&](const std::string& line) { return line == "Scenova - ERROR: Error returned: " + reason ||
-                                                                      line.rfind("Scenova - ERROR: Error returned: " + reason + " (", 0) == 0; }))
-            << ::testing::PrintToString(added);
+        expectShown(Names(lines.begin() + std::ptrdiff_t(linesBefore), lines.end()));
+        EXPECT_FALSE(host->Progress().open);
         EXPECT_FALSE(hasPart("crate"));
         EXPECT_EQ(storedPreferences(), preferences);
         EXPECT_EQ(contentsBelow(library), libraryFiles);
 
+        const size_t alertsAfterFailure = host->Alerts().size();
         import(writertest::ExampleScenes / "crate.obj");
         EXPECT_TRUE(hasPart("crate"));
-        ASSERT_EQ(host->Alerts().size(), 3u);
-        EXPECT_EQ(host->Alerts()[2].title, "Scenova");
+        ASSERT_EQ(host->Alerts().size(), alertsAfterFailure + 1);
+        EXPECT_EQ(host->Alerts().back().title, "Scenova");
         EXPECT_TRUE(host->User().Faults().empty());
     }
-
-    qbtest::TempFolder temp;
-    fs::path library = temp.Path() / "library";
-    std::unique_ptr<sim::Host> host;
-    sim::AddOn* loaded = nullptr;
 };
 
 // The test build of the reader with limits small enough for a test, installed for the code in
@@ -207,18 +233,16 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReaderFailures,
                              return name;
                          });
 
-TEST(ReaderFailuresInTheDeliverable, TheStopButtonEndsTheReaderAtOnce)
+TEST(ReaderFailuresInTheDeliverable, TheStopButtonEndsTheReaderAtOnceAndQuietly)
 {
     importingHost run;
     const fs::path faulty = QB_FAULTY_SCENE_READER;
     run.load(&faulty);
-    run.expectFailedImportThenASuccess(
-        [&] {
-            faultChosen fault("hang");
-            run.host->User().Push({{"do", "stopProcess"}});
-            run.import(writertest::ExampleScenes / "crate.obj");
-        },
-        "The scene reader was stopped");
+    run.expectStoppedImportThenASuccess([&] {
+        faultChosen fault("hang");
+        run.host->User().Push({{"do", "stopProcess"}});
+        run.import(writertest::ExampleScenes / "crate.obj");
+    });
 }
 
 TEST(ReaderFailuresInTheDeliverable, AReaderFoundBesideTheAddOnThatCrashesIsReported)
@@ -246,6 +270,23 @@ TEST(ReaderFailuresInTheDeliverable, AMissingReaderIsReported)
     const Names lines = run.reportLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), missing), 1) << ::testing::PrintToString(lines);
     EXPECT_FALSE(run.hasPart("crate"));
+}
+
+TEST(ReaderFailuresInTheDeliverable, AMissingSceneIsReportedAsReadingReportsAFileThatCannotBeOpened)
+{
+    importingHost run;
+    run.loadBuilt();
+    const fs::path gone = run.temp.Path() / "gone.obj";
+    run.import(gone);
+    ASSERT_EQ(run.host->Alerts().size(), 1u);
+    EXPECT_EQ(run.host->Alerts()[0].largeText, readErrorText);
+    const Names expected = {"Scenova - ", "Scenova - ************************************", "Scenova - *** Init with file:" + gone.string(),
+                            "Scenova - ERROR: Call to FbxImporter::Initialize() failed.",
+                            "Scenova - ERROR: Error returned: The file cannot be opened"};
+    const Names lines = run.reportLines();
+    EXPECT_NE(std::search(lines.begin(), lines.end(), expected.begin(), expected.end()), lines.end())
+        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(run.host->User().Faults().empty());
 }
 
 // Damaged copies of the example scenes, in each format: every byte flipped in turn at a few

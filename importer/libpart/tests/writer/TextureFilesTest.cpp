@@ -184,6 +184,21 @@ TEST(TextureFiles, AReplacementTeachesWhereTheOtherTexturesOfItsFolderAre)
     EXPECT_EQ(run.questions(), 2);
 }
 
+TEST(TextureFiles, TheReplacementFolderIsMatchedWithoutRegardToCase)
+{
+    textureRun run;
+    for (const char* name : {"tire.png", "wheel.png", "rim.png"})
+        run.image(run.temp() / "maps" / name);
+    run.host().User().Push(alertAnswer(1));
+    run.host().User().Push(pickFile(run.temp() / "maps" / "tire.png"));
+    run.copy({"C:\\MAPS\\TIRE.PNG", "C:\\MAPS\\WHEEL.PNG", "c:\\maps\\Rim.png"});
+    EXPECT_EQ(run.questions(), 1);
+    EXPECT_EQ(run.session.data.textures[1].sourcePath, (run.temp() / "maps" / "wheel.png").string());
+    EXPECT_EQ(run.session.data.textures[2].sourcePath, (run.temp() / "maps" / "rim.png").string());
+    EXPECT_EQ(run.copiedName(1), "wheel.png");
+    EXPECT_EQ(run.copiedName(2), "rim.png");
+}
+
 struct rememberCase {
     const char* oldPath;
     const char* newPath;
