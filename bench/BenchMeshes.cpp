@@ -1,71 +1,43 @@
 #include "BenchMeshes.hpp"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <numbers>
+
+#include "BenchMeshData.hpp"
+#include "BenchOutput.hpp"
 
 namespace {
 
-// Writes the lines of an OBJ file; a file that cannot be opened takes nothing, and written()
-// then answers false with the reason on standard error.
-class objWriter {
+// Takes a mesh's points and triangles (point indices from 0) as the shape makes them.
+class meshSink {
 public:
-    explicit objWriter(const std::filesystem::path& file) : path(file), out(std::fopen(file.c_str(), "w"))
-    {
-        if (!out) {
-            openError = errno;
-        }
-    }
-    ~objWriter()
-    {
-        if (out) {
-            std::fclose(out);
-        }
-    }
-    objWriter(const objWriter&) = delete;
-    objWriter& operator=(const objWriter&) = delete;
-
-    void vertex(double x, double y, double z)
-    {
-        if (out) {
-            std::fprintf(out, "v %.6f %.6f %.6f\n", x, y, z);
-        }
-    }
-    void triangle(long a, long b, long c)
-    {
-        if (out) {
-            std::fprintf(out, "f %ld %ld %ld\n", a, b, c);
-        }
-        ++triangles;
-    }
-    // Closes the file; false, with the reason on standard error, when it was not all written.
-    bool written()
-    {
-        if (!out) {
-            std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(openError));
-            return false;
-        }
-        const bool failed = std::ferror(out) != 0;
-        const bool closed = std::fclose(out) == 0;
-        out = nullptr;
-        if (failed || !closed) {
-            std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-            return false;
-        }
-        return true;
-    }
-    long triangles = 0;
-
-private:
-    std::filesystem::path path;
-    std::FILE* out;
-    int openError = 0;
+    virtual ~meshSink() = default;
+    virtual void point(double x, double y, double z) = 0;
+    virtual void triangle(long a, long b, long c) = 0;
 };
 
-// A flat grid of w x h squares, each split into two triangles.
-long writeGrid(long triangles, const std::filesystem::path& file)
+// Writes the lines of an OBJ file as they come.
+class objSink : public meshSink {
+public:
+    explicit objSink(const std::filesystem::path& file) : out(file) {}
+    void point(double x, double y, double z) override { out.print("v %.6f %.6f %.6f\n", x, y, z); }
+    void triangle(long a, long b, long c) override { out.print("f %ld %ld %ld\n", a + 1, b + 1, c + 1); }
+    benchOutput out;
+};
+
+// Keeps the mesh in memory.
+class memorySink : public meshSink {
+public:
+    void point(double x, double y, double z) override { mesh.points.insert(mesh.points.end(), {x, y, z}); }
+    void triangle(long a, long b, long c) override
+    {
+        mesh.triangles.insert(mesh.triangles.end(), {std::uint32_t(a), std::uint32_t(b), std::uint32_t(c)});
+    }
+    benchMeshData mesh;
+};
+
+// A flat grid of w x h squares, each split into two triangles; answers the triangles made.
+long makeGrid(long triangles, meshSink& sink)
 {
     const long squares = triangles / 2;
     long h = long(std::sqrt(double(squares)));
@@ -73,57 +45,85 @@ long writeGrid(long triangles, const std::filesystem::path& file)
         --h;
     }
     const long w = squares / h;
-    objWriter obj(file);
     for (long j = 0; j <= h; ++j) {
         for (long i = 0; i <= w; ++i) {
-            obj.vertex(double(i) * 0.01, double(j) * 0.01, 0.0);
+            sink.point(double(i) * 0.01, double(j) * 0.01, 0.0);
         }
     }
     for (long j = 0; j < h; ++j) {
         for (long i = 0; i < w; ++i) {
-            const long a = j * (w + 1) + i + 1;
-            obj.triangle(a, a + 1, a + w + 2);
-            obj.triangle(a, a + w + 2, a + w + 1);
+            const long a = j * (w + 1) + i;
+            sink.triangle(a, a + 1, a + w + 2);
+            sink.triangle(a, a + w + 2, a + w + 1);
         }
     }
-    return obj.written() ? obj.triangles : 0;
+    return 2 * w * h;
 }
 
-// A sphere of r latitude bands and 2r meridians, wound outward.
-long writeSphere(long triangles, const std::filesystem::path& file)
+// A sphere of r latitude bands and 2r meridians, wound outward; answers the triangles made.
+long makeSphere(long triangles, meshSink& sink)
 {
     const long bands = std::max(2L, long(std::lround(std::sqrt(double(triangles) / 4.0))) + 1);
     const long meridians = 2 * (bands - 1);
-    objWriter obj(file);
-    obj.vertex(0, 0, 1);
+    sink.point(0, 0, 1);
     for (long ring = 1; ring < bands; ++ring) {
         const double polar = std::numbers::pi * double(ring) / double(bands);
         for (long k = 0; k < meridians; ++k) {
             const double azimuth = 2.0 * std::numbers::pi * double(k) / double(meridians);
-            obj.vertex(std::sin(polar) * std::cos(azimuth), std::sin(polar) * std::sin(azimuth), std::cos(polar));
+            sink.point(std::sin(polar) * std::cos(azimuth), std::sin(polar) * std::sin(azimuth), std::cos(polar));
         }
     }
-    obj.vertex(0, 0, -1);
-    const long south = 2 + (bands - 1) * meridians;
-    auto at = [meridians](long ring, long k) { return 2 + (ring - 1) * meridians + (k % meridians); };
+    sink.point(0, 0, -1);
+    const long south = 1 + (bands - 1) * meridians;
+    auto at = [meridians](long ring, long k) { return 1 + (ring - 1) * meridians + (k % meridians); };
     for (long k = 0; k < meridians; ++k) {
-        obj.triangle(1, at(1, k), at(1, k + 1));
-        obj.triangle(south, at(bands - 1, k + 1), at(bands - 1, k));
+        sink.triangle(0, at(1, k), at(1, k + 1));
+        sink.triangle(south, at(bands - 1, k + 1), at(bands - 1, k));
     }
     for (long ring = 1; ring + 1 < bands; ++ring) {
         for (long k = 0; k < meridians; ++k) {
-            obj.triangle(at(ring, k), at(ring + 1, k), at(ring + 1, k + 1));
-            obj.triangle(at(ring, k), at(ring + 1, k + 1), at(ring, k + 1));
+            sink.triangle(at(ring, k), at(ring + 1, k), at(ring + 1, k + 1));
+            sink.triangle(at(ring, k), at(ring + 1, k + 1), at(ring, k + 1));
         }
     }
-    return obj.written() ? obj.triangles : 0;
+    return 2 * meridians * (bands - 1);
+}
+
+long makeShape(benchShape shape, long triangles, meshSink& sink)
+{
+    return shape == benchShape::grid ? makeGrid(triangles, sink) : makeSphere(triangles, sink);
 }
 
 }  // namespace
 
-long writeBenchMesh(benchShape shape, long triangles, const std::filesystem::path& file)
+long writeBenchMesh(benchShape shape, benchFormat format, long triangles, const std::filesystem::path& file)
 {
-    return shape == benchShape::grid ? writeGrid(triangles, file) : writeSphere(triangles, file);
+    if (format == benchFormat::obj) {
+        objSink obj(file);
+        const long made = makeShape(shape, triangles, obj);
+        return obj.out.written() ? made : 0;
+    }
+    memorySink memory;
+    const long made = makeShape(shape, triangles, memory);
+    const bool written = format == benchFormat::fbx ? writeBinaryFbx(memory.mesh, file)
+                         : format == benchFormat::dae ? exportByLibrary(memory.mesh, "collada", file)
+                                                      : exportByLibrary(memory.mesh, "3ds", file);
+    return written ? made : 0;
 }
 
 const char* shapeName(benchShape shape) { return shape == benchShape::grid ? "grid" : "sphere"; }
+
+const char* formatName(benchFormat format)
+{
+    switch (format) {
+    case benchFormat::obj:
+        return "obj";
+    case benchFormat::fbx:
+        return "fbx";
+    case benchFormat::dae:
+        return "dae";
+    case benchFormat::threeDs:
+        return "3ds";
+    }
+    return "";
+}

@@ -187,7 +187,7 @@ int main(int argc, char** argv)
                 "cpu");
     for (long size : sizes) {
         const std::filesystem::path file = folder / ("reader_bench-" + std::to_string(getpid()) + "-" + std::to_string(size) + ".obj");
-        const long triangles = writeBenchMesh(benchShape::grid, size, file);
+        const long triangles = writeBenchMesh(benchShape::grid, benchFormat::obj, size, file);
         measured bare, here, hereLarge, reader;
         for (int run = 0; run < repeats; ++run) {
             bare = bestOf(bare, measureInChild({"--measure", "bare", file.string()}));

@@ -1,23 +1,33 @@
-// scene_bench [--shape grid|sphere|both] [--sizes N,N,...] [--repeat R] [--folder DIR] [--hostsim FILE]
+// scene_bench [--case grid,sphere,formats,objects,textures] [--sizes N,N,...] [--formats obj,fbx,dae,3ds]
+//             [--naming distinct|shared|both] [--repeat R] [--folder DIR] [--hostsim FILE]
 //
-// For each size, writes an OBJ mesh of about N triangles and measures, each in a fresh process:
+// Writes scenes of growing size and measures, each in a fresh process:
 //   (a) a bare read of the file by the Open Asset Import Library, no post-processing;
-//   (b) Scenova's loadScene plus convertMeshes of the whole scene;
+//   (b) for the meshes, Scenova's loadScene plus convertMeshes of the whole scene;
 //   (c) the whole import as a user runs it: `hostsim import FILE` with the standard answers (the
 //       dialog ends with OK on the default settings) into a fresh library, preference and data
 //       folder, timed from the start of hostsim to its end. This includes the import command's
 //       fixed one-second pause while its process window shows, during which the reader program
-//       already reads the file.
+//       already reads the file. Of (c), the add-on's process (hostsim) and the reader program are
+//       measured apart: each one's processor time and peak memory.
+// The cases (a comma-separated list; grid and sphere unless told):
+//   grid, sphere: one mesh of N triangles (10,000, 100,000 and 1,000,000 unless told), in each
+//                 format of --formats (OBJ unless told);
+//   formats:      the grid of 1,000,000 triangles unless told, in OBJ, FBX, DAE and 3DS unless told
+//                 (3DS holds 65,535 vertices in a mesh, so a large grid is many meshes);
+//   objects:      N small objects (100, 1,000, 5,000, 10,000 and 50,000 unless told), each a cube of
+//                 12 triangles with its own "o" and its own material, in OBJ;
+//   textures:     the same with N textured materials (1,000 and 10,000 unless told), each texture a
+//                 small PNG of its own: with distinct file names, and all named diffuse.png in
+//                 folders of their own (--naming).
 // Each is run R times (3 unless told), taking turns; the shortest time and the largest peak
-// memory count. It prints the times, the peak memory and the ratios b/a and c/a, the import's
-// own time beyond the pause against the read ((c - 1 s) / a), the ratios of processor time (which
-// a loaded machine disturbs less, and which the pause does not use), and the time per triangle of
-// (b) and of (c) without the pause at each size against the one before. The machine's load
-// averages are printed at the start and at the end. The folder for the scene files (--folder,
-// the temporary folder unless told) is made when it does not exist.
+// memory count. A failed import is reported with how hostsim ended and the errors it showed. The
+// machine's load averages are printed at the start and at the end. The folder for the scene files
+// (--folder, the temporary folder unless told) is made when it does not exist.
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,9 +36,12 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 
 #include "BenchMeshes.hpp"
+#include "BenchScenes.hpp"
 #include "ChildMeasurement.hpp"
 #include "FbxScene.hpp"
 #include "scene/ImportSession.hpp"
@@ -38,6 +51,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using benchClock = std::chrono::steady_clock;
 
 // The import command waits this long while its process window shows.
@@ -97,16 +111,38 @@ int measureScenova(const char* file)
     return 0;
 }
 
-std::vector<long> parseSizes(const char* text)
+template <class Item>
+std::vector<Item> parseList(const std::string& text, Item (*parse)(const std::string&))
 {
-    std::vector<long> sizes;
+    std::vector<Item> items;
     std::stringstream list(text);
-    std::string item;
-    while (std::getline(list, item, ',')) {
-        sizes.push_back(std::stol(item));
+    for (std::string item; std::getline(list, item, ',');) {
+        items.push_back(parse(item));
     }
-    return sizes;
+    return items;
 }
+
+long parseSize(const std::string& text) { return std::stol(text); }
+std::string parseName(const std::string& text) { return text; }
+
+benchFormat parseFormat(const std::string& text)
+{
+    for (benchFormat format : {benchFormat::obj, benchFormat::fbx, benchFormat::dae, benchFormat::threeDs}) {
+        if (text == formatName(format)) {
+            return format;
+        }
+    }
+    throw std::invalid_argument("no format " + text);
+}
+
+// The whole import, with the add-on's process and the reader program apart.
+struct importMeasurement {
+    childMeasurement whole;
+    double addOnCpu = 0.0;
+    long addOnKilobytes = 0;
+    double readerCpu = 0.0;
+    long readerKilobytes = 0;
+};
 
 // The best of several runs: the shortest time, the largest peak.
 childMeasurement bestOf(const childMeasurement& a, const childMeasurement& b)
@@ -115,14 +151,24 @@ childMeasurement bestOf(const childMeasurement& a, const childMeasurement& b)
         return a.ok ? a : b;
     }
     return childMeasurement{true, std::min(a.seconds, b.seconds), std::min(a.cpuSeconds, b.cpuSeconds),
-                            std::max(a.peakKilobytes, b.peakKilobytes)};
+                            std::max(a.peakKilobytes, b.peakKilobytes), ""};
 }
 
-bool holdsFile(const std::filesystem::path& folder, const std::string& name)
+importMeasurement bestOf(const importMeasurement& a, const importMeasurement& b)
+{
+    if (!a.whole.ok || !b.whole.ok) {
+        return a.whole.ok ? a : b;
+    }
+    return importMeasurement{bestOf(a.whole, b.whole), std::min(a.addOnCpu, b.addOnCpu),
+                             std::max(a.addOnKilobytes, b.addOnKilobytes), std::min(a.readerCpu, b.readerCpu),
+                             std::max(a.readerKilobytes, b.readerKilobytes)};
+}
+
+bool holdsFile(const fs::path& folder, const std::string& name)
 {
     std::error_code ec;
-    for (auto entry = std::filesystem::recursive_directory_iterator(folder, ec);
-         !ec && entry != std::filesystem::recursive_directory_iterator(); entry.increment(ec)) {
+    for (auto entry = fs::recursive_directory_iterator(folder, ec); !ec && entry != fs::recursive_directory_iterator();
+         entry.increment(ec)) {
         if (entry->path().filename() == name) {
             return true;
         }
@@ -130,33 +176,76 @@ bool holdsFile(const std::filesystem::path& folder, const std::string& name)
     return false;
 }
 
-// One whole import by hostsim into folders of its own; it counts only when the part's 3D script
-// was written.
-childMeasurement measureWholeImport(const std::string& hostsim, const std::filesystem::path& scene,
-                                    const std::filesystem::path& folder)
+// What hostsim showed of a failed import: its errors and alerts, the last few of them.
+std::string importErrors(const fs::path& output)
 {
-    std::string pattern = (folder / "scene_bench-import-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        return {};
+    std::ifstream in(output);
+    std::vector<std::string> shown;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("ERROR") != std::string::npos || line.rfind("[alert]", 0) == 0 || line.rfind("hostsim:", 0) == 0) {
+            shown.push_back(line);
+        }
     }
-    const std::filesystem::path work = pattern;
-    childMeasurement result = measureProgram(hostsim, {"import", scene.string(), "--library", (work / "library").string(),
-                                                       "--prefs", (work / "prefs").string(), "--data",
-                                                       (work / "data").string()});
-    result.ok = result.ok && holdsFile(work / "library", "3d.gdl");
+    std::string text;
+    for (size_t index = shown.size() > 4 ? shown.size() - 4 : 0; index < shown.size(); ++index) {
+        text += "\n             " + shown[index];
+    }
+    return text;
+}
+
+struct benchSetup {
+    std::vector<std::string> cases = {"grid", "sphere"};
+    std::vector<long> sizes;  // empty: each case's own
+    std::vector<benchFormat> formats;  // empty: each case's own
+    std::vector<textureNaming> namings = {textureNaming::distinct, textureNaming::shared};
+    int repeats = 3;
+    fs::path folder;
+    std::string hostsim;
+};
+
+// One whole import by hostsim into folders of its own; it counts only when the part's 3D script
+// was written. The add-on's process and the reader program are measured apart by the usage
+// library loaded into hostsim.
+importMeasurement measureWholeImport(const benchSetup& setup, const fs::path& scene)
+{
+    importMeasurement result;
+    std::string pattern = (setup.folder / "scene_bench-import-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        result.whole.failure = "cannot make a folder in " + setup.folder.string();
+        return result;
+    }
+    const fs::path work = pattern;
+    const fs::path usage = work / "usage";
+    result.whole = measureProgram(setup.hostsim,
+                                  {"import", scene.string(), "--library", (work / "library").string(), "--prefs",
+                                   (work / "prefs").string(), "--data", (work / "data").string()},
+                                  {"LD_PRELOAD=" QB_USAGE_LIBRARY, "SCENE_BENCH_USAGE=" + usage.string()},
+                                  (work / "hostsim.out").string());
+    if (result.whole.ok && !holdsFile(work / "library", "3d.gdl")) {
+        result.whole.ok = false;
+        result.whole.failure = "no 3D script was written";
+    }
+    if (!result.whole.ok) {
+        result.whole.failure += importErrors(work / "hostsim.out");
+    }
+    std::ifstream usageIn(usage);
+    if (result.whole.ok && !(usageIn >> result.addOnCpu >> result.addOnKilobytes >> result.readerCpu >> result.readerKilobytes)) {
+        result.whole.ok = false;
+        result.whole.failure = "hostsim did not leave its usage";
+    }
     std::error_code ec;
-    std::filesystem::remove_all(work, ec);
+    fs::remove_all(work, ec);
     return result;
 }
 
-double megabytes(const childMeasurement& measurement) { return double(measurement.peakKilobytes) / 1024.0; }
+double megabytes(long kilobytes) { return double(kilobytes) / 1024.0; }
 
-// " (x1.23)" against the figure of the size before, when there is one.
-std::string growthText(double perTriangle, double previous)
+// " (x1.23)" against the figure before, when there is one.
+std::string growthText(double perItem, double previous)
 {
     char text[32] = "";
     if (previous > 0.0) {
-        std::snprintf(text, sizeof text, " (x%.2f)", perTriangle / previous);
+        std::snprintf(text, sizeof text, " (x%.2f)", perItem / previous);
     }
     return text;
 }
@@ -169,58 +258,167 @@ void printLoad(const char* when)
     }
 }
 
-struct benchSetup {
-    std::vector<long> sizes;
-    int repeats = 3;
-    std::filesystem::path folder;
-    std::string hostsim;
+// One scene of a series: how to write it and what it is.
+struct benchScene {
+    std::string series;  // the row's name: "grid obj", "objects", "textures diffuse.png" ...
+    long size;  // triangles, objects or textured materials
+    bool converts;  // whether (b) is measured
+    std::string fileName;
+    // Writes the scene into the folder; answers the number of items written, 0 when it could not.
+    long (*write)(const benchScene& scene, const fs::path& file);
+    benchShape shape = benchShape::grid;
+    benchFormat format = benchFormat::obj;
+    textureNaming naming = textureNaming::none;
 };
 
-void benchShapeAt(benchShape shape, const benchSetup& setup)
+long writeMeshScene(const benchScene& scene, const fs::path& file) { return writeBenchMesh(scene.shape, scene.format, scene.size, file); }
+long writeObjects(const benchScene& scene, const fs::path& file)
 {
-    std::printf("\n%s: time in seconds, peak memory in MB; cpu: processor time (the pause uses none)\n", shapeName(shape));
-    std::printf("%10s | %7s %6s | %7s %6s | %7s %6s | %5s %5s %5s | %5s %5s %7s %5s | %s\n", "triangles", "a: time", "a: MB",
-                "b: time", "b: MB", "c: time", "c: MB", "b/a", "b/a", "b/a", "c/a", "c/a", "(c-1)/a", "c/a",
-                "us/triangle: b, c-1 (vs previous)");
-    std::printf("%10s | %7s %6s | %7s %6s | %7s %6s | %5s %5s %5s | %5s %5s %7s %5s |\n", "", "", "", "", "", "", "", "time",
-                "cpu", "peak", "time", "peak", "time", "cpu");
-    double previousRead = 0.0;
-    double previousImport = 0.0;
-    for (long size : setup.sizes) {
-        const std::filesystem::path file =
-            setup.folder / (std::string(shapeName(shape)) + "-" + std::to_string(size) + ".obj");
-        const long triangles = writeBenchMesh(shape, size, file);
-        if (triangles == 0) {
-            std::printf("%10ld | the scene file could not be written\n", size);
-            continue;
-        }
-        childMeasurement bare, scenova, whole;
-        for (int run = 0; run < setup.repeats; ++run) {
-            bare = bestOf(bare, measureInChild({"--measure", "bare", file.string()}));
-            scenova = bestOf(scenova, measureInChild({"--measure", "scenova", file.string()}));
-            whole = bestOf(whole, measureWholeImport(setup.hostsim, file, setup.folder));
-        }
-        std::filesystem::remove(file);
-        if (!bare.ok || !scenova.ok || !whole.ok) {
-            std::printf("%10ld | measurement failed:%s%s%s\n", triangles, bare.ok ? "" : " a", scenova.ok ? "" : " b",
-                        whole.ok ? "" : " c");
-            continue;
-        }
-        const double importWork = whole.seconds - importPauseSeconds;
-        const double readPerTriangle = scenova.seconds / double(triangles) * 1e6;
-        const double importPerTriangle = importWork / double(triangles) * 1e6;
-        std::printf("%10ld | %7.3f %6.1f | %7.3f %6.1f | %7.3f %6.1f | %5.2f %5.2f %5.2f | %5.2f %5.2f %7.2f %5.2f | %.3f%s, "
-                    "%.3f%s\n",
-                    triangles, bare.seconds, megabytes(bare), scenova.seconds, megabytes(scenova), whole.seconds,
-                    megabytes(whole), scenova.seconds / bare.seconds, scenova.cpuSeconds / bare.cpuSeconds,
-                    megabytes(scenova) / megabytes(bare), whole.seconds / bare.seconds, megabytes(whole) / megabytes(bare),
-                    importWork / bare.seconds, whole.cpuSeconds / bare.cpuSeconds, readPerTriangle,
-                    growthText(readPerTriangle, previousRead).c_str(), importPerTriangle,
-                    growthText(importPerTriangle, previousImport).c_str());
-        std::fflush(stdout);
-        previousRead = readPerTriangle;
-        previousImport = importPerTriangle;
+    return writeObjectScene(scene.size, scene.naming, file) > 0 ? scene.size : 0;
+}
+
+void printHeader(const char* caseName)
+{
+    std::printf("\n%s: time in seconds, peak memory in MB; c: add-on is hostsim's own process, reader the reader program's\n",
+                caseName);
+    std::printf("%-26s %10s | %7s %6s | %7s %5s | %7s %5s %7s | %7s %7s %7s %5s | %s\n", "scene", "items", "a: time", "a: MB",
+                "b: time", "b/a", "c: time", "c/a", "(c-1)/a", "add-on", "add-on", "reader", "peak", "us per item: c-1, add-on cpu");
+    std::printf("%-26s %10s | %7s %6s | %7s %5s | %7s %5s %7s | %7s %7s %7s %5s | %s\n", "", "", "", "", "", "", "", "", "",
+                "cpu s", "MB", "MB", "a-o/r", "(vs previous)");
+}
+
+// Per series, the figures per item of the size before.
+struct previousFigures {
+    double importPerItem = 0.0;
+    double addOnCpuPerItem = 0.0;
+};
+
+void benchOne(const benchScene& scene, const benchSetup& setup, previousFigures& previous)
+{
+    const fs::path folder = setup.folder / ("scene_bench-" + std::to_string(getpid()) + "-" + std::to_string(scene.size));
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    fs::create_directories(folder, ec);
+    const fs::path file = folder / scene.fileName;
+    const long items = scene.write(scene, file);
+    if (items == 0) {
+        std::printf("%-26s %10ld | the scene could not be written\n", scene.series.c_str(), scene.size);
+        fs::remove_all(folder, ec);
+        return;
     }
+    childMeasurement bare, scenova;
+    importMeasurement whole;
+    for (int run = 0; run < setup.repeats; ++run) {
+        bare = bestOf(bare, measureInChild({"--measure", "bare", file.string()}));
+        if (scene.converts) {
+            scenova = bestOf(scenova, measureInChild({"--measure", "scenova", file.string()}));
+        }
+        whole = bestOf(whole, measureWholeImport(setup, file));
+    }
+    fs::remove_all(folder, ec);
+    std::printf("%-26s %10ld | ", scene.series.c_str(), items);
+    if (!bare.ok || (scene.converts && !scenova.ok) || !whole.whole.ok) {
+        std::printf("measurement failed:%s%s%s%s%s\n", bare.ok ? "" : " (a) ", bare.failure.c_str(),
+                    !scene.converts || scenova.ok ? "" : " (b) ", scenova.failure.c_str(),
+                    whole.whole.ok ? "" : (" (c) import failed: " + whole.whole.failure).c_str());
+        std::fflush(stdout);
+        return;
+    }
+    char converted[32] = "      -     -";
+    if (scene.converts) {
+        std::snprintf(converted, sizeof converted, "%7.3f %5.2f", scenova.seconds, scenova.seconds / bare.seconds);
+    }
+    const double importWork = whole.whole.seconds - importPauseSeconds;
+    const double importPerItem = importWork / double(items) * 1e6;
+    const double addOnCpuPerItem = whole.addOnCpu / double(items) * 1e6;
+    std::printf("%7.3f %6.1f | %s | %7.3f %5.2f %7.2f | %7.3f %7.1f %7.1f %5.2f | %.3f%s, %.3f%s\n", bare.seconds,
+                megabytes(bare.peakKilobytes), converted, whole.whole.seconds, whole.whole.seconds / bare.seconds,
+                importWork / bare.seconds, whole.addOnCpu, megabytes(whole.addOnKilobytes), megabytes(whole.readerKilobytes),
+                double(whole.addOnKilobytes) / double(std::max(1L, whole.readerKilobytes)), importPerItem,
+                growthText(importPerItem, previous.importPerItem).c_str(), addOnCpuPerItem,
+                growthText(addOnCpuPerItem, previous.addOnCpuPerItem).c_str());
+    std::fflush(stdout);
+    previous = {importPerItem, addOnCpuPerItem};
+}
+
+// The scenes of one case, in the order they are measured: by variant, then by size.
+std::vector<benchScene> scenesOf(const std::string& caseName, const benchSetup& setup)
+{
+    auto sizesOr = [&setup](std::vector<long> own) { return setup.sizes.empty() ? own : setup.sizes; };
+    std::vector<benchScene> scenes;
+    if (caseName == "grid" || caseName == "sphere" || caseName == "formats") {
+        const benchShape shape = caseName == "sphere" ? benchShape::sphere : benchShape::grid;
+        const bool all = caseName == "formats";
+        const std::vector<benchFormat> formats =
+            !setup.formats.empty() ? setup.formats
+            : all ? std::vector{benchFormat::obj, benchFormat::fbx, benchFormat::dae, benchFormat::threeDs}
+                  : std::vector{benchFormat::obj};
+        for (benchFormat format : formats) {
+            for (long size : sizesOr(all ? std::vector<long>{1000000} : std::vector<long>{10000, 100000, 1000000})) {
+                benchScene scene{std::string(shapeName(shape)) + " " + formatName(format), size, true,
+                                 std::string(shapeName(shape)) + "." + formatName(format), writeMeshScene};
+                scene.shape = shape;
+                scene.format = format;
+                scenes.push_back(scene);
+            }
+        }
+    } else if (caseName == "objects") {
+        for (long size : sizesOr({100, 1000, 5000, 10000, 50000})) {
+            scenes.push_back(benchScene{"objects", size, false, "objects.obj", writeObjects});
+        }
+    } else if (caseName == "textures") {
+        for (textureNaming naming : setup.namings) {
+            for (long size : sizesOr({1000, 10000})) {
+                benchScene scene{std::string("textures, ") + namingName(naming), size, false, "textured.obj", writeObjects};
+                scene.naming = naming;
+                scenes.push_back(scene);
+            }
+        }
+    }
+    return scenes;
+}
+
+const char* usage =
+    "usage: scene_bench [--case grid,sphere,formats,objects,textures] [--sizes N,N,...] [--formats obj,fbx,dae,3ds]\n"
+    "                   [--naming distinct|shared|both] [--repeat R] [--folder DIR] [--hostsim FILE]\n";
+
+// Reads the options into the setup; false when one is not known or its value does not fit.
+bool readOptions(int argc, char** argv, benchSetup& setup)
+{
+    try {
+        for (int index = 1; index < argc; index += 2) {
+            const std::string option = argv[index];
+            if (index + 1 >= argc) {
+                return false;
+            }
+            const std::string value = argv[index + 1];
+            if (option == "--case") {
+                setup.cases = parseList(value, parseName);
+            } else if (option == "--sizes") {
+                setup.sizes = parseList(value, parseSize);
+            } else if (option == "--formats") {
+                setup.formats = parseList(value, parseFormat);
+            } else if (option == "--naming" && (value == "distinct" || value == "shared" || value == "both")) {
+                setup.namings = value == "distinct" ? std::vector{textureNaming::distinct}
+                                : value == "shared" ? std::vector{textureNaming::shared}
+                                                    : std::vector{textureNaming::distinct, textureNaming::shared};
+            } else if (option == "--repeat") {
+                setup.repeats = std::max(1, std::stoi(value));
+            } else if (option == "--folder") {
+                setup.folder = value;
+            } else if (option == "--hostsim") {
+                setup.hostsim = value;
+            } else {
+                return false;
+            }
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    const char* cases[] = {"grid", "sphere", "formats", "objects", "textures"};
+    return std::all_of(setup.cases.begin(), setup.cases.end(), [&cases](const std::string& name) {
+        return std::find(std::begin(cases), std::end(cases), name) != std::end(cases);
+    });
 }
 
 }  // namespace
@@ -231,40 +429,27 @@ int main(int argc, char** argv)
         return std::strcmp(argv[2], "bare") == 0 ? measureBareRead(argv[3]) : measureScenova(argv[3]);
     }
     benchSetup setup;
-    setup.sizes = {10000, 100000, 1000000};
-    setup.folder = std::filesystem::temp_directory_path();
+    setup.folder = fs::temp_directory_path();
     setup.hostsim = QB_HOSTSIM;
-    std::vector<benchShape> shapes = {benchShape::grid, benchShape::sphere};
-    for (int index = 1; index + 1 < argc; index += 2) {
-        const std::string option = argv[index];
-        const std::string value = argv[index + 1];
-        if (option == "--sizes") {
-            setup.sizes = parseSizes(value.c_str());
-        } else if (option == "--shape") {
-            shapes = value == "grid" ? std::vector{benchShape::grid} : value == "sphere" ? std::vector{benchShape::sphere} : shapes;
-        } else if (option == "--repeat") {
-            setup.repeats = std::max(1, std::stoi(value));
-        } else if (option == "--folder") {
-            setup.folder = value;
-        } else if (option == "--hostsim") {
-            setup.hostsim = value;
-        } else {
-            std::fprintf(stderr, "usage: scene_bench [--shape grid|sphere|both] [--sizes N,N,...] [--repeat R] [--folder DIR] "
-                                 "[--hostsim FILE]\n");
-            return 2;
-        }
+    if (!readOptions(argc, argv, setup)) {
+        std::fputs(usage, stderr);
+        return 2;
     }
     // The scene files go into the folder, which is made when it does not exist yet.
     std::error_code folderError;
-    std::filesystem::create_directories(setup.folder, folderError);
-    if (!std::filesystem::is_directory(setup.folder, folderError)) {
+    fs::create_directories(setup.folder, folderError);
+    if (!fs::is_directory(setup.folder, folderError)) {
         std::fprintf(stderr, "scene_bench: %s: not a folder and cannot be made one%s%s\n", setup.folder.c_str(),
                      folderError ? ": " : "", folderError ? folderError.message().c_str() : "");
         return 2;
     }
     printLoad("at start");
-    for (benchShape shape : shapes) {
-        benchShapeAt(shape, setup);
+    for (const std::string& caseName : setup.cases) {
+        printHeader(caseName.c_str());
+        std::map<std::string, previousFigures> previous;
+        for (const benchScene& scene : scenesOf(caseName, setup)) {
+            benchOne(scene, setup, previous[scene.series]);
+        }
     }
     printLoad("at end");
     return 0;

@@ -34,6 +34,8 @@ importSession::~importSession()
     sceneItems.clear();
     data.meshes.clear();
     data.textures.clear();
+    data.textureOfPath.clear();
     data.materials.clear();
+    data.materialOfId.clear();
     scenePath.clear();
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "GSRoot/GSTypes.hpp"
@@ -84,7 +85,9 @@ struct sceneData {
     UInt8 boundsValid = 0;
     double bounds[6] = {0, 0, 0, 0, 0, 0};  // min x, y, z, max x, y, z
     std::vector<materialRecord> materials;
+    std::unordered_map<Int64, Int32> materialOfId;  // fbxUniqueId: the index of its entry in materials
     std::vector<textureRecord> textures;
+    std::unordered_map<std::string, Int32> textureOfPath;  // sourcePath: the index of its entry in textures
     std::vector<meshRecord> meshes;
 };
 

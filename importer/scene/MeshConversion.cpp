@@ -3,8 +3,10 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "FbxMesh.hpp"
 #include "FbxScene.hpp"
 #include "scene/MeshConversionSteps.hpp"
+#include "scene/SceneItems.hpp"
 
 namespace {
 
@@ -39,9 +41,15 @@ void convertMeshes(importSession& session, FbxNode* node, const transform3D& sca
     if (!node || !session.fbxScene) {
         return;
     }
-    conversionWalk walk{session, meshConversionSettings::from(*session.prefs), scale, {}};
-    for (size_t index = 0; index < session.sceneItems.size(); ++index) {
-        walk.itemOfNode.emplace(session.sceneItems[index].node, Int32(index));
-    }
+    conversionWalk walk{session, meshConversionSettings::from(*session.prefs), scale, sceneItemsByNode(session)};
     convertChildren(walk, node);
+}
+
+void releaseSceneGeometry(importSession& session)
+{
+    for (const sceneItem& item : session.sceneItems) {
+        if (FbxMesh* mesh = item.node->GetMesh()) {
+            mesh->Reset();
+        }
+    }
 }

@@ -5,3 +5,6 @@
 // Converts the chosen mesh children of the node, then recurses into every child, depth first.
 // The scale transform is applied last to every vertex.
 void convertMeshes(importSession& session, FbxNode* node, const transform3D& scale);
+// Lets go of the geometry of the scene items' meshes once they are converted: what is written
+// after stands on the mesh records, the nodes' names and the materials alone.
+void releaseSceneGeometry(importSession& session);

@@ -15,6 +15,13 @@ constexpr double maximumNgonExtent = 8e-4;   // metres off the polygon's plane f
 constexpr double flatInnerEdgeExtent = 1e-4;  // below it, a split polygon counts as flat
 constexpr double smallestNormal = 1e-7;
 
+// A polygon's material: its index in the scene's materials, and the position of that material
+// among the mesh's own (in the order they are first met).
+struct polygonMaterial {
+    Int32 index = 0;
+    Int32 ofMesh = 0;
+};
+
 // The scene material of each material slot of the mesh, turned into a material index once per
 // slot. Slots are looked up on the node, then on the node that carried the mesh first.
 class materialSlots {
@@ -39,7 +46,7 @@ public:
         }
     }
 
-    Int32 indexFor(Int32 polygon)
+    polygonMaterial materialFor(Int32 polygon)
     {
         if (slotCount == 0) {
             return materialOf(-1);
@@ -48,46 +55,51 @@ public:
     }
 
 private:
-    Int32 materialOf(int slot)
+    polygonMaterial materialOf(int slot)
     {
         if (hasLast && slot == lastSlot) {
-            return lastIndex;
+            return last;
         }
-        auto known = indexOfSlot.find(slot);
-        if (known == indexOfSlot.end()) {
+        auto known = materialOfSlot.find(slot);
+        if (known == materialOfSlot.end()) {
             FbxSurfaceMaterial* material = nullptr;
             for (size_t node = 0; node < nodes.size() && !material; ++node) {
                 material = nodes[node]->GetMaterial(slot);
             }
-            known = indexOfSlot.emplace(slot, materialIndexFor(pass.session.data, pass.session, material)).first;
+            const Int32 index = materialIndexFor(pass.session.data, pass.session, material);
+            const Int32 ofMesh = positionOfMaterial.emplace(index, Int32(positionOfMaterial.size())).first->second;
+            known = materialOfSlot.emplace(slot, polygonMaterial{index, ofMesh}).first;
         }
         hasLast = true;
         lastSlot = slot;
-        lastIndex = known->second;
-        return lastIndex;
+        last = known->second;
+        return last;
     }
 
     polygonPass& pass;
     const std::vector<int>* slotOfPolygon = nullptr;
     Int32 slotCount = 0;
     std::vector<FbxNode*> nodes;
-    std::unordered_map<int, Int32> indexOfSlot;
-    bool hasLast = false;  // the slot looked up last, and its material index
+    std::unordered_map<int, polygonMaterial> materialOfSlot;
+    std::unordered_map<Int32, Int32> positionOfMaterial;  // material index: its position among the mesh's
+    bool hasLast = false;  // the slot looked up last, and its material
     int lastSlot = 0;
-    Int32 lastIndex = 0;
+    polygonMaterial last;
 };
 
-// Appends the polygon to the chain of polygons of its material.
-void chainPolygon(meshRecord& record, std::vector<Int32>& entryOfMaterial, Int32 material, Int32 polygon)
+// Appends the polygon to the chain of polygons of its material; `entryOfMaterial` holds, per
+// material of the mesh, its entry in the record's material lists (-1: none yet).
+void chainPolygon(meshRecord& record, std::vector<Int32>& entryOfMaterial, polygonMaterial material, Int32 polygon)
 {
-    if (entryOfMaterial.size() <= size_t(material)) {
-        entryOfMaterial.resize(size_t(material) + 1, -1);
+    if (entryOfMaterial.size() <= size_t(material.ofMesh)) {
+        entryOfMaterial.resize(size_t(material.ofMesh) + 1, -1);
     }
-    if (entryOfMaterial[material] < 0) {
-        entryOfMaterial[material] = Int32(record.materialLists.size());
-        record.materialLists.push_back(materialListEntry{material, polygon, -1});
+    Int32& entryIndex = entryOfMaterial[size_t(material.ofMesh)];
+    if (entryIndex < 0) {
+        entryIndex = Int32(record.materialLists.size());
+        record.materialLists.push_back(materialListEntry{material.index, polygon, -1});
     }
-    materialListEntry& entry = record.materialLists[entryOfMaterial[material]];
+    materialListEntry& entry = record.materialLists[size_t(entryIndex)];
     if (entry.lastPolygon >= 0) {
         record.nextInMaterial[entry.lastPolygon] = polygon;
     }
@@ -151,16 +163,16 @@ public:
         record.polygonStart[p] = Int32(record.polygons.size());
         record.uvStart[p] = Int32(record.uvs.size());
         const Int32 sign = topology.sign[p] * pass.orientation;
-        const Int32 material = slots.indexFor(p);
+        const polygonMaterial material = slots.materialFor(p);
         chainPolygon(record, entryOfMaterial, material, p);
         traverse(p, sign);
         appendNormal(p, sign);
         const double extent = polygonExtentAlongNormal(polygon.points);
         if (!revisitsACorner() && isPolygonPlanar(polygon.points, planarToleranceAngle) && extent <= maximumNgonExtent) {
-            writeNgon(p, material);
+            writeNgon(p, material.index);
             ++number;
         } else {
-            writeTriangles(p, material, !(extent < flatInnerEdgeExtent && !pass.settings.planarEdgesSoft));
+            writeTriangles(p, material.index, !(extent < flatInnerEdgeExtent && !pass.settings.planarEdgesSoft));
         }
     }
 
@@ -282,7 +294,7 @@ private:
     const FbxLayerElementUV* uvElement;
     const int* polygonVertices;
     bool withUvs = false;
-    std::vector<Int32> entryOfMaterial;
+    std::vector<Int32> entryOfMaterial;  // per material of the mesh (polygonMaterial::ofMesh)
     traversedPolygon polygon;
     std::vector<vector3D> seenPositions;
     Int32 number = 1;

@@ -29,14 +29,14 @@ void collectMeshNodes(importSession& session, FbxNode* node)
     }
 }
 
-Int32 sceneItemIndex(const importSession& session, const FbxNode* node)
+std::unordered_map<const FbxNode*, Int32> sceneItemsByNode(const importSession& session)
 {
+    std::unordered_map<const FbxNode*, Int32> itemOfNode;
+    itemOfNode.reserve(session.sceneItems.size());
     for (size_t index = 0; index < session.sceneItems.size(); ++index) {
-        if (session.sceneItems[index].node == node) {
-            return Int32(index);
-        }
+        itemOfNode.emplace(session.sceneItems[index].node, Int32(index));
     }
-    return -1;
+    return itemOfNode;
 }
 
 void sceneBoundingBox(importSession& session)

@@ -1,14 +1,15 @@
 // The scene's mesh nodes as scene items, and the extents of the chosen ones.
 #pragma once
 #include <array>
+#include <unordered_map>
 
 #include "scene/ImportSession.hpp"
 
 // Appends one scene item per mesh node below the node (null: the scene's root), depth first,
 // children in order.
 void collectMeshNodes(importSession& session, FbxNode* node);
-// The position of the item of that node, searching from the start; -1 when none has it.
-Int32 sceneItemIndex(const importSession& session, const FbxNode* node);
+// The position of the first item of each node that has one, made once for many look-ups.
+std::unordered_map<const FbxNode*, Int32> sceneItemsByNode(const importSession& session);
 // Recomputes the totals and the bounding box of the chosen scene items with polygons.
 void sceneBoundingBox(importSession& session);
 // The box's sizes in the order the dialog shows them: along Z, along X, along Y.

@@ -110,11 +110,11 @@ std::string texturePathOf(const importSession& session, const FbxFileTexture& te
 Int32 materialIndexFor(sceneData& data, const importSession& session, FbxSurfaceMaterial* material)
 {
     const Int64 key = material ? Int64(material->GetUniqueID()) : -1;
-    for (size_t index = 0; index < data.materials.size(); ++index) {
-        if (data.materials[index].fbxUniqueId == key) {
-            return Int32(index);
-        }
+    const auto known = data.materialOfId.find(key);
+    if (known != data.materialOfId.end()) {
+        return known->second;
     }
+    data.materialOfId.emplace(key, Int32(data.materials.size()));
     materialRecord record = materialDefaults();
     record.fbxUniqueId = key;
     record.fbxMaterial = material;
@@ -151,10 +151,9 @@ Int32 materialIndexFor(sceneData& data, const importSession& session, FbxSurface
 
 Int32 textureIndexFor(sceneData& data, const std::string& path)
 {
-    for (size_t index = 0; index < data.textures.size(); ++index) {
-        if (data.textures[index].sourcePath == path) {
-            return Int32(index);
-        }
+    const auto [known, added] = data.textureOfPath.emplace(path, Int32(data.textures.size()));
+    if (!added) {
+        return known->second;
     }
     textureRecord record;
     record.sourcePath = path;

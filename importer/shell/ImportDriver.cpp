@@ -58,6 +58,7 @@ void importScene(importSession& session)
     HostSetProgressPhase("Scenova is working...", session.meshItemCount + 1);
     if (session.fbxScene) {
         convertMeshes(session, session.fbxScene->GetRootNode(), scaleTransform);
+        releaseSceneGeometry(session);
     }
     if (session.data.meshes.empty() && !everyItemLeftOut(session)) {
         // No polygon survived the conversion: nothing is written, and the user is told so.

@@ -60,6 +60,7 @@ void TabPageSceneView::rebuildSceneTree()
 {
     tree->DeleteItem(DG::TreeView::AllItems);
     treeMap.clear();
+    itemOfNode = sceneItemsByNode(session);
     if (session.fbxScene != nullptr)
         fillSceneTree(session.fbxScene->GetRootNode(), DG::TreeView::RootItem,
                       session.prefs->getInt(prefKey::sceneViewMode) == prefValue::viewHierarchy);
@@ -72,7 +73,8 @@ void TabPageSceneView::fillSceneTree(FbxNode* node, Int32 parent, bool hierarchy
         return;
     for (int index = 0; index < node->GetChildCount(); ++index) {
         FbxNode* child = node->GetChild(index);
-        const Int32 sceneIndex = sceneItemIndex(session, child);
+        const auto found = itemOfNode.find(child);
+        const Int32 sceneIndex = found != itemOfNode.end() ? found->second : -1;
         Int32 inserted = 0;
         if (hierarchy || sceneIndex != -1) {
             inserted = tree->InsertItem(hierarchy ? parent : DG::TreeView::RootItem, DG::TreeView::BottomItem);

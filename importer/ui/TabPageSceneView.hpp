@@ -4,6 +4,7 @@
 // items; the Scene Settings page then shows the new statistics and sizes.
 #pragma once
 #include <memory>
+#include <unordered_map>
 
 #include "DG/DG.h"
 #include "prefs/ItemStates.hpp"
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<DG::CheckBox> importCheck;
     std::unique_ptr<DG::IconPushCheck> visibleCheck;
     sceneTreeMap treeMap;
+    std::unordered_map<const FbxNode*, Int32> itemOfNode;  // the scene items as the tree was last built
 };
 
 }  // namespace ui

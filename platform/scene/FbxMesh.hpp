@@ -152,6 +152,10 @@ public:
     // The UV index of a polygon corner in the diffuse channel; -1 when it has none.
     int GetTextureUVIndex(int polygon, int corner);
 
+    // Lets go of the control points, the polygons, the layer elements and the edge array, and of
+    // the memory they took: the mesh is left as Create makes it.
+    void Reset();
+
     // Splits every polygon of more than three corners into triangles in place, keeping the
     // material of each polygon and the UVs of each corner. Consecutive corners at one position
     // count once; a degenerate polygon (see RemoveBadPolygons) stays as it is, for the removal to

@@ -53,8 +53,10 @@ TEST(SceneItems, ComeInDepthFirstOrderWithTheirCountsAndVisibility)
     EXPECT_EQ(far.import, 1);
     EXPECT_EQ(run.session.sceneItems[1].visible, 1);
     EXPECT_EQ(run.session.sceneItems[3].polygonCount, 0);
-    EXPECT_EQ(sceneItemIndex(run.session, run.session.sceneItems[2].node), 2);
-    EXPECT_EQ(sceneItemIndex(run.session, run.session.fbxScene->GetRootNode()), -1);
+    const auto itemOfNode = sceneItemsByNode(run.session);
+    EXPECT_EQ(itemOfNode.size(), 4u);
+    EXPECT_EQ(itemOfNode.at(run.session.sceneItems[2].node), 2);
+    EXPECT_FALSE(itemOfNode.contains(run.session.fbxScene->GetRootNode()));
 }
 
 TEST(SceneItems, TheBoxUnitesTheChosenItemsWithPolygons)

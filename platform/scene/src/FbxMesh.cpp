@@ -222,8 +222,17 @@ int FbxMesh::RemoveBadPolygons()
 
 void FbxMesh::dropEdges() const
 {
-    edgeEnds.clear();
-    sideEdges.clear();
+    edgeEnds = std::vector<int>();
+    sideEdges = std::vector<int>();
+}
+
+void FbxMesh::Reset()
+{
+    SetPolygons({0}, {});
+    removed = std::vector<unsigned char>();
+    materialElement.reset();
+    uvElement.reset();
+    SetControlPoints({});
 }
 
 FbxLayerElementMaterial* FbxMesh::GetElementMaterial()

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-#include <zlib.h>
 
 #include <gtest/gtest.h>
 
 #include "GSRoot/Utf.hpp"
 #include "MeshFixtures.hpp"
+#include "SceneFixtures.hpp"
 #include "libpart/LibraryPartWriter.hpp"
 #include "prefs/ImporterPrefs.hpp"
 
@@ -149,39 +149,10 @@ std::vector<std::string> filesBelow(const fs::path& folder)
     return files;
 }
 
-namespace {
-
-void appendBigEndian(std::string& out, uLong value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(char((value >> shift) & 0xFF));
-}
-
-void appendChunk(std::string& out, const char* type, const std::string& data)
-{
-    appendBigEndian(out, uLong(data.size()));
-    std::string body = std::string(type, 4) + data;
-    out += body;
-    appendBigEndian(out, crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size())));
-}
-
-}  // namespace
-
 std::string pngImage()
 {
-    std::string header;
-    appendBigEndian(header, 2);  // width
-    appendBigEndian(header, 2);  // height
-    header += std::string{8, 2, 0, 0, 0};  // 8-bit RGB
-    const std::string rows = std::string{0, char(200), 0, 0, 0, 0, char(200)} + std::string{0, 0, 0, char(200), char(90), char(90), char(90)};
-    std::array<Bytef, 64> packed{};
-    uLongf packedSize = packed.size();
-    compress(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(rows.data()), uLong(rows.size()));
-    std::string png = "\x89PNG\r\n\x1a\n";
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "IDAT", std::string(reinterpret_cast<const char*>(packed.data()), packedSize));
-    appendChunk(png, "IEND", "");
-    return png;
+    const std::string pixels = {char(200), 0, 0, 0, 0, char(200), 0, 0, char(200), char(90), char(90), char(90)};
+    return fixtures::png(2, 2, pixels);
 }
 
 std::string utf8Of(const char16_t* field) { return GS::Utf16ToUtf8Lenient(field); }
