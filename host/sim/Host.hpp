@@ -111,7 +111,16 @@ public:
     void FailNext(const std::string& function, GSErrCode err, int count = 1);
     GSErrCode TakeFault(const std::string& function);
     int CallCount(const std::string& function) const;
-    void CountCall(const std::string& function) { ++callCounts[function]; }
+    void CountCall(const std::string& function)
+    {
+        ++callCounts[function];
+        if (recordingCalls)
+            recordedCalls.push_back(function);
+    }
+    // Keeps the names of the host functions called from now on, in their order (for tests of the
+    // order of calls).
+    void RecordCalls() { recordingCalls = true; }
+    const std::vector<std::string>& RecordedCalls() const { return recordedCalls; }
 
     // The host's areas, made on first use.
     template <typename Area>
@@ -148,6 +157,8 @@ private:
     PreferenceStore preferences;
     std::map<std::string, std::vector<GSErrCode>> faults;
     std::map<std::string, int> callCounts;
+    bool recordingCalls = false;
+    std::vector<std::string> recordedCalls;
     std::map<std::type_index, std::unique_ptr<HostArea>> areas;
     std::map<std::string, DriverAction> drivers;
     // An area made inside an undo step keeps its fresh state for that step's undo.

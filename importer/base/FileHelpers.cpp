@@ -1,6 +1,7 @@
 #include "base/FileHelpers.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -12,8 +13,8 @@ namespace {
 
 constexpr GSSize copyBlockSize = 8192;
 
-// Copies source's bytes into the open target in blocks; false at the first short read or failed write.
-bool copyBlocks(IO::File& source, IO::File& target, UInt64 length)
+// Copies source's bytes into the open target in blocks; the first failed read or write answers.
+GSErrCode copyBlocks(IO::File& source, IO::File& target, UInt64 length)
 {
     std::vector<char> block(copyBlockSize);
     UInt64 offset = 0;
@@ -21,48 +22,42 @@ bool copyBlocks(IO::File& source, IO::File& target, UInt64 length)
         GSSize size = static_cast<GSSize>(std::min<UInt64>(copyBlockSize, length - offset));
         GSSize read = 0;
         if (source.ReadBin(block.data(), size, &read) != NoError || read != size)
-            return false;
-        if (target.WriteBin(block.data(), size) != NoError)
-            return false;
+            return IO::ErrIO;
+        if (const GSErrCode written = target.WriteBin(block.data(), size); written != NoError)
+            return written;
         offset += static_cast<UInt64>(size);
     }
-    return true;
+    return NoError;
 }
 
-// Opens the target to be written from its start. A file that the opening made and could then not
-// open is removed again: no empty file is left to pass for a written one.
-bool openForWriting(IO::File& output, const IO::Location& target, bool existedBefore)
+// Makes the file, lets `fill` write it and closes it; a file that was made and then not written
+// whole is removed again.
+template <typename Fill>
+GSErrCode writeNew(const IO::Location& file, Fill fill)
 {
-    if (output.Open(IO::File::WriteEmptyMode) == NoError)
-        return true;
-    if (!existedBefore)
-        IO::FileSystem::Delete(target);
-    return false;
+    IO::File output(file);
+    if (const GSErrCode opened = output.Open(IO::File::WriteNewMode); opened != NoError)
+        return opened;
+    GSErrCode result = fill(output);
+    const GSErrCode closed = output.Close();
+    if (result == NoError)
+        result = closed;
+    if (result != NoError)
+        IO::FileSystem::Delete(file);
+    return result;
 }
 
 }  // namespace
 
-bool copyFileBlocks(const IO::Location& source, const IO::Location& target)
+GSErrCode copyToNewFile(const IO::Location& source, const IO::Location& target)
 {
-    if (source == target)
-        return false;  // writing would empty the source first
     IO::File input(source, IO::File::Fail);
-    if (input.Open(IO::File::ReadMode) != NoError)
-        return false;
     UInt64 length = 0;
-    if (input.GetDataLength(&length) != NoError)
-        return false;
-
-    const bool targetExisted = IO::FileSystem::Exists(target);
-    IO::File output(target, IO::File::Create);
-    if (!openForWriting(output, target, targetExisted))
-        return false;
-    bool copied = copyBlocks(input, output, length);
-    copied = output.Close() == NoError && copied;
-    input.Close();
-    if (!copied)
-        IO::FileSystem::Delete(target);
-    return copied;
+    if (const GSErrCode opened = input.Open(IO::File::ReadMode); opened != NoError)
+        return opened;
+    if (const GSErrCode measured = input.GetDataLength(&length); measured != NoError)
+        return measured;
+    return writeNew(target, [&](IO::File& output) { return copyBlocks(input, output, length); });
 }
 
 bool readWholeFile(const IO::Location& file, std::string& bytes)
@@ -80,18 +75,27 @@ bool readWholeFile(const IO::Location& file, std::string& bytes)
     return complete;
 }
 
-bool writeWholeFile(const IO::Location& file, std::string_view bytes)
+GSErrCode writeNewFile(const IO::Location& file, std::string_view bytes)
 {
-    const bool fileExisted = IO::FileSystem::Exists(file);
-    IO::File output(file, IO::File::Create);
-    if (!openForWriting(output, file, fileExisted))
-        return false;
-    bool written = bytes.empty() || output.WriteBin(bytes.data(), static_cast<GSSize>(bytes.size())) == NoError;
-    written = output.Close() == NoError && written;
-    if (!written)
-        IO::FileSystem::Delete(file);
-    return written;
+    return writeNew(file, [&](IO::File& output) {
+        return bytes.empty() ? NoError : output.WriteBin(bytes.data(), static_cast<GSSize>(bytes.size()));
+    });
 }
+
+namespace {
+
+std::filesystem::file_status statusWithoutLinks(const IO::Location& location)
+{
+    std::error_code error;
+    return location.IsEmpty() ? std::filesystem::file_status()
+                              : std::filesystem::symlink_status(std::filesystem::path(location.ToUtf8Path()), error);
+}
+
+}  // namespace
+
+bool isPlainFile(const IO::Location& file) { return std::filesystem::is_regular_file(statusWithoutLinks(file)); }
+
+bool isPlainFolder(const IO::Location& folder) { return std::filesystem::is_directory(statusWithoutLinks(folder)); }
 
 bool fileHolds(const IO::Location& file, std::string_view bytes)
 {

@@ -4,11 +4,23 @@
 #include <string>
 #include <string_view>
 
+#include "GSRoot/GSTypes.hpp"
 #include "IO/Location.hpp"
 
-// Copies the whole source over the target (created or emptied first). False when a file cannot
-// be opened or any read, write or close fails; a partly written target is then removed.
-bool copyFileBlocks(const IO::Location& source, const IO::Location& target);
+// The importer makes every file it writes as a new file: never through a name that is taken
+// (by a file, a folder or a link, even one that leads nowhere) and never following a link. The
+// two below answer NoError when the file was made and written whole, IO::ErrAlreadyExists when
+// the name is taken (nothing is touched), and another error (IO::ErrDiskFull when the disk has no
+// room) when it could not be written; a partly written file is then removed.
+
+// Copies the whole source, in blocks, into a new file at the target.
+GSErrCode copyToNewFile(const IO::Location& source, const IO::Location& target);
+// Writes the bytes as a new file.
+GSErrCode writeNewFile(const IO::Location& file, std::string_view bytes);
+// A regular file is at the location itself, not reached through a link.
+bool isPlainFile(const IO::Location& file);
+// A folder is at the location itself, not reached through a link.
+bool isPlainFolder(const IO::Location& folder);
 
 // True for a regular file that opens for reading. A folder, a pipe, a device or a file that
 // cannot be opened is no scene: reading one would show an empty scene or wait for ever.
@@ -16,9 +28,6 @@ bool isReadableSceneFile(const IO::Location& file);
 
 // The whole content of a file; false when it cannot be read.
 bool readWholeFile(const IO::Location& file, std::string& bytes);
-// Writes the bytes as a new file (one that is there is replaced). False when the file cannot be
-// made or written; a partly written file is then removed.
-bool writeWholeFile(const IO::Location& file, std::string_view bytes);
 // The file there holds exactly these bytes.
 bool fileHolds(const IO::Location& file, std::string_view bytes);
 

@@ -28,14 +28,15 @@ std::string uniStringToUtf8(const GS::UniString& text)
     return utf8 != nullptr ? std::string(utf8) : std::string();
 }
 
+std::u16string foldedText(const std::string& utf8)
+{
+    std::u16string text = utf8ToUniString(utf8.c_str()).Utf16();
+    for (char16_t& unit : text)
+        unit = char16_t(std::towlower(wint_t(unit)));
+    return text;
+}
+
 bool sameTextIgnoringCase(const std::string& first, const std::string& second)
 {
-    const std::u16string a = utf8ToUniString(first.c_str()).Utf16();
-    const std::u16string b = utf8ToUniString(second.c_str()).Utf16();
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::towlower(wint_t(a[i])) != std::towlower(wint_t(b[i])))
-            return false;
-    return true;
+    return foldedText(first) == foldedText(second);
 }

@@ -9,5 +9,8 @@ GS::UniString locationToPath(const IO::Location& location);
 GS::UniString utf8ToUniString(const char* utf8);
 IO::Location utf8ToLocation(const char* utf8Path);
 std::string uniStringToUtf8(const GS::UniString& text);
-// The two UTF-8 texts are equal without regard to case (each UTF-16 unit compared in lower case).
+// The UTF-8 text as UTF-16 with each unit in lower case: two texts that are equal without regard
+// to case have the same folded text.
+std::u16string foldedText(const std::string& utf8);
+// The two UTF-8 texts are equal without regard to case (their folded texts are equal).
 bool sameTextIgnoringCase(const std::string& first, const std::string& second);

@@ -20,6 +20,7 @@
 #include "Script3DHead.hpp"
 #include "TextSections.hpp"
 #include "TextureFiles.hpp"
+#include "TextureTargets.hpp"
 #include "WriterSettings.hpp"
 #include "base/SafeNames.hpp"
 #include "base/TextConversion.hpp"
@@ -95,12 +96,17 @@ size_t headAndPlacementSizeEstimate(const sceneData& data)
 }
 
 // The 3D script, built once in a buffer reserved for the whole of it; each mesh's lists are freed
-// as soon as the mesh is written, and the text goes to the host as it stands.
-GSErrCode write3DScript(importSession& session, sceneData& data, const writerSettings& settings)
+// as soon as the mesh is written, and the text goes to the host as it stands. The textures are
+// copied and registered on the way; a copy that found no room on the disk ends the part.
+GSErrCode write3DScript(importSession& session, sceneData& data, const writerSettings& settings,
+                        textureTargets& textures)
 {
     gdlScript script;
     script.reserve(headAndPlacementSizeEstimate(data) + meshGeometrySizeEstimate(data));
-    write3DScriptHead(script, session, data, settings, copyTextureFile);
+    write3DScriptHead(script, session, data, settings,
+                      [&textures](importSession& s, const IO::Location&, Int32 k) { copyTextureFile(s, textures, k); });
+    if (textures.outOfRoom())
+        return IO::ErrDiskFull;
     writePlacement(script, session, data);
     writeMeshGeometryAndRelease(script, session, data, settings);
     return writeTextSection(HostSect_3DScript, script.text());
@@ -115,7 +121,7 @@ GSErrCode write2DScriptSection(importSession& session)
 
 // The sections in their order; the first failure ends them.
 GSErrCode writeSections(importSession& session, sceneData& data, const libPartRecord& record,
-                        writerSettings& settings)
+                        writerSettings& settings, textureTargets& textures)
 {
     for (auto& mesh : data.meshes)
         std::vector<double>().swap(mesh.normals);  // emptied, and its memory given back before the scripts are built
@@ -123,7 +129,7 @@ GSErrCode writeSections(importSession& session, sceneData& data, const libPartRe
     if (result == NoError)
         result = writeCommentAndMasterScript(data);
     if (result == NoError)
-        result = write3DScript(session, data, settings);
+        result = write3DScript(session, data, settings, textures);
     if (result == NoError)
         result = write2DScriptSection(session);
     if (result == NoError)
@@ -134,7 +140,7 @@ GSErrCode writeSections(importSession& session, sceneData& data, const libPartRe
 }
 
 // Creates the part, writes its sections and saves it. A part whose creation or any section
-// failed is not saved.
+// failed is not saved; the texture files copied for a part that was not saved are removed again.
 GSErrCode createAndSave(importSession& session, libPartRecord& record, writerSettings& settings)
 {
     record.location = &settings.targetFolder;
@@ -142,13 +148,13 @@ GSErrCode createAndSave(importSession& session, libPartRecord& record, writerSet
     GSErrCode result = HostCreateLibPart(&record);
     HostSetOverwriteLibPart(false);
     readSectionSettings(session, settings);
+    textureTargets textures(settings.targetFolder);
     if (result == NoError)
-        result = writeSections(session, session.data, record, settings);
+        result = writeSections(session, session.data, record, settings, textures);
     if (result == NoError)
         result = HostSaveLibPart(&record);
-    // The textures join the library only with the part that names them.
-    if (result == NoError)
-        placeTextureFiles(session);
+    if (result != NoError)
+        textures.removeWritten();
     record.location = nullptr;  // the location is the writer's and ends with the write
     return result;
 }

@@ -1,41 +1,14 @@
 #include "PictureRegistration.hpp"
 
 #include <cstring>
-#include <filesystem>
 #include <sstream>
 
 #include "HostAPI/LibParts.h"
 #include "IO/File.hpp"
-#include "base/FileHelpers.hpp"
 #include "base/PathText.hpp"
 #include "base/ReportLog.hpp"
 #include "base/StringHelpers.hpp"
 #include "base/TextConversion.hpp"
-
-namespace {
-
-// Both locations name one file (also through another spelling of the path or a link).
-bool sameFile(const IO::Location& first, const IO::Location& second)
-{
-    if (first == second)
-        return true;
-    std::error_code error;
-    return std::filesystem::equivalent(std::filesystem::path(first.ToUtf8Path()),
-                                       std::filesystem::path(second.ToUtf8Path()), error) &&
-           !error;
-}
-
-// Copies the source to a target that is not there yet; a target with the same bytes counts as
-// the copy, one with other bytes stays as it is (false).
-bool copyWithoutOverwriting(const IO::Location& source, const IO::Location& target)
-{
-    if (!IO::FileSystem::Exists(target))
-        return copyFileBlocks(source, target);
-    std::string bytes;
-    return !IO::FileSystem::IsFolder(target) && readWholeFile(source, bytes) && fileHolds(target, bytes);
-}
-
-}  // namespace
 
 bool isImageFileName(const std::string& fileName)
 {
@@ -56,27 +29,15 @@ bool isCopyableImage(const std::string& sourcePath, const std::string& targetNam
            isImageFileName(targetName);
 }
 
-bool registerFileAsLibraryPart(const IO::Location& folder, const std::string& sourcePath,
-                               const std::string& targetName, IO::Location& copiedLocation)
+bool registerPicture(const IO::Location& copy)
 {
-    IO::Location source = utf8ToLocation(sourcePath.c_str());
-    if (!isCopyableImage(sourcePath, targetName))
-        return false;
-    IO::Location copy = folder;
-    if (copy.AppendToLocal(IO::Name(utf8ToUniString(targetName.c_str()))) != NoError)
-        return false;
-    if (!sameFile(source, copy) && !copyWithoutOverwriting(source, copy))
-        return false;
-
+    IO::Location location = copy;
     libPartRecord record;
     std::memset(&record, 0, sizeof record);
     record.typeId = HostLibPart_Picture;
-    record.location = &copy;
+    record.location = &location;
     const GSErrCode result = ACAPI_LibPart_Register(&record);
-    if (result != NoError) {
+    if (result != NoError)
         reportLine("Error in ACAPI_LibPart_Register: %d", result);
-        return false;
-    }
-    copiedLocation = copy;
-    return true;
+    return result == NoError;
 }

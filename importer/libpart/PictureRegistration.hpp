@@ -1,4 +1,4 @@
-// Copying an image file into a library folder and registering the copy with the host as a
+// Image files that may be copied into a library folder, and registering a copy with the host as a
 // picture part, so that GDL textures and host materials can name it.
 #pragma once
 #include <string>
@@ -15,11 +15,6 @@ bool isImageFileName(const std::string& fileName);
 // The source file can be read and both it and the copy's name are image file names.
 bool isCopyableImage(const std::string& sourcePath, const std::string& targetName);
 
-// Copies the file at sourcePath into the folder as targetName and registers the copy. A file
-// there with the same bytes (the source itself, or an earlier copy) is registered without
-// copying; one with other bytes is never written over. False, with nothing copied, for a
-// missing or unreadable source, one that is not an image file or another file in the way; false
-// when the copy fails or the host refuses the copy (reported with its error code). On success
-// copiedLocation is the copy.
-bool registerFileAsLibraryPart(const IO::Location& folder, const std::string& sourcePath,
-                               const std::string& targetName, IO::Location& copiedLocation);
+// Registers the copy in a library folder as a picture part. False when the host refuses it
+// (reported with its error code).
+bool registerPicture(const IO::Location& copy);

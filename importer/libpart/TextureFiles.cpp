@@ -4,8 +4,8 @@
 #include "GdlText.hpp"
 #include "IO/File.hpp"
 #include "PictureRegistration.hpp"
+#include "TextureTargets.hpp"
 #include "TexturePathLookup.hpp"
-#include "base/FileHelpers.hpp"
 #include "base/PathText.hpp"
 #include "base/SafeNames.hpp"
 #include "base/TextConversion.hpp"
@@ -24,74 +24,55 @@ short askForReplacement(const std::string& path)
     return DGAlert(-3, "Scenova - WARNING", utf8ToUniString(message.c_str()), "", "Yes", "No", "No to All");
 }
 
-// An earlier texture of the list was copied under that name from another file.
-bool takenByOtherFile(const std::vector<textureRecord>& textures, Int32 textureIndex, const std::string& name)
-{
-    const textureRecord& texture = textures[size_t(textureIndex)];
-    for (Int32 j = 0; j < textureIndex; ++j) {
-        const textureRecord& earlier = textures[size_t(j)];
-        if (earlier.libraryLocation.IsEmpty() || earlier.sourcePath == texture.sourcePath)
-            continue;
-        if (sameTextIgnoringCase(pathFileName(earlier.libraryLocation.ToUtf8Path()), name))
-            return true;
-    }
-    return false;
-}
-
 void reportTextureNotLoaded(const importSession& session, const textureRecord& texture)
 {
     reportMessage(session, msgWarning, "TEXTURE - can not load file: %s (maybe wrong image format for ArchiCad?)",
                   texture.sourcePath.c_str());
 }
 
-// The folder holds a file or folder of that name (without regard to case) that is not a copy of
-// the source.
-bool holdsOtherFile(const IO::Location& folder, const std::string& name, const std::string& sourcePath)
+void reportCopyFailed(const importSession& session, const textureRecord& texture, GSErrCode error)
 {
-    IO::Location target = folder;
-    if (target.AppendToLocal(IO::Name(name.c_str())) != NoError)
-        return true;
-    const std::string existing = findFileIgnoringCase(target.ToUtf8Path());
-    if (existing.empty())
-        return IO::FileSystem::Exists(target);
-    std::string source;
-    return !readWholeFile(utf8ToLocation(sourcePath.c_str()), source) || !fileHolds(utf8ToLocation(existing.c_str()), source);
+    if (error == IO::ErrDiskFull)
+        reportMessage(session, msgError, "TEXTURE - can not copy file: %s (the disk is full)", texture.sourcePath.c_str());
+    else
+        reportTextureNotLoaded(session, texture);
+}
+
+// The copy in the part's folder, registered; empty when there is none.
+IO::Location placeTexture(const importSession& session, textureTargets& targets, const textureRecord& texture)
+{
+    // The copy's name is what the script's texture definition can name as it is.
+    const std::string own = safeFileName(gdlStringText(pathFileName(texture.sourcePath)));
+    if (!isCopyableImage(texture.sourcePath, own)) {
+        reportTextureNotLoaded(session, texture);
+        return IO::Location();
+    }
+    const textureTargets::placement placed = targets.place(texture.sourcePath, own);
+    if (placed.copy.IsEmpty()) {
+        reportCopyFailed(session, texture, placed.error);
+        return IO::Location();
+    }
+    if (!registerPicture(placed.copy)) {
+        if (placed.written)
+            targets.remove(placed.copy);
+        reportTextureNotLoaded(session, texture);
+        return IO::Location();
+    }
+    return placed.copy;
 }
 
 }  // namespace
 
-void copyTextureFile(importSession& session, const IO::Location& targetFolder, Int32 textureIndex)
+void copyTextureFile(importSession& session, textureTargets& targets, Int32 textureIndex)
 {
     std::vector<textureRecord>& textures = session.data.textures;
     if (textureIndex < 0 || size_t(textureIndex) >= textures.size())
         return;
     textureRecord& texture = textures[size_t(textureIndex)];
     texture.libraryLocation = IO::Location();
-    if (resolveTextureFile(session, pathDirectory(session.scenePath), texture)) {
-        IO::Location copy = targetFolder;
-        const std::string name = textureTargetName(session, targetFolder, textureIndex);
-        if (isCopyableImage(texture.sourcePath, name) && copy.AppendToLocal(IO::Name(name.c_str())) == NoError)
-            texture.libraryLocation = copy;
-        else
-            reportTextureNotLoaded(session, texture);
-    }
+    if (resolveTextureFile(session, pathDirectory(session.scenePath), texture))
+        texture.libraryLocation = placeTexture(session, targets, texture);
     texture.gdlName = "text_" + std::to_string(textureIndex);
-}
-
-void placeTextureFiles(importSession& session)
-{
-    for (textureRecord& texture : session.data.textures) {
-        if (texture.libraryLocation.IsEmpty())
-            continue;
-        IO::Location folder = texture.libraryLocation;
-        IO::Name name;
-        IO::Location copied;
-        if (folder.GetLastLocalName(&name) != NoError || folder.DeleteLastLocalName() != NoError ||
-            !registerFileAsLibraryPart(folder, texture.sourcePath, name.ToUtf8(), copied)) {
-            texture.libraryLocation = IO::Location();
-            reportTextureNotLoaded(session, texture);
-        }
-    }
 }
 
 bool resolveTextureFile(importSession& session, const std::string& sceneFolder, textureRecord& texture)
@@ -184,17 +165,4 @@ void rememberTextureFolder(importSession& session, std::string oldPath, std::str
         session.textureFolderFrom.push_back(oldPath);
         session.textureFolderTo.push_back(newPath);
     }
-}
-
-std::string textureTargetName(const importSession& session, const IO::Location& targetFolder, Int32 textureIndex)
-{
-    const std::vector<textureRecord>& textures = session.data.textures;
-    const std::string& sourcePath = textures[size_t(textureIndex)].sourcePath;
-    // The copy's name is what the script's texture definition can name as it is.
-    const std::string own = safeFileName(gdlStringText(pathFileName(sourcePath)));
-    std::string name = own;
-    for (Int32 number = 1; takenByOtherFile(textures, textureIndex, name) || holdsOtherFile(targetFolder, name, sourcePath);
-         ++number)
-        name = numberedFileName(own, number);
-    return name;
 }

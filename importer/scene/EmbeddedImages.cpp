@@ -16,31 +16,32 @@ constexpr int nameNumberLimit = 9999;
 constexpr const char* mediaFolderExtension = ".fbm";
 constexpr const char* unnamedImage = "embedded";
 
-// The media folder inside `parent`, made when missing; empty when it cannot be written.
+// The media folder inside `parent`, made when missing; empty when it cannot be written or is a
+// link (which could lead anywhere).
 IO::Location mediaFolderIn(IO::Location parent, const std::string& folderName)
 {
     if (parent.IsEmpty() || parent.AppendToLocal(IO::Name(folderName.c_str())) != NoError)
         return IO::Location();
-    if (!IO::FileSystem::IsFolder(parent) && IO::FileSystem::CreateFolder(parent) != NoError)
+    IO::FileSystem::CreateFolder(parent);
+    if (!isPlainFolder(parent))
         return IO::Location();
     IO::Folder folder(parent, IO::Folder::Fail);
     return folder.GetStatus() == NoError && folder.IsWriteable() ? parent : IO::Location();
 }
 
-// The file in the folder that holds the bytes: one already there, or one newly written; empty
-// when the folder takes no file.
+// The file in the folder that holds the bytes: a newly made one, or a plain file already there
+// with these bytes; empty when the folder takes no file.
 std::string placeIn(const IO::Location& folder, const std::string& name, const std::string& bytes)
 {
     for (int number = 0; number <= nameNumberLimit; ++number) {
         IO::Location file = folder;
         if (file.AppendToLocal(IO::Name((number == 0 ? name : numberedFileName(name, number)).c_str())) != NoError)
             return std::string();
-        if (IO::FileSystem::Exists(file)) {
-            if (!IO::FileSystem::IsFolder(file) && fileHolds(file, bytes))
-                return file.ToUtf8Path();
-            continue;
-        }
-        return writeWholeFile(file, bytes) ? file.ToUtf8Path() : std::string();
+        const GSErrCode made = writeNewFile(file, bytes);
+        if (made == NoError || (made == IO::ErrAlreadyExists && isPlainFile(file) && fileHolds(file, bytes)))
+            return file.ToUtf8Path();
+        if (made != IO::ErrAlreadyExists)
+            return std::string();
     }
     return std::string();
 }

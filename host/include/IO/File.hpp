@@ -11,11 +11,15 @@ constexpr GSErrCode ErrAccessDenied = static_cast<GSErrCode>(0x81010302);
 constexpr GSErrCode ErrIO = static_cast<GSErrCode>(0x81010303);
 constexpr GSErrCode ErrAlreadyExists = static_cast<GSErrCode>(0x81010304);
 constexpr GSErrCode ErrNotOpen = static_cast<GSErrCode>(0x81010305);
+constexpr GSErrCode ErrDiskFull = static_cast<GSErrCode>(0x81010306);
 
 class GS_EXPORT File {
 public:
     enum OnNotFound { Fail = 0, Create = 1 };
-    enum OpenMode { ReadMode, WriteMode, ReadWriteMode, WriteEmptyMode };
+    // WriteNewMode makes the file and opens it for writing in one step: it answers ErrAlreadyExists
+    // when anything (a file, a folder, a link, even one that leads nowhere) has the name, and
+    // never writes through a link.
+    enum OpenMode { ReadMode, WriteMode, ReadWriteMode, WriteEmptyMode, WriteNewMode };
 
     explicit File(const Location& location, OnNotFound onNotFound = Fail);
     ~File();

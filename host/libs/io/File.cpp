@@ -1,6 +1,7 @@
 #include "IO/File.hpp"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -34,9 +35,28 @@ GSErrCode FromErrno(int error)
             return ErrAccessDenied;
         case EEXIST:
             return ErrAlreadyExists;
+        case ENOSPC:
+        case EDQUOT:
+            return ErrDiskFull;
         default:
             return ErrIO;
     }
+}
+
+// Makes the file, failing when anything has its name; a link at the name is not followed.
+std::FILE* OpenNew(const fs::path& path)
+{
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return nullptr;
+    std::FILE* handle = ::fdopen(descriptor, "wb");
+    if (handle == nullptr) {
+        const int error = errno;
+        ::close(descriptor);
+        ::unlink(path.c_str());
+        errno = error;
+    }
+    return handle;
 }
 
 }  // namespace
@@ -85,17 +105,26 @@ bool File::IsWriteable() const
 
 GSErrCode File::Open(OpenMode mode)
 {
-    if (status != NoError)
+    // A new file is made by the opening, which alone tells whether the name is free.
+    if (status != NoError && mode != WriteNewMode)
         return status;
     Close();
     if (GSErrCode injected = InjectedFault(Operation::Open, location); injected != NoError)
         return injected;
+    if (mode == WriteNewMode) {
+        handle = OpenNew(ToFsPath(location));
+        if (handle == nullptr)
+            return FromErrno(errno);
+        status = NoError;
+        return NoError;
+    }
     const char* how = "rb";
     switch (mode) {
         case ReadMode: how = "rb"; break;
         case WriteMode: how = "r+b"; break;
         case ReadWriteMode: how = "r+b"; break;
         case WriteEmptyMode: how = "wb"; break;
+        case WriteNewMode: break;
     }
     handle = std::fopen(ToFsPath(location).c_str(), how);
     return handle == nullptr ? FromErrno(errno) : NoError;
@@ -128,7 +157,8 @@ GSErrCode File::WriteBin(const char* buffer, GSSize size)
         return APIERR_BADPARS;
     if (GSErrCode injected = InjectedFault(Operation::Write, location); injected != NoError)
         return injected;
-    return std::fwrite(buffer, 1, static_cast<size_t>(size), handle) == static_cast<size_t>(size) ? NoError : ErrIO;
+    return std::fwrite(buffer, 1, static_cast<size_t>(size), handle) == static_cast<size_t>(size) ? NoError
+                                                                                                 : FromErrno(errno);
 }
 
 GSErrCode File::GetDataLength(UInt64* length) const
@@ -153,7 +183,7 @@ GSErrCode File::Close()
     handle = nullptr;
     if (injected != NoError)
         return injected;
-    return result == 0 ? NoError : ErrIO;
+    return result == 0 ? NoError : FromErrno(errno);
 }
 
 Folder::Folder(const Location& location, OnNotFound onNotFound) : location(location)

@@ -175,9 +175,10 @@ LibraryPart* Libraries::PartByFileName(const std::string& fileName) const
 
 LibraryPart* Libraries::PartAt(const fs::path& location) const
 {
-    fs::path path = NormalPath(location);
+    // Locations are kept in their normal form, so the texts compare (far quicker than part by part).
+    const fs::path path = NormalPath(location);
     for (const auto& part : parts)
-        if (!part->location.empty() && part->location == path)
+        if (!part->location.empty() && part->location.native() == path.native())
             return part.get();
     return nullptr;
 }
@@ -194,10 +195,10 @@ LibraryPart& Libraries::Put(LibraryPart part)
             *existing = std::move(part);
             return *existing;
         }
-    Int32 index = part.index;
-    parts.push_back(std::make_unique<LibraryPart>(std::move(part)));
-    std::sort(parts.begin(), parts.end(), [](const auto& x, const auto& y) { return x->index < y->index; });
-    return *PartByIndex(index);
+    // In index order.
+    const auto at = std::upper_bound(parts.begin(), parts.end(), part.index,
+                                     [](Int32 index, const auto& existing) { return index < existing->index; });
+    return **parts.insert(at, std::make_unique<LibraryPart>(std::move(part)));
 }
 
 void Libraries::TakeKeptIndex(LibraryPart& part) const

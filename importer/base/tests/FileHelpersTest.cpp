@@ -34,32 +34,52 @@ TEST(CopyFileBlocks, CopiesWholeFilesOfEverySize)
             data.push_back(static_cast<char>(i * 7 + i / 256));
         auto source = qbtest::WriteFile(temp / ("source" + std::to_string(size)), data);
         auto target = temp / ("target" + std::to_string(size));
-        EXPECT_TRUE(copyFileBlocks(at(source), at(target)));
+        EXPECT_EQ(copyToNewFile(at(source), at(target)), NoError);
         EXPECT_EQ(contentOf(target), data);
     }
 }
 
-TEST(CopyFileBlocks, EmptiesALongerTargetFirst)
+// Whatever has the name stays as it was, and nothing is written where a link leads.
+TEST(CopyFileBlocks, NeverWritesThroughANameThatIsTaken)
 {
+    namespace fs = std::filesystem;
     qbtest::TempFolder temp;
-    auto source = qbtest::WriteFile(temp / "short.png", "new");
-    auto target = qbtest::WriteFile(temp / "long.png", std::string(30000, 'o'));
-    EXPECT_TRUE(copyFileBlocks(at(source), at(target)));
-    EXPECT_EQ(contentOf(target), "new");
+    const auto source = qbtest::WriteFile(temp / "short.png", "new");
+    const auto outside = qbtest::WriteFile(temp / "outside" / "kept.png", "outside");
+    const auto existing = qbtest::WriteFile(temp / "long.png", std::string(30000, 'o'));
+    fs::create_directory(temp / "folder.png");
+    fs::create_symlink(outside, temp / "link.png");
+    fs::create_symlink(temp / "outside" / "planted.png", temp / "dangling.png");
+    for (const char* name : {"long.png", "folder.png", "link.png", "dangling.png", "short.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(copyToNewFile(at(source), at(temp / name)), IO::ErrAlreadyExists);
+        EXPECT_EQ(writeNewFile(at(temp / name), "new"), IO::ErrAlreadyExists);
+    }
+    EXPECT_EQ(contentOf(existing), std::string(30000, 'o'));
+    EXPECT_EQ(contentOf(outside), "outside");
+    EXPECT_EQ(contentOf(source), "new");
+    EXPECT_FALSE(fs::exists(temp / "outside" / "planted.png"));
+    EXPECT_TRUE(fs::is_symlink(temp / "dangling.png"));
+    EXPECT_TRUE(isPlainFile(at(existing)));
+    EXPECT_FALSE(isPlainFile(at(temp / "link.png")));
+    EXPECT_FALSE(isPlainFile(at(temp / "folder.png")));
+    fs::create_directory_symlink(temp / "outside", temp / "linked-folder");
+    EXPECT_TRUE(isPlainFolder(at(temp / "folder.png")));
+    EXPECT_FALSE(isPlainFolder(at(temp / "linked-folder")));
 }
 
 TEST(CopyFileBlocks, FailsCleanly)
 {
     qbtest::TempFolder temp;
     auto source = qbtest::WriteFile(temp / "texture.png", "pixels");
-    EXPECT_FALSE(copyFileBlocks(at(temp / "missing.png"), at(temp / "out.png")));
+    EXPECT_NE(copyToNewFile(at(temp / "missing.png"), at(temp / "out.png")), NoError);
     EXPECT_FALSE(std::filesystem::exists(temp / "out.png"));
-    EXPECT_FALSE(copyFileBlocks(at(source), at(temp / "no-folder" / "out.png")));
+    EXPECT_NE(copyToNewFile(at(source), at(temp / "no-folder" / "out.png")), NoError);
     std::filesystem::create_directory(temp / "a-folder");
-    EXPECT_FALSE(copyFileBlocks(at(source), at(temp / "a-folder")));
-    EXPECT_FALSE(copyFileBlocks(at(temp / "a-folder"), at(temp / "out.png")));
+    EXPECT_NE(copyToNewFile(at(source), at(temp / "a-folder")), NoError);
+    EXPECT_NE(copyToNewFile(at(temp / "a-folder"), at(temp / "out.png")), NoError);
     EXPECT_FALSE(std::filesystem::exists(temp / "out.png"));
-    EXPECT_FALSE(copyFileBlocks(at(source), at(source)));  // never empties its own source
+    EXPECT_NE(copyToNewFile(at(source), at(source)), NoError);  // never empties its own source
     EXPECT_EQ(contentOf(source), "pixels");
 }
 
@@ -75,8 +95,8 @@ TEST(CopyFileBlocks, AFailedWriteLeavesNoPartialTarget)
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{10000, 10000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        bool copied = copyFileBlocks(at(source), at(target));
-        _exit(!copied && !std::filesystem::exists(target) ? 0 : 1);
+        const GSErrCode copied = copyToNewFile(at(source), at(target));
+        _exit(copied != NoError && !std::filesystem::exists(target) ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -103,7 +123,7 @@ TEST_P(CopyAndWriteFault, AnswersFalseAndLeavesNoTarget)
     const auto source = qbtest::WriteFile(temp / "source.png", std::string(20000, 'x'));
     const auto copy = temp / "copy.png";
     IO::FileFaults::FailAfter(c.operation, c.passes, IO::ErrIO, copy.string());
-    EXPECT_FALSE(copyFileBlocks(at(source), at(copy)));
+    EXPECT_EQ(copyToNewFile(at(source), at(copy)), IO::ErrIO);
     EXPECT_FALSE(std::filesystem::exists(copy));
     EXPECT_EQ(contentOf(source), std::string(20000, 'x'));
     IO::FileFaults::Clear();
@@ -112,31 +132,29 @@ TEST_P(CopyAndWriteFault, AnswersFalseAndLeavesNoTarget)
     // One write takes all the bytes.
     IO::FileFaults::FailAfter(c.operation, c.operation == IO::FileFaults::Operation::Write ? 0 : c.passes, IO::ErrIO,
                               written.string());
-    EXPECT_FALSE(writeWholeFile(at(written), std::string(20000, 'y')));
+    EXPECT_EQ(writeNewFile(at(written), std::string(20000, 'y')), IO::ErrIO);
     EXPECT_FALSE(std::filesystem::exists(written));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, CopyAndWriteFault,
     testing::Values(ioFaultCase{"TargetNotMade", IO::FileFaults::Operation::Open, 0},
-                    ioFaultCase{"TargetNotOpened", IO::FileFaults::Operation::Open, 1},
                     ioFaultCase{"FirstBlockNotWritten", IO::FileFaults::Operation::Write, 0},
                     ioFaultCase{"SecondBlockNotWritten", IO::FileFaults::Operation::Write, 1},
                     ioFaultCase{"TargetNotClosed", IO::FileFaults::Operation::Close, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CopyFileBlocks, AnExistingTargetThatCannotBeOpenedIsLeftAsItWas)
+// A disk without room: the answer says so, and no partial file is left.
+TEST(CopyFileBlocks, AFullDiskIsToldApart)
 {
     IO::FileFaults::Scope faults;
     qbtest::TempFolder temp;
-    const auto source = qbtest::WriteFile(temp / "source.png", "new");
-    const auto target = qbtest::WriteFile(temp / "target.png", "old");
-    IO::FileFaults::FailNext(IO::FileFaults::Operation::Open, IO::ErrAccessDenied, 1, target.string());
-    EXPECT_FALSE(copyFileBlocks(at(source), at(target)));
-    EXPECT_EQ(contentOf(target), "old");
-    IO::FileFaults::FailNext(IO::FileFaults::Operation::Open, IO::ErrAccessDenied, 1, target.string());
-    EXPECT_FALSE(writeWholeFile(at(target), "new"));
-    EXPECT_EQ(contentOf(target), "old");
+    const auto source = qbtest::WriteFile(temp / "source.png", std::string(20000, 'x'));
+    for (auto operation : {IO::FileFaults::Operation::Write, IO::FileFaults::Operation::Close}) {
+        IO::FileFaults::FailNext(operation, IO::ErrDiskFull, 1, (temp / "copy.png").string());
+        EXPECT_EQ(copyToNewFile(at(source), at(temp / "copy.png")), IO::ErrDiskFull);
+        EXPECT_FALSE(std::filesystem::exists(temp / "copy.png"));
+    }
 }
 
 TEST(CopyFileBlocks, ASourceThatCannotBeReadMakesNoTarget)
@@ -147,7 +165,7 @@ TEST(CopyFileBlocks, ASourceThatCannotBeReadMakesNoTarget)
     for (auto operation : {IO::FileFaults::Operation::Open, IO::FileFaults::Operation::Read}) {
         IO::FileFaults::FailAfter(operation, operation == IO::FileFaults::Operation::Read ? 1 : 0, IO::ErrIO,
                                   source.string());
-        EXPECT_FALSE(copyFileBlocks(at(source), at(temp / "copy.png")));
+        EXPECT_NE(copyToNewFile(at(source), at(temp / "copy.png")), NoError);
         EXPECT_FALSE(std::filesystem::exists(temp / "copy.png"));
         IO::FileFaults::Clear();
     }

@@ -41,20 +41,6 @@ std::string readFile(const fs::path& file)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Every file below the folder with its content.
-std::map<std::string, std::string> contentsBelow(const fs::path& folder)
-{
-    std::map<std::string, std::string> contents;
-    if (fs::exists(folder)) {
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file()) {
-                contents[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
-            }
-        }
-    }
-    return contents;
-}
-
 // A host with a library to import into, whose import dialog closes with OK.
 class importingHost {
 public:

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "HostAPI/Attributes.h"
 #include "IO/File.hpp"
 #include "IO/FileFaults.hpp"
 #include "PictureRegistration.hpp"
 #include "TextureFiles.hpp"
+#include "TextureTargets.hpp"
 #include "WriterTesting.hpp"
 #include "base/TextConversion.hpp"
 #include "prefs/ImporterPrefs.hpp"
@@ -39,9 +41,9 @@ struct textureRun : writerRun {
         for (const std::string& source : sources)
             session.data.textures.push_back(textureRecord{source, "", IO::Location()});
         host().CallAddOn(*attached.addOn, "textures", [&] {
+            textureTargets targets(utf8ToLocation(target().string().c_str()));
             for (size_t k = 0; k < sources.size(); ++k)
-                copyTextureFile(session, utf8ToLocation(target().string().c_str()), Int32(k));
-            placeTextureFiles(session);
+                copyTextureFile(session, targets, Int32(k));
             return NoError;
         });
     }
@@ -314,7 +316,8 @@ struct collisionCase {
     const char* secondCopy;  // the second part's texture file; empty: none written
 };
 
-// Two scenes whose textures share the file name wood.png, written one after the other.
+// Two scenes whose textures share the file name wood.png, written one after the other. A part
+// whose save fails takes the pictures it copied away again.
 TEST(TextureFiles, AnotherPartsTextureIsNeverWrittenOverAndOnlyASavedPartBringsItsTextures)
 {
     const collisionCase cases[] = {
@@ -358,7 +361,8 @@ TEST(TextureFiles, AnotherPartsTextureIsNeverWrittenOverAndOnlyASavedPartBringsI
         if (c.saveFails) {
             EXPECT_EQ(filesBelow(folder), filesBefore);
             EXPECT_EQ(readFile(folder / "Chair" / "scripts" / "3d.gdl"), firstScript);
-            EXPECT_EQ(run.host().CallCount("ACAPI_LibPart_Register"), registeredBefore);
+            // Registered before the save, as the host material needs it.
+            EXPECT_EQ(run.host().CallCount("ACAPI_LibPart_Register"), registeredBefore + 1);
             continue;
         }
         EXPECT_EQ(readFile(folder / c.secondCopy), secondPicture);
@@ -372,7 +376,7 @@ TEST(TextureFiles, AnotherPartsTextureIsNeverWrittenOverAndOnlyASavedPartBringsI
     }
 }
 
-// The file system fails while the texture is copied beside the saved part: the warning, no
+// The file system fails while the texture is copied into the part's folder: the warning, no
 // half-copied picture in the library, and the definition names the scene's own file.
 TEST(TextureFiles, ACopyTheFileSystemFailsIsWarnedAndLeavesNoPartialPicture)
 {
@@ -399,6 +403,33 @@ TEST(TextureFiles, ACopyTheFileSystemFailsIsWarnedAndLeavesNoPartialPicture)
                   std::string::npos);
         EXPECT_EQ(run.host().CallCount("ACAPI_LibPart_Register"), 0);
     }
+}
+
+// The pictures are in the library before the host materials that name them are made, and those
+// before the part is saved.
+TEST(TextureFiles, TexturesAreCopiedAndRegisteredBeforeTheHostMaterialsAndTheSave)
+{
+    writerRun run;
+    run.buildModel(1, 1);
+    run.addTexture(qbtest::WriteFile(run.attached.temp.Path() / "maps" / "wood.png", pngImage()).string(), 0);
+    run.setPref(prefKey::matCreateAC, 1);
+    run.setName("Part");
+    run.host().RecordCalls();
+    ASSERT_TRUE(run.write());
+
+    Names order;
+    for (const std::string& call : run.host().RecordedCalls())
+        if (call == "ACAPI_LibPart_Register" || call == "HostCreateAttribute" || call == "HostSaveLibPart")
+            order.push_back(call);
+    // Registering finds the copy in place (the host refuses a file that is not there).
+    EXPECT_EQ(order, (Names{"ACAPI_LibPart_Register", "HostCreateAttribute", "HostSaveLibPart"}));
+    const fs::path copy = run.embeddedLibrary() / "Scenova" / "Part" / "wood.png";
+    EXPECT_NE(run.host().Get<sim::Libraries>().PartAt(sim::NormalPath(copy)), nullptr);
+    // The host material names the registered copy.
+    const auto* material = run.host().Get<sim::project::ProjectArea>().State().FindAttribute(
+        HostMaterialID, run.session.data.materials[0].hostMaterialIndex);
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->texturePath, copy.string());
 }
 
 }  // namespace

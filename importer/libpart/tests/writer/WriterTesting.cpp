@@ -137,6 +137,20 @@ std::string readFile(const fs::path& file)
     return text.str();
 }
 
+std::map<std::string, std::string> contentsBelow(const fs::path& folder)
+{
+    std::map<std::string, std::string> contents;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = fs::relative(entry->path(), folder).string();
+        if (entry->is_symlink())
+            contents[name] = "-> " + fs::read_symlink(entry->path()).string();
+        else if (entry->is_regular_file())
+            contents[name] = readFile(entry->path());
+    }
+    return contents;
+}
+
 std::vector<std::string> filesBelow(const fs::path& folder)
 {
     std::vector<std::string> files;

@@ -2,6 +2,7 @@
 // hand, for driving the library-part writer directly, and the readers of what it left behind.
 #pragma once
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,9 @@ struct deliverableRun {
 
 // The text of a file, empty when it cannot be read.
 std::string readFile(const fs::path& file);
+// Every file below the folder (as its path relative to the folder) with its content, and every
+// link with where it leads ("-> target"); empty when the folder is not there.
+std::map<std::string, std::string> contentsBelow(const fs::path& folder);
 // Every regular file below the folder, as paths relative to it, sorted.
 std::vector<std::string> filesBelow(const fs::path& folder);
 // A small valid PNG image (2 x 2 pixels).

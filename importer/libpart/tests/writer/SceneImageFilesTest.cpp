@@ -1,0 +1,96 @@
+// The image files an import writes: only inside the scene's folder, the library folder and the
+// add-on's data folder, never through a link, and one file for each image the scene carries.
+#include <gtest/gtest.h>
+
+#include "GdlReader.hpp"
+#include "SceneFixtures.hpp"
+#include "WriterTesting.hpp"
+
+namespace {
+
+using namespace writertest;
+using Names = std::vector<std::string>;
+
+std::string image(const std::string& tag) { return pngImage() + tag; }
+
+// A cube whose one material carries its diffuse image in the file.
+fs::path sceneCarrying(const fs::path& folder, const std::string& textureName, const std::string& bytes)
+{
+    fixtures::Material wood{"Wood"};
+    wood.texture = textureName;
+    wood.embeddedImage = bytes;
+    return fixtures::write(folder, "chair.fbx", fixtures::fbxAscii(fixtures::singleModel(fixtures::cube(), {wood})));
+}
+
+// The file the part's texture definition names, in the part's folder.
+fs::path definedTexture(deliverableRun& run, const std::string& partName, size_t k = 0)
+{
+    const fs::path partFolder = run.library / "Scenova" / partName;
+    const gdltest::readScript read = gdltest::readGdl3D(readFile(partFolder / partName / "scripts" / "3d.gdl"));
+    return k < read.textures.size() ? partFolder / read.textures[k].file : fs::path();
+}
+
+enum class linkPlace { insideMediaFolder, mediaFolderItself, libraryTarget, dataMediaFolder };
+
+struct linkCase {
+    const char* name;
+    linkPlace place;
+    bool dangling;           // the link leads to no file; else to an existing one outside
+    const char* mediaCopy;   // where the image is taken out to (below the scene's or the data folder)
+    const char* libraryCopy;  // the part's texture file
+};
+
+TEST(SceneImageFiles, NoFileIsMadeOrChangedThroughALink)
+{
+    const linkCase cases[] = {
+        {"dangling link inside the media folder", linkPlace::insideMediaFolder, true, "scenes/chair.fbm/wood_1.png",
+         "wood_1.png"},
+        {"link to an existing file inside the media folder", linkPlace::insideMediaFolder, false,
+         "scenes/chair.fbm/wood_1.png", "wood_1.png"},
+        {"media folder a link to a folder", linkPlace::mediaFolderItself, false, "data/chair.fbm/wood.png", "wood.png"},
+        {"link in the library's texture target", linkPlace::libraryTarget, true, "scenes/chair.fbm/wood.png", "wood_1.png"},
+        {"link in the data folder's media folder", linkPlace::dataMediaFolder, true, "data/chair.fbm/wood_1.png",
+         "wood_1.png"},
+    };
+    for (const linkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        deliverableRun run;
+        const fs::path scenes = run.temp.Path() / "scenes";
+        const fs::path outside = run.temp.Path() / "outside";
+        const fs::path dataFolder = run.host.AddOnDataFolder(*run.addOn) / "Scenova";
+        qbtest::WriteFile(outside / "kept.png", "outside");
+        const fs::path leadsTo = c.dangling ? outside / "planted.png" : outside / "kept.png";
+        const fs::path scene = sceneCarrying(scenes, "wood.png", image("carried"));
+        switch (c.place) {
+            case linkPlace::insideMediaFolder:
+                fs::create_directories(scenes / "chair.fbm");
+                fs::create_symlink(leadsTo, scenes / "chair.fbm" / "wood.png");
+                break;
+            case linkPlace::mediaFolderItself: fs::create_directory_symlink(outside, scenes / "chair.fbm"); break;
+            case linkPlace::libraryTarget:
+                fs::create_directories(run.library / "Scenova" / "chair");
+                fs::create_symlink(leadsTo, run.library / "Scenova" / "chair" / "wood.png");
+                break;
+            case linkPlace::dataMediaFolder:
+                qbtest::WriteFile(scenes / "chair.fbm", "not a folder");
+                fs::create_directories(dataFolder / "chair.fbm");
+                fs::create_symlink(leadsTo, dataFolder / "chair.fbm" / "wood.png");
+                break;
+        }
+        const std::map<std::string, std::string> outsideBefore = contentsBelow(outside);
+
+        run.import(scene);
+        ASSERT_NE(run.part("chair"), nullptr) << ::testing::PrintToString(run.host.Log().lines);
+        EXPECT_EQ(contentsBelow(outside), outsideBefore);
+        const std::string media = c.mediaCopy;
+        const fs::path extracted = media.rfind("data/", 0) == 0 ? dataFolder / media.substr(5) : run.temp.Path() / media;
+        EXPECT_EQ(readFile(extracted), image("carried"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(extracted)));
+        const fs::path copy = definedTexture(run, "chair");
+        EXPECT_EQ(copy.filename().string(), c.libraryCopy);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy))) << copy;
+        EXPECT_EQ(readFile(copy), image("carried"));
+    }
+}
+
+}  // namespace
