@@ -78,10 +78,19 @@ std::vector<HostCoord> Meetings(const SideCurve& a, const SideCurve& b)
     return {at};
 }
 
+// The middle of the wall's reference line (of its arc, when curved).
+HostCoord MiddleOfWall(const HostWallRecord& wall)
+{
+    if (!IsCurved(wall))
+        return MiddleCoord(wall.begC, wall.endC);
+    const GenArc reference = SetGenArc(wall.begC, wall.endC, wall.arcAngle);
+    return PointAlongWall(wall, reference.r * std::fabs(wall.arcAngle) / 2.0);
+}
+
 // The end of a wall's side that is being joined.
 struct SideEnd {
     HostCoord squareCorner;  // where the side ends before the join
-    HostCoord farPoint;      // the wall's other end, on the side of the other wall that the wall lies
+    HostCoord wallPoint;     // the middle of the wall's reference line: it lies on the wall's side of the other wall
     double inward = 0.0;     // a curved side: the way its arc turns from the corner into the wall (+1 counter-clockwise)
 };
 
@@ -113,7 +122,7 @@ double TurnFrom(const HostCoord& centre, const HostCoord& from, const HostCoord&
 std::optional<HostCoord> JoinedCorner(const SideCurve& side, const SideCurve& otherSide, const SideEnd& end,
                                       double reach)
 {
-    const double wallSide = SideOfCurve(otherSide, end.farPoint);
+    const double wallSide = SideOfCurve(otherSide, end.wallPoint);
     const bool byTurn = side.isCircle && wallSide != 0.0;
     const double way = SideOfCurve(otherSide, end.squareCorner) * wallSide < 0.0 ? end.inward : -end.inward;
     auto rank = [&](const HostCoord& meeting) {
@@ -182,11 +191,12 @@ void JoinEnd(const ProjectState& state, const StoredElement& wall, int end, Wall
             otherSides[0] = otherSides[1] = std::fabs(left - faceA) <= std::fabs(left - faceB) ? 0 : 1;
         }
         const double inward = (record.arcAngle > 0.0 ? 1.0 : -1.0) * (end == 0 ? 1.0 : -1.0);
+        const HostCoord middle = MiddleOfWall(record);
         for (int side = 0; side < 2; ++side) {
             const int index = 1 + 2 * side + end;
             std::optional<HostCoord> joined = JoinedCorner(SideOf(record, square, side),
                                                            SideOf(join, otherSquare, otherSides[side]),
-                                                           {square.corners[index], farPoint, inward},
+                                                           {square.corners[index], middle, inward},
                                                            10.0 * reach + HitTolerance);
             if (joined)
                 outline->corners[index] = *joined;

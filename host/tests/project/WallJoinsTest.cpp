@@ -78,6 +78,11 @@ const HostCoord CurvedOuter = OnCircleAt(5.15, 0.15);
 // (radius 2.85) touches that face at its square corner.
 const double Ahead = std::sqrt(1.8);
 const double OuterTurn = Quarter - std::atan2(Ahead, 2.85);
+// A half circle of radius 3 around (5, 0), both ends in a straight wall: each side meets the wall's
+// face y = 0.15 near both of its ends, and begins and ends at those meetings.
+const double ArchOuter = std::sqrt(3.15 * 3.15 - 0.15 * 0.15);
+const double ArchInner = std::sqrt(2.85 * 2.85 - 0.15 * 0.15);
+const double Half = 2 * Quarter;
 
 INSTANTIATE_TEST_SUITE_P(
     Projects, WallJoins,
@@ -109,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"curved-in-straight-mirrored.json", 2, {{2 - Ahead, 0.15}, {-1.15, 3}, {2, 0.15}, {-0.85, 3}},
                  {{1, 1}}, {}, {-OuterTurn, -Quarter}},
         JoinCase{"curved-in-straight-further.json", 2, {{4, 0.15}, {6.85, 3}, {4 + Ahead, 0.15}, {7.15, 3}}, {{1, 1}},
-                 {}, {Quarter, OuterTurn}}),
+                 {}, {Quarter, OuterTurn}},
+        JoinCase{"arch-on-straight.json", 3,
+                 {{5 - ArchOuter, 0.15}, {5 + ArchOuter, 0.15}, {5 - ArchInner, 0.15}, {5 + ArchInner, 0.15}}, {{1, 1}}, {},
+                 {-(Half - 2 * std::atan2(0.15, ArchOuter)), -(Half - 2 * std::atan2(0.15, ArchInner))}}),
     [](const testing::TestParamInfo<JoinCase>& info) {
         std::string name = info.param.project;
         name = name.substr(0, name.find('.')) + "_wall" + std::to_string(info.param.wall);
