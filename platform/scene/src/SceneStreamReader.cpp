@@ -89,12 +89,12 @@ public:
 
 private:
     // A text or array takes its room in two steps. It reserves room (address space, not yet
-    // memory) for at most twice the bytes the stream has brought so far and reserveAhead more,
-    // and it fills that room piece by piece as its bytes arrive, so that its memory follows those
-    // bytes: a damaged length or count costs no more than the bytes that came. Most arrays fit
-    // their first room; a larger one moves to a room twice as large as the stream at each step,
-    // a few times at most.
-    static constexpr std::uint64_t reserveAhead = std::uint64_t(16) << 20;
+    // memory) for at most four times the bytes the stream has brought so far and reserveAhead
+    // more, and it fills that room piece by piece as its bytes arrive, so that its memory follows
+    // those bytes: a damaged length or count costs no more than the bytes that came. Most arrays
+    // fit their first room; a larger one moves to a larger room once or twice.
+    static constexpr std::uint64_t roomPerByteCome = 4;
+    static constexpr std::uint64_t reserveAhead = std::uint64_t(64) << 20;
     static constexpr std::size_t pieceBytes = std::size_t(1) << 20;
 
     static void makeRoom(std::string& text, std::size_t count) { text.reserve(count); }
@@ -118,7 +118,7 @@ private:
         while (ok && elements.size() < count) {
             const std::size_t done = elements.size();
             if (elements.capacity() < std::min(count, done + piece)) {
-                const std::uint64_t room = (2 * consumed + reserveAhead) / sizeof(Element);
+                const std::uint64_t room = (roomPerByteCome * consumed + reserveAhead) / sizeof(Element);
                 makeRoom(elements, std::size_t(std::min<std::uint64_t>(count, room)));
             }
             const std::size_t next = std::min({count, elements.capacity(), done + piece});

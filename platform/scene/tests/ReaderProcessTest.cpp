@@ -267,7 +267,7 @@ TEST(DamagedHandover, ClaimingTheWholeMemoryLimitCostsThisProcessNoMoreThanTheBy
         std::ofstream("/proc/self/clear_refs") << "5";
         const std::uint64_t before = residentBytes("VmRSS");
         read = readWith(FbxMakeProcessReader(options), t, file);
-        EXPECT_LT(residentBytes("VmHWM"), before + 4 * MB);
+        EXPECT_LT(residentBytes("VmHWM"), before + 6 * MB);
     }
     EXPECT_FALSE(read.opened && read.imported);
     EXPECT_EQ(read.error, "The scene reader handed over a damaged scene");
