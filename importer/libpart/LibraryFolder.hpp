@@ -12,6 +12,7 @@
 // folderName (embedded) and subFolderName are single folder names (see safeFileName).
 // Results: 0; APIERR_NOLIB when the host cannot list its libraries or names no embedded library;
 // APIERR_BADVALUE when an embedded sub-folder cannot be made; APIERR_GENERAL when the custom folder
-// cannot be made or written; APIERR_MEMFULL when the list cannot grow.
+// cannot be made or written; APIERR_MEMFULL when the list cannot grow. A folder that cannot be
+// made is left in target.
 GSErrCode addLibraryFolder(IO::Location& target, bool embedded, const std::string& folderName,
                            const std::string& subFolderName);

@@ -26,6 +26,7 @@
 #include "base/TextConversion.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/ImportSession.hpp"
+#include "scene/SessionReport.hpp"
 
 namespace {
 
@@ -188,8 +189,12 @@ bool writeLibraryPart(importSession& session, libPartRecord& record)
         showError("There is no active library to put the new Library object into. Operation will be cancelled!");
         return false;
     }
-    if (folderResult != NoError)
+    if (folderResult != NoError) {
+        reportMessage(session, msgError, "The library folder %s could not be made.",
+                      uniStringToUtf8(locationToPath(settings.targetFolder)).c_str());
+        showError("Importer was not able to create the new Library object");
         return false;
+    }
 
     if (createAndSave(session, record, settings) != NoError) {
         showError("Importer was not able to create the new Library object");

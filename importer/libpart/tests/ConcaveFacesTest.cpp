@@ -9,13 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "FaceCoverage.hpp"
-#include "GdlReader.hpp"
-#include "GdlScript.hpp"
-#include "MeshGeometry.hpp"
 #include "RoundTripChecks.hpp"
 #include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
-#include "WriterSettings.hpp"
 
 namespace {
 
@@ -133,13 +129,7 @@ TEST(ConcaveFaces, CoverTheirOutlineExactlyInEveryPlaneAndWinding)
                     const sceneData& data = run.session.data;
                     ASSERT_EQ(data.meshes.size(), 1u) << what;
 
-                    writerSettings settings;
-                    settings.smoothingAngle = 60;
-                    gdlScript script;
-                    writeMeshGeometry(script, run.session, data, settings);
-                    const readScript read = readGdl3D(script.text());
-                    ASSERT_EQ(read.bodies.size(), 1u) << what;
-                    const auto loops = expectBodyMatches(read.bodies[0], data.meshes[0], settings.smoothingAngle, what);
+                    const auto loops = writtenLoops(run.session, what);
                     const double area = shoelaceArea(c.corners);
                     EXPECT_NEAR(totalArea(loops), area, 1e-9 * area) << what;
 

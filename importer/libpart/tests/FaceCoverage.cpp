@@ -1,5 +1,13 @@
 #include "FaceCoverage.hpp"
 
+#include <gtest/gtest.h>
+
+#include "GdlReader.hpp"
+#include "GdlScript.hpp"
+#include "MeshGeometry.hpp"
+#include "RoundTripChecks.hpp"
+#include "WriterSettings.hpp"
+
 namespace gdltest {
 namespace {
 
@@ -32,6 +40,19 @@ bool loopWinds(const std::vector<flatPoint>& loop, double x, double y)
 }
 
 }  // namespace
+
+std::vector<std::vector<point>> writtenLoops(importSession& session, const std::string& what)
+{
+    writerSettings settings;
+    settings.smoothingAngle = 60;
+    gdlScript script;
+    writeMeshGeometry(script, session, session.data, settings);
+    const readScript read = readGdl3D(script.text());
+    EXPECT_EQ(read.bodies.size(), 1u) << what;
+    if (read.bodies.size() != 1 || session.data.meshes.size() != 1)
+        return {};
+    return expectBodyMatches(read.bodies[0], session.data.meshes[0], settings.smoothingAngle, what);
+}
 
 std::vector<std::vector<flatPoint>> flattened(const std::vector<std::vector<point>>& loops, flatPoint (*inPlane)(const point&))
 {

@@ -1,5 +1,5 @@
-// Whether the polygons read back from a 3D script cover a face's outline exactly: each sample
-// point inside the outline once, no sample outside it.
+// Whether the polygons written to a 3D script and read back cover a face's outline exactly: each
+// sample point inside the outline once, no sample outside it.
 #pragma once
 #include <array>
 #include <string>
@@ -7,10 +7,15 @@
 
 #include "MeshFixtures.hpp"
 #include "SceneFixtures.hpp"
+#include "scene/ImportSession.hpp"
 
 namespace gdltest {
 
 using flatPoint = std::array<double, 2>;
+
+// The converted session's one mesh written as the 3D script (smoothing angle 60), read back and
+// checked against its record: the read polygons' corner loops (none when no single body is read).
+std::vector<std::vector<point>> writtenLoops(importSession& session, const std::string& what);
 
 // The loops read back, each corner turned into a plane's coordinates.
 std::vector<std::vector<flatPoint>> flattened(const std::vector<std::vector<point>>& loops, flatPoint (*inPlane)(const point&));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GdlScript.hpp"
+#include "GdlText.hpp"
 #include "MaterialDefinitions.hpp"
 #include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
@@ -18,15 +19,6 @@ struct fileMaterialCase {
     int illumination;   // MTL: -1 for none
     bool phong;
 };
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start))
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
 
 TEST(FileShadingModels, TheReportLineAndTheWrittenMaterialFollowTheFile)
 {
@@ -63,7 +55,7 @@ TEST(FileShadingModels, TheReportLineAndTheWrittenMaterialFollowTheFile)
         ASSERT_FALSE(data.materials.empty());
         gdlScript script;
         writeMaterialDefinition(script, data.materials[0], 1, "Matte", data.textures, writerSettings{});
-        const std::vector<std::string> lines = linesOf(script.text());
+        const std::vector<std::string> lines = gdltest::linesOf(script.text());
         ASSERT_GE(lines.size(), 6u);
         // The specular coefficient, the shininess and the specular colour: the file's for Phong,
         // the defaults for Lambert.

@@ -6,13 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "FaceCoverage.hpp"
-#include "GdlReader.hpp"
-#include "GdlScript.hpp"
-#include "MeshGeometry.hpp"
 #include "RoundTripChecks.hpp"
 #include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
-#include "WriterSettings.hpp"
 #include "prefs/ImporterPrefs.hpp"
 
 namespace {
@@ -115,13 +111,7 @@ TEST(KeyholeFaces, CoverTheFaceExactlyAndDegenerateFacesAreCounted)
                     EXPECT_TRUE(scenetest::contains(run.allReportLines(), droppedLine)) << what;
                 }
 
-                writerSettings settings;
-                settings.smoothingAngle = 60;
-                gdlScript script;
-                writeMeshGeometry(script, run.session, data, settings);
-                const readScript read = readGdl3D(script.text());
-                ASSERT_EQ(read.bodies.size(), 1u) << what;
-                const auto loops = expectBodyMatches(read.bodies[0], data.meshes[0], settings.smoothingAngle, what);
+                const auto loops = writtenLoops(run.session, what);
                 EXPECT_NEAR(totalArea(loops), c.area, 1e-9 * c.area) << what;
 
                 // Every point of the face is covered once, every point of a hole or outside not at

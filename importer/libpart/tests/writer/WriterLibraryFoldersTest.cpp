@@ -142,35 +142,28 @@ TEST(WriterLibraryFolders, WithoutALibraryToSaveIntoTheImportEndsWithAnError)
     }
 }
 
-TEST(WriterLibraryFolders, AFolderThatCannotBeMadeEndsTheWriteSilently)
-{
-    writerRun run;
-    run.buildModel(1, 1);
-    run.setName("Chair");
-    qbtest::WriteFile(run.embeddedLibrary() / "Scenova", "a file where the folder should be");
-    EXPECT_FALSE(run.write());
-    EXPECT_TRUE(run.host().Alerts().empty());
-    EXPECT_EQ(run.host().CallCount("HostCreateLibPart"), 0);
-
-    IO::Location target;
-    EXPECT_EQ(addLibraryFolder(target, true, "Scenova", "Chair"), APIERR_BADVALUE);
-}
-
-// The file system refuses a folder of the target: the write ends before anything is made, with
-// no message (the writer shows none for a target it cannot make), and the library list stays.
+// A folder of the target that cannot be made (a file in its place, the file system refusing it,
+// a stored folder name too long for any file system) ends the write before anything is made, with
+// the writer's error alert and a report line naming the folder; the library list stays.
 struct folderFaultCase {
     const char* name;
     bool embedded;
     Int32 subFolder;
-    int passes;  // folders made before the refused one
+    int passes;            // folders made before the refused one; -1: no refusal
+    bool fileInTheWay;     // a file where the embedded library's folder should be
+    std::string libFolder;  // the stored folder name in the embedded library
+    const char* refused;   // the folder named, relative to the library's root or the custom folder
 };
 
-TEST(WriterLibraryFolders, AFolderTheFileSystemRefusesEndsTheWriteWithNothingMade)
+TEST(WriterLibraryFolders, AFolderThatCannotBeMadeEndsTheWriteWithTheErrorAndALineNamingIt)
 {
+    const std::string longName(5000, 'x');
     const folderFaultCase cases[] = {
-        {"the embedded library's folder", true, 1, 0},
-        {"the embedded library's sub-folder", true, 1, 1},
-        {"a custom folder's sub-folder", false, 1, 0},
+        {"a file in the way", true, 0, -1, true, "Scenova", "Scenova"},
+        {"the embedded library's folder refused", true, 1, 0, false, "Scenova", "Scenova"},
+        {"the embedded library's sub-folder refused", true, 1, 1, false, "Scenova", "Scenova/Chair"},
+        {"a custom folder's sub-folder refused", false, 1, 0, false, "Scenova", "Chair"},
+        {"a stored folder name of 5,000 characters", true, 0, -1, false, longName, nullptr},
     };
     for (const folderFaultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,20 +177,37 @@ TEST(WriterLibraryFolders, AFolderTheFileSystemRefusesEndsTheWriteWithNothingMad
             run.setPref(prefKey::libUseEmbedded, 0);
             run.setPref(prefKey::libCustomFolder, custom.string());
         }
+        run.setPref(prefKey::libFolder, c.libFolder);
         run.setPref(prefKey::libPutInSubFolder, c.subFolder);
+        if (c.fileInTheWay)
+            qbtest::WriteFile(run.embeddedLibrary() / "Scenova", "a file where the folder should be");
         const auto before = run.host().Get<sim::Libraries>().ActiveLibraries();
         const fs::path root = c.embedded ? run.embeddedLibrary() : custom;
         const Names filesBefore = filesBelow(root);
-        IO::FileFaults::FailAfter(IO::FileFaults::Operation::CreateFolder, c.passes, IO::ErrAccessDenied);
+        if (c.passes >= 0)
+            IO::FileFaults::FailAfter(IO::FileFaults::Operation::CreateFolder, c.passes, IO::ErrAccessDenied);
+
         EXPECT_FALSE(run.write());
         EXPECT_EQ(IO::FileFaults::Pending(), 0);
-        EXPECT_TRUE(run.host().Alerts().empty());
+        ASSERT_EQ(run.alertTitles(), Names{"Scenova - ERROR"});
+        EXPECT_EQ(run.host().Alerts()[0].largeText, "Importer was not able to create the new Library object");
+        const std::string named = (root / (c.refused ? c.refused : c.libFolder)).string();
+        // A line longer than the report takes is cut.
+        const std::string line = "Scenova - ERROR: The library folder " + named + " could not be made.";
+        const std::string shown = line.substr(0, std::string("Scenova - ERROR: ").size() + 511);
+        int lines = 0;
+        for (const std::string& reported : run.reportLines())
+            lines += reported == shown ? 1 : 0;
+        EXPECT_EQ(lines, 1) << ::testing::PrintToString(run.reportLines());
         EXPECT_EQ(run.host().CallCount("HostCreateLibPart"), 0);
         EXPECT_EQ(run.host().CallCount("HostEnvironmentRequest:SLIB"), 0);
         EXPECT_EQ(run.host().Get<sim::Libraries>().ActiveLibraries(), before);
         EXPECT_EQ(filesBelow(root), filesBefore);
-        EXPECT_FALSE(fs::exists(root / "Scenova" / "Chair"));
         EXPECT_FALSE(fs::exists(root / "Chair"));
+        if (c.fileInTheWay) {
+            IO::Location target;
+            EXPECT_EQ(addLibraryFolder(target, true, "Scenova", "Chair"), APIERR_BADVALUE);
+        }
     }
 }
 
