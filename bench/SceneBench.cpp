@@ -21,7 +21,11 @@
 //                 small PNG of its own: with distinct file names, and all named diffuse.png in
 //                 folders of their own (--naming).
 // Each is run R times (3 unless told), taking turns; the shortest time and the largest peak
-// memory count. A failed import is reported with how hostsim ended and the errors it showed. The
+// memory count. A row gives (a), (b) and (c), the ratios b/a, c/a and (c - 1 s)/a (the import's
+// own work against the read), c/a in processor time (which a loaded machine disturbs less, and
+// which the pause does not use), the add-on's processor time and peak, the reader's peak, the
+// add-on's peak against the reader's, and per item (triangle, object or texture) the time of (c)
+// without the pause and the add-on's processor time, against the size before. A failed import is reported with how hostsim ended and the errors it showed. The
 // machine's load averages are printed at the start and at the end. The folder for the scene files
 // (--folder, the temporary folder unless told) is made when it does not exist.
 #include <assimp/Importer.hpp>
@@ -281,10 +285,11 @@ void printHeader(const char* caseName)
 {
     std::printf("\n%s: time in seconds, peak memory in MB; c: add-on is hostsim's own process, reader the reader program's\n",
                 caseName);
-    std::printf("%-26s %10s | %7s %6s | %7s %5s | %7s %5s %7s | %7s %7s %7s %5s | %s\n", "scene", "items", "a: time", "a: MB",
-                "b: time", "b/a", "c: time", "c/a", "(c-1)/a", "add-on", "add-on", "reader", "peak", "us per item: c-1, add-on cpu");
-    std::printf("%-26s %10s | %7s %6s | %7s %5s | %7s %5s %7s | %7s %7s %7s %5s | %s\n", "", "", "", "", "", "", "", "", "",
-                "cpu s", "MB", "MB", "a-o/r", "(vs previous)");
+    std::printf("%-26s %10s | %7s %6s | %7s %5s | %7s %5s %7s %5s | %7s %7s %7s %5s | %s\n", "scene", "items", "a: time",
+                "a: MB", "b: time", "b/a", "c: time", "c/a", "(c-1)/a", "c/a", "add-on", "add-on", "reader", "peak",
+                "us per item: c-1, add-on cpu");
+    std::printf("%-26s %10s | %7s %6s | %7s %5s | %7s %5s %7s %5s | %7s %7s %7s %5s | %s\n", "", "", "", "", "", "", "", "", "",
+                "cpu", "cpu s", "MB", "MB", "a-o/r", "(vs previous)");
 }
 
 // Per series, the figures per item of the size before.
@@ -331,9 +336,9 @@ void benchOne(const benchScene& scene, const benchSetup& setup, previousFigures&
     const double importWork = whole.whole.seconds - importPauseSeconds;
     const double importPerItem = importWork / double(items) * 1e6;
     const double addOnCpuPerItem = whole.addOnCpu / double(items) * 1e6;
-    std::printf("%7.3f %6.1f | %s | %7.3f %5.2f %7.2f | %7.3f %7.1f %7.1f %5.2f | %.3f%s, %.3f%s\n", bare.seconds,
+    std::printf("%7.3f %6.1f | %s | %7.3f %5.2f %7.2f %5.2f | %7.3f %7.1f %7.1f %5.2f | %.3f%s, %.3f%s\n", bare.seconds,
                 megabytes(bare.peakKilobytes), converted, whole.whole.seconds, whole.whole.seconds / bare.seconds,
-                importWork / bare.seconds, whole.addOnCpu, megabytes(whole.addOnKilobytes), megabytes(whole.readerKilobytes),
+                importWork / bare.seconds, whole.whole.cpuSeconds / bare.cpuSeconds, whole.addOnCpu, megabytes(whole.addOnKilobytes), megabytes(whole.readerKilobytes),
                 double(whole.addOnKilobytes) / double(std::max(1L, whole.readerKilobytes)), importPerItem,
                 growthText(importPerItem, previous.importPerItem).c_str(), addOnCpuPerItem,
                 growthText(addOnCpuPerItem, previous.addOnCpuPerItem).c_str());

@@ -212,4 +212,30 @@ TEST(MeshEditing, TriangulationCoversKeyholesOnceAndLeavesDegenerateFaces)
     EXPECT_EQ(mesh->GetPolygonCount(), 10);
 }
 
+// A mesh reset holds nothing more, and is built again as a new one is.
+TEST(MeshEditing, ResetLetsGoOfEverythingAndTheMeshCanBeBuiltAgain)
+{
+    TestScene t;
+    FbxMesh* mesh = t.mesh(std::vector<FbxVector4>(4), {{0, 1, 2}, {0, 2, 3}});
+    mesh->CreateElementMaterial()->GetIndexArray() = {0, 1};
+    mesh->CreateElementUV()->GetDirectArray().resize(4);
+    mesh->BuildMeshEdgeArray();
+    ASSERT_EQ(mesh->GetMeshEdgeCount(), 5);
+
+    mesh->Reset();
+    EXPECT_EQ(mesh->GetControlPointsCount(), 0);
+    EXPECT_EQ(mesh->GetPolygonCount(), 0);
+    EXPECT_EQ(mesh->GetPolygonVertexCount(), 0);
+    EXPECT_EQ(mesh->GetMeshEdgeCount(), 0);
+    EXPECT_EQ(mesh->GetElementMaterial(), nullptr);
+    EXPECT_EQ(mesh->GetElementUV(), nullptr);
+
+    mesh->InitControlPoints(3);
+    const int corners[] = {0, 1, 2};
+    mesh->AppendPolygon(corners, 3);
+    mesh->BuildMeshEdgeArray();
+    EXPECT_EQ(mesh->GetPolygonCount(), 1);
+    EXPECT_EQ(mesh->GetMeshEdgeCount(), 3);
+}
+
 }  // namespace
