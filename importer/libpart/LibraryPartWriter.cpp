@@ -183,15 +183,19 @@ bool writeLibraryPart(importSession& session, libPartRecord& record)
     if (session.prefs->getInt(prefKey::libPutInSubFolder) == 1)
         settings.subFolderName = settings.partName;
 
-    const GSErrCode folderResult = addLibraryFolder(settings.targetFolder, embedded, folderText, settings.subFolderName);
+    const GSErrCode folderResult =
+        addLibraryFolder(settings.targetFolder, embedded, folderText, settings.subFolderName, settings.madeFolders);
     if (folderResult == APIERR_NOLIB) {
         showError("There is no active library to put the new Library object into. Operation will be cancelled!");
         return false;
     }
-    if (folderResult != NoError)
+    if (folderResult != NoError) {
+        removeEmptyFolders(settings.madeFolders);
         return false;
+    }
 
     if (createAndSave(session, record, settings) != NoError) {
+        removeEmptyFolders(settings.madeFolders);  // no empty folder is left for a part that is not there
         showError("Importer was not able to create the new Library object");
         return false;
     }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "GdlReader.hpp"
+#include "IO/File.hpp"
+#include "IO/FileFaults.hpp"
 #include "SceneFixtures.hpp"
 #include "WriterTesting.hpp"
 
@@ -139,6 +141,56 @@ TEST(SceneImageFiles, EachImageTheSceneCarriesKeepsItsOwnFile)
         extracted.push_back(content);
     std::sort(extracted.begin(), extracted.end());
     EXPECT_EQ(std::unique(extracted.begin(), extracted.end()) - extracted.begin(), 5);
+}
+
+struct noRoomCase {
+    const char* name;
+    IO::FileFaults::Operation fullOn;  // the file operation that finds the disk full
+    const char* failingHostCall;       // else a host call that fails
+};
+
+// The disk has no room for a texture, or the part's save fails: the import says so and is not
+// called successful, and the library keeps no texture file and no empty folder of it.
+TEST(SceneImageFiles, ATextureTheDiskHasNoRoomForFailsTheImportAndLeavesNothing)
+{
+    const noRoomCase cases[] = {
+        {"full while writing the copy", IO::FileFaults::Operation::Write, ""},
+        {"full while closing the copy", IO::FileFaults::Operation::Close, ""},
+        {"the save fails", IO::FileFaults::Operation::Open, "HostSaveLibPart"},
+    };
+    for (const noRoomCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        IO::FileFaults::Scope faults;
+        deliverableRun run;
+        const fs::path scenes = run.temp.Path() / "scenes";
+        const fs::path picture = qbtest::WriteFile(scenes / "wood.png", image("large"));
+        fixtures::Material wood{"Wood"};
+        wood.texture = "wood.png";
+        const fixtures::Scene scene = fixtures::singleModel(fixtures::cube(), {wood});
+        fixtures::write(scenes, "chair.mtl", fixtures::mtl(scene));
+        const fs::path sceneFile = fixtures::write(scenes, "chair.obj", fixtures::obj(scene, "chair.mtl"));
+        const bool diskFull = *c.failingHostCall == '\0';
+        if (diskFull)
+            IO::FileFaults::FailNext(c.fullOn, IO::ErrDiskFull, 1, (run.library / "Scenova").string());
+        else
+            run.host.FailNext(c.failingHostCall, APIERR_GENERAL);
+
+        run.import(sceneFile);
+        EXPECT_EQ(IO::FileFaults::Pending(), 0);
+        EXPECT_EQ(run.part("chair"), nullptr);
+        Names alerts;
+        for (const sim::AlertRecord& alert : run.host.Alerts())
+            alerts.push_back(alert.largeText);
+        EXPECT_EQ(alerts, Names{"Importer was not able to create the new Library object"});
+        const auto reported = [&](const std::string& text) {
+            const Names lines = run.host.Report().Texts();
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        };
+        EXPECT_EQ(reported("TEXTURE - can not copy file: " + picture.string() + " (the disk is full)"), diskFull);
+        EXPECT_FALSE(reported("maybe wrong image format"));
+        EXPECT_TRUE(fs::is_empty(run.library)) << ::testing::PrintToString(contentsBelow(run.library));
+    }
 }
 
 }  // namespace

@@ -153,7 +153,8 @@ TEST(WriterLibraryFolders, AFolderThatCannotBeMadeEndsTheWriteSilently)
     EXPECT_EQ(run.host().CallCount("HostCreateLibPart"), 0);
 
     IO::Location target;
-    EXPECT_EQ(addLibraryFolder(target, true, "Scenova", "Chair"), APIERR_BADVALUE);
+    std::vector<IO::Location> made;
+    EXPECT_EQ(addLibraryFolder(target, true, "Scenova", "Chair", made), APIERR_BADVALUE);
 }
 
 // The file system refuses a folder of the target: the write ends before anything is made, with
