@@ -1,25 +1,37 @@
 #include "LibraryFolder.hpp"
 
+#include <filesystem>
 #include <new>
 
 #include "GSRoot/GSRoot.hpp"
 #include "HostAPI/LibParts.h"
 #include "IO/File.hpp"
+#include "base/FileHelpers.hpp"
 #include "base/TextConversion.hpp"
 
 namespace {
 
+bool folderIsEmpty(const IO::Location& folder)
+{
+    std::error_code error;
+    return std::filesystem::is_empty(std::filesystem::path(folder.ToUtf8Path()), error) && !error;
+}
+
 bool madeOrThere(GSErrCode result) { return result == NoError || result == IO::ErrAlreadyExists; }
 
-// Steps into a folder of that name, made when missing.
-bool enterFolder(IO::Location& folder, const std::string& name)
+// Steps into a folder of that name, made (and noted) when missing.
+bool enterFolder(IO::Location& folder, const std::string& name, std::vector<IO::Location>& madeFolders)
 {
     if (folder.AppendToLocal(IO::Name(utf8ToUniString(name.c_str()))) != NoError)
         return false;
-    return madeOrThere(IO::FileSystem::CreateFolder(folder));
+    const GSErrCode result = IO::FileSystem::CreateFolder(folder);
+    if (result == NoError)
+        madeFolders.push_back(folder);
+    return madeOrThere(result);
 }
 
-GSErrCode embeddedTarget(IO::Location& target, const std::string& folderName, const std::string& subFolderName)
+GSErrCode embeddedTarget(IO::Location& target, const std::string& folderName, const std::string& subFolderName,
+                         std::vector<IO::Location>& madeFolders)
 {
     GS::Array<API_LibraryInfo> libraries;
     Int32 embeddedIndex = -1;
@@ -29,14 +41,15 @@ GSErrCode embeddedTarget(IO::Location& target, const std::string& folderName, co
     target = libraries[USize(embeddedIndex)].location;
     if (folderName.empty())
         return NoError;
-    if (!enterFolder(target, folderName))
+    if (!enterFolder(target, folderName, madeFolders))
         return APIERR_BADVALUE;
-    if (!subFolderName.empty() && !enterFolder(target, subFolderName))
+    if (!subFolderName.empty() && !enterFolder(target, subFolderName, madeFolders))
         return APIERR_BADVALUE;
     return NoError;
 }
 
-GSErrCode customTarget(IO::Location& target, const std::string& folderPath, const std::string& subFolderName)
+GSErrCode customTarget(IO::Location& target, const std::string& folderPath, const std::string& subFolderName,
+                       std::vector<IO::Location>& madeFolders)
 {
     GS::Array<API_LibraryInfo> libraries;
     if (HostGetLibraryFolders(&libraries, nullptr) != NoError)
@@ -44,9 +57,12 @@ GSErrCode customTarget(IO::Location& target, const std::string& folderPath, cons
     target = utf8ToLocation(folderPath.c_str());
     if (!subFolderName.empty() && target.AppendToLocal(IO::Name(utf8ToUniString(subFolderName.c_str()))) != NoError)
         return APIERR_GENERAL;
+    const bool existed = IO::FileSystem::IsFolder(target);
     IO::Folder folder(target, IO::Folder::Create);
     if (folder.GetStatus() != NoError || !folder.IsWriteable())
         return APIERR_GENERAL;
+    if (!existed)
+        madeFolders.push_back(target);
     for (const API_LibraryInfo& library : libraries)
         if (library.location == target)
             return NoError;
@@ -64,8 +80,15 @@ GSErrCode customTarget(IO::Location& target, const std::string& folderPath, cons
 }  // namespace
 
 GSErrCode addLibraryFolder(IO::Location& target, bool embedded, const std::string& folderName,
-                           const std::string& subFolderName)
+                           const std::string& subFolderName, std::vector<IO::Location>& madeFolders)
 {
-    return embedded ? embeddedTarget(target, folderName, subFolderName)
-                    : customTarget(target, folderName, subFolderName);
+    return embedded ? embeddedTarget(target, folderName, subFolderName, madeFolders)
+                    : customTarget(target, folderName, subFolderName, madeFolders);
+}
+
+void removeEmptyFolders(const std::vector<IO::Location>& folders)
+{
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
+        if (isPlainFolder(*folder) && folderIsEmpty(*folder))
+            IO::FileSystem::Delete(*folder);
 }

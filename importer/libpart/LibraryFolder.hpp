@@ -1,6 +1,7 @@
 // The folder a new part is saved into, and making sure it belongs to the active libraries.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "GSRoot/GSTypes.hpp"
 #include "IO/Location.hpp"
@@ -13,6 +14,9 @@
 // Results: 0; APIERR_NOLIB when the host cannot list its libraries or names no embedded library;
 // APIERR_BADVALUE when an embedded sub-folder cannot be made; APIERR_GENERAL when the custom folder
 // cannot be made or written; APIERR_MEMFULL when the list cannot grow. A folder that cannot be
-// made is left in target.
+// made is left in target. The folders made on the way are appended to madeFolders, outermost first.
 GSErrCode addLibraryFolder(IO::Location& target, bool embedded, const std::string& folderName,
-                           const std::string& subFolderName);
+                           const std::string& subFolderName, std::vector<IO::Location>& madeFolders);
+
+// Removes the folders, innermost first, that are empty.
+void removeEmptyFolders(const std::vector<IO::Location>& folders);

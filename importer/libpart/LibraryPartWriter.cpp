@@ -184,12 +184,14 @@ bool writeLibraryPart(importSession& session, libPartRecord& record)
     if (session.prefs->getInt(prefKey::libPutInSubFolder) == 1)
         settings.subFolderName = settings.partName;
 
-    const GSErrCode folderResult = addLibraryFolder(settings.targetFolder, embedded, folderText, settings.subFolderName);
+    const GSErrCode folderResult =
+        addLibraryFolder(settings.targetFolder, embedded, folderText, settings.subFolderName, settings.madeFolders);
     if (folderResult == APIERR_NOLIB) {
         showError("There is no active library to put the new Library object into. Operation will be cancelled!");
         return false;
     }
     if (folderResult != NoError) {
+        removeEmptyFolders(settings.madeFolders);
         reportMessage(session, msgError, "The library folder %s could not be made.",
                       uniStringToUtf8(locationToPath(settings.targetFolder)).c_str());
         showError("Importer was not able to create the new Library object");
@@ -197,6 +199,7 @@ bool writeLibraryPart(importSession& session, libPartRecord& record)
     }
 
     if (createAndSave(session, record, settings) != NoError) {
+        removeEmptyFolders(settings.madeFolders);  // no empty folder is left for a part that is not there
         showError("Importer was not able to create the new Library object");
         return false;
     }

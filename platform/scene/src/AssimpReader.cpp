@@ -108,6 +108,9 @@ public:
         if (shading.fromMtl) {
             importer->SetIOHandler(new IlluminationWatchingIO(filePath, shading.illumination));
         }
+        // A texture names its embedded image by number ("*0", "*1" ...): the images' own file
+        // names need not differ.
+        importer->SetPropertyBool(AI_CONFIG_IMPORT_FBX_EMBEDDED_TEXTURES_LEGACY_NAMING, true);
         scene = header.format == header.extensionFormat ? importer->ReadFile(filePath, 0) : readAs(header.format);
         if (!scene) {
             const bool oldFbx = header.isFbx && header.version[0] * 1000 + header.version[1] * 100 < 7100;

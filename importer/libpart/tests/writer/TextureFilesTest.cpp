@@ -433,3 +433,59 @@ TEST(TextureFiles, TexturesAreCopiedAndRegisteredBeforeTheHostMaterialsAndTheSav
 }
 
 }  // namespace
+
+namespace {
+
+// Where textureTargets puts each source: names taken before or after the folder was read, by
+// this import or by anything else, and what removing the import's copies leaves.
+TEST(TextureTargets, EachCopyGetsAFreshNameOrAPlainFileWithItsBytes)
+{
+    writertest::writerRun run;
+    const fs::path temp = run.attached.temp.Path();
+    const fs::path folder = temp / "library";
+    const auto source = [&](const std::string& name, const std::string& bytes) {
+        return qbtest::WriteFile(temp / "sources" / name, bytes).string();
+    };
+    const std::string same = source("a/same.png", "same bytes");
+    const std::string other = source("b/other.png", "other bytes");
+    const std::string linked = source("c/linked.png", "linked bytes");
+    const std::string late = source("d/late.png", "late bytes");
+    const std::string fresh = source("e/fresh.png", "fresh bytes");
+    qbtest::WriteFile(folder / "same.png", "same bytes");      // the copy of an earlier import
+    qbtest::WriteFile(folder / "other.png", "someone's file");  // another file of that name
+    fs::create_symlink(linked, folder / "linked.png");          // a link, even to the same bytes
+    textureTargets targets(utf8ToLocation(folder.string().c_str()));
+    qbtest::WriteFile(folder / "late.png", "made meanwhile");  // made after the folder was read
+
+    struct {
+        std::string source, own, copy;
+        bool written;
+    } const cases[] = {
+        {same, "same.png", "same.png", false},       {other, "other.png", "other_1.png", true},
+        {linked, "linked.png", "linked_1.png", true}, {late, "late.png", "late_1.png", true},
+        {fresh, "fresh.png", "fresh.png", true},      {fresh, "fresh.png", "fresh.png", false},  // placed before
+        {other, "FRESH.png", "other_1.png", false},   {late, "Fresh.png", "late_1.png", false},
+        {same + "x", "Fresh.png", "", false},  // no such source
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source + " as " + c.own);
+        const textureTargets::placement placed = targets.place(c.source, c.own);
+        EXPECT_EQ(placed.copy.IsEmpty() ? std::string() : fs::path(placed.copy.ToUtf8Path()).filename().string(), c.copy);
+        EXPECT_EQ(placed.written, c.written);
+        if (!c.copy.empty()) {
+            EXPECT_EQ(writertest::readFile(folder / c.copy), writertest::readFile(c.source));
+        }
+    }
+    // Another source under a name that is taken without regard to case gets the next number.
+    const std::string third = source("f/fresh.png", "third bytes");
+    EXPECT_EQ(fs::path(targets.place(third, "Fresh.png").copy.ToUtf8Path()).filename(), "Fresh_1.png");
+
+    targets.removeWritten();
+    EXPECT_EQ(writertest::contentsBelow(folder),
+              (std::map<std::string, std::string>{{"same.png", "same bytes"},
+                                                  {"other.png", "someone's file"},
+                                                  {"linked.png", "-> " + linked},
+                                                  {"late.png", "made meanwhile"}}));
+}
+
+}  // namespace

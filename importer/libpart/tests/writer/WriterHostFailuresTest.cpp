@@ -51,8 +51,9 @@ TEST(WriterHostFailures, AFailedCreationSectionOrSaveFailsTheWriteAndSavesNothin
         EXPECT_EQ(run.host().Alerts().back().largeText, notCreated);
         EXPECT_EQ(run.host().Alerts().back().kind, -1);
         EXPECT_EQ(run.part("Chair"), nullptr);
-        EXPECT_FALSE(fs::exists(run.embeddedLibrary() / "Scenova" / "Chair" / "Chair"));
-        EXPECT_FALSE(fs::exists(custom / "Chair" / "Chair"));
+        // No empty folder is left for the part.
+        EXPECT_FALSE(fs::exists(run.embeddedLibrary() / "Scenova" / "Chair"));
+        EXPECT_FALSE(fs::exists(custom / "Chair"));
         if (std::string(c.function) != "HostSaveLibPart") {
             EXPECT_EQ(run.host().CallCount("HostSaveLibPart"), 0);
         }

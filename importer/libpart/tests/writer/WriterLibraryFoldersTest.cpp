@@ -206,7 +206,8 @@ TEST(WriterLibraryFolders, AFolderThatCannotBeMadeEndsTheWriteWithTheErrorAndALi
         EXPECT_FALSE(fs::exists(root / "Chair"));
         if (c.fileInTheWay) {
             IO::Location target;
-            EXPECT_EQ(addLibraryFolder(target, true, "Scenova", "Chair"), APIERR_BADVALUE);
+            std::vector<IO::Location> made;
+            EXPECT_EQ(addLibraryFolder(target, true, "Scenova", "Chair", made), APIERR_BADVALUE);
         }
     }
 }

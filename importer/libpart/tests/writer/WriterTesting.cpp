@@ -142,7 +142,7 @@ std::map<std::string, std::string> contentsBelow(const fs::path& folder)
     std::map<std::string, std::string> contents;
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = fs::relative(entry->path(), folder).string();
+        const std::string name = entry->path().lexically_relative(folder).string();
         if (entry->is_symlink())
             contents[name] = "-> " + fs::read_symlink(entry->path()).string();
         else if (entry->is_regular_file())
