@@ -57,10 +57,10 @@ bool textureTargets::holdsSource(const std::string& entry, const std::string& so
 void textureTargets::claim(const std::string& ownName, const std::u16string& folded, const std::string& sourcePath,
                            const IO::Location& copy)
 {
-    claimed.insert(folded);
+    taken.insert(folded);
     copies[sourcePath] = copy;
-    int& first = firstUnclaimed[foldedText(ownName)];
-    while (claimedByOther(foldedText(candidateName(ownName, first))))
+    int& first = firstFree[foldedText(ownName)];
+    while (isTaken(foldedText(candidateName(ownName, first))))
         ++first;
 }
 
@@ -70,10 +70,10 @@ textureTargets::placement textureTargets::place(const std::string& sourcePath, c
         return placement{known->second, NoError, false};
     sourceRead = false;
     sourceBytes.clear();
-    for (int number = firstUnclaimed[foldedText(ownName)];; ++number) {
+    for (int number = firstFree[foldedText(ownName)];; ++number) {
         const std::string name = candidateName(ownName, number);
         const std::u16string folded = foldedText(name);
-        if (claimedByOther(folded))
+        if (isTaken(folded))
             continue;
         const IO::Location copy = inFolder(target, name);
         if (copy.IsEmpty())
@@ -89,8 +89,9 @@ textureTargets::placement textureTargets::place(const std::string& sourcePath, c
         }
         const GSErrCode made = copyToNewFile(utf8ToLocation(sourcePath.c_str()), copy);
         if (made == IO::ErrAlreadyExists) {
-            entries[folded].insert(name);  // made since the folder was read
-            --number;
+            // Made since the folder was read, by an import at work that may take it back again:
+            // never taken as a copy.
+            taken.insert(folded);
             continue;
         }
         if (made != NoError) {

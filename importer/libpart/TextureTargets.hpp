@@ -25,8 +25,8 @@ public:
     // Puts the file at sourcePath into the folder under ownName or, when that name (without regard
     // to case) holds a copy of another source of this import or another file, a link or a folder,
     // "_1", "_2" ... before the extension. A plain file there with the same bytes is taken as the
-    // copy; nothing that is there is ever written over or followed. A source placed before gets
-    // its earlier copy.
+    // copy, unless it was made after the folder was read; nothing that is there is ever written
+    // over or followed. A source placed before gets its earlier copy.
     placement place(const std::string& sourcePath, const std::string& ownName);
 
     // Removes one copy this import made (the host refused it).
@@ -39,8 +39,9 @@ public:
     bool outOfRoom() const { return diskFull; }
 
 private:
-    // The name is taken by a copy of another source of this import.
-    bool claimedByOther(const std::u16string& folded) const { return claimed.count(folded) != 0; }
+    // The name is taken by a copy of another source of this import, or by a file another writer
+    // made since the folder was read.
+    bool isTaken(const std::u16string& folded) const { return taken.count(folded) != 0; }
     // What holds the name in the folder: "" when nothing, else the entry a look-up without regard
     // to case finds (the name as written, else the first in name order).
     std::string entryFor(const std::u16string& folded, const std::string& name) const;
@@ -51,8 +52,8 @@ private:
 
     IO::Location target;
     std::unordered_map<std::u16string, std::set<std::string>> entries;  // folded name -> names in the folder
-    std::unordered_set<std::u16string> claimed;                         // folded names of this import's copies
-    std::unordered_map<std::u16string, int> firstUnclaimed;             // folded own name -> first number not claimed
+    std::unordered_set<std::u16string> taken;                           // folded names this import does not use
+    std::unordered_map<std::u16string, int> firstFree;                  // folded own name -> first number not taken
     std::unordered_map<std::string, IO::Location> copies;               // source path -> its copy
     std::string sourceBytes;                                             // of the source being placed, read when needed
     bool sourceRead = false;
