@@ -1,7 +1,10 @@
 // The host's base and file libraries: text conversion, Guids, paths, byte order and the memory ledger.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "GSRoot/GSRoot.hpp"
 #include "GSRoot/MemoryLedger.hpp"
@@ -117,6 +120,26 @@ TEST(FileSystem, CreatesFoldersAndAnswersAlreadyExists)
     IO::Folder made(IO::Location((temp / "made/here").c_str()), IO::Folder::Create);
     EXPECT_EQ(made.GetStatus(), NoError);
     EXPECT_EQ(IO::Folder(IO::Location((temp / "absent").c_str())).GetStatus(), IO::ErrFileNotFound);
+}
+
+// Processes that make one folder at once (two imports into one library): one makes it, every
+// other finds it there; none is told it failed.
+TEST(FileSystem, AFolderMadeByManyAtOnceIsMadeByOneAndThereForTheOthers)
+{
+    qbtest::TempFolder temp;
+    for (int round = 0; round < 50; ++round) {
+        IO::Location folder((temp / ("lib" + std::to_string(round))).c_str());
+        std::vector<GSErrCode> results(8, APIERR_GENERAL);
+        std::vector<std::thread> makers;
+        for (GSErrCode& result : results)
+            makers.emplace_back([&folder, &result] { result = IO::FileSystem::CreateFolder(folder); });
+        for (std::thread& maker : makers)
+            maker.join();
+        EXPECT_EQ(std::count(results.begin(), results.end(), NoError), 1) << "round " << round;
+        EXPECT_EQ(std::count(results.begin(), results.end(), IO::ErrAlreadyExists), 7) << "round " << round;
+    }
+    qbtest::WriteFile(temp / "plain", "a file");
+    EXPECT_EQ(IO::FileSystem::CreateFolder(IO::Location((temp / "plain").c_str())), IO::ErrAccessDenied);
 }
 
 TEST(File, WritesReadsAndReportsMissingFiles)

@@ -223,13 +223,17 @@ GSErrCode CreateFolder(const Location& location)
     std::error_code ec;
     if (fs::is_directory(path, ec))
         return ErrAlreadyExists;
-    if (fs::exists(path, ec))
-        return ErrAccessDenied;
-    if (GSErrCode injected = InjectedFault(Operation::CreateFolder, location); injected != NoError)
-        return injected;
-    if (!fs::create_directory(path, ec))
-        return ec ? FromErrno(ec.value()) : ErrIO;
-    return NoError;
+    if (!fs::exists(path, ec)) {
+        if (GSErrCode injected = InjectedFault(Operation::CreateFolder, location); injected != NoError)
+            return injected;
+        if (fs::create_directory(path, ec))
+            return NoError;
+    }
+    // Another process may have made the folder since the looks above.
+    std::error_code lookError;
+    if (fs::is_directory(path, lookError))
+        return ErrAlreadyExists;
+    return !ec || ec == std::errc::file_exists ? ErrAccessDenied : FromErrno(ec.value());
 }
 
 bool Exists(const Location& location)
