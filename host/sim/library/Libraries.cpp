@@ -133,10 +133,8 @@ bool Libraries::IsInActiveLibrary(const fs::path& location) const
 
 LibraryPart* Libraries::PartByIndex(Int32 index) const
 {
-    for (const auto& part : parts)
-        if (part->index == index)
-            return part.get();
-    return nullptr;
+    const auto found = partOfIndex.find(index);
+    return found == partOfIndex.end() ? nullptr : found->second;
 }
 
 LibraryPart* Libraries::PartByUniqueId(const std::string& uniqueId) const
@@ -175,12 +173,9 @@ LibraryPart* Libraries::PartByFileName(const std::string& fileName) const
 
 LibraryPart* Libraries::PartAt(const fs::path& location) const
 {
-    // Locations are kept in their normal form, so the texts compare (far quicker than part by part).
-    const fs::path path = NormalPath(location);
-    for (const auto& part : parts)
-        if (!part->location.empty() && part->location.native() == path.native())
-            return part.get();
-    return nullptr;
+    // Locations are kept in their normal form, so their texts are the keys.
+    const auto found = partAtLocation.find(NormalPath(location).native());
+    return found == partAtLocation.end() ? nullptr : found->second;
 }
 
 LibraryPart& Libraries::Put(LibraryPart part)
@@ -190,15 +185,43 @@ LibraryPart& Libraries::Put(LibraryPart part)
     if (part.index <= 0)
         part.index = NewIndex();
     nextIndex = std::max(nextIndex, part.index + 1);
-    for (auto& existing : parts)
-        if (existing->index == part.index) {
-            *existing = std::move(part);
-            return *existing;
-        }
+    if (LibraryPart* existing = PartByIndex(part.index)) {
+        *existing = std::move(part);
+        IndexParts();  // its location may have changed
+        return *existing;
+    }
     // In index order.
     const auto at = std::upper_bound(parts.begin(), parts.end(), part.index,
                                      [](Int32 index, const auto& existing) { return index < existing->index; });
-    return **parts.insert(at, std::make_unique<LibraryPart>(std::move(part)));
+    LibraryPart& added = **parts.insert(at, std::make_unique<LibraryPart>(std::move(part)));
+    IndexPart(added);
+    return added;
+}
+
+void Libraries::IndexPart(LibraryPart& part)
+{
+    partOfIndex[part.index] = &part;
+    if (part.location.empty())
+        return;
+    const auto [at, added] = partAtLocation.emplace(part.location.native(), &part);
+    if (!added && at->second->index > part.index)
+        at->second = &part;
+}
+
+void Libraries::IndexParts()
+{
+    partOfIndex.clear();
+    partAtLocation.clear();
+    for (const auto& part : parts)
+        IndexPart(*part);
+}
+
+template <typename Drop>
+void Libraries::DropParts(Drop drop)
+{
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [&](const auto& part) { return drop(*part); }),
+                parts.end());
+    IndexParts();
 }
 
 void Libraries::TakeKeptIndex(LibraryPart& part) const
@@ -258,18 +281,14 @@ void Libraries::ScanLibrary(const fs::path& library)
 
 void Libraries::DropPartsOutsideLibraries()
 {
-    parts.erase(
-        std::remove_if(parts.begin(), parts.end(),
-                       [this](const auto& part) { return !part->IsBuiltIn() && !IsInActiveLibrary(part->location); }),
-        parts.end());
+    DropParts([this](const LibraryPart& part) { return !part.IsBuiltIn() && !IsInActiveLibrary(part.location); });
 }
 
 // ---- built-in parts ----------------------------------------------------------------------------------
 
 void Libraries::LoadBuiltInParts(const std::vector<std::string>& uniqueIds)
 {
-    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const auto& part) { return part->IsBuiltIn(); }),
-                parts.end());
+    DropParts([](const LibraryPart& part) { return part.IsBuiltIn(); });
     std::vector<std::shared_ptr<const BuiltInPart>> wanted;
     for (const std::string& id : uniqueIds) {
         if (auto definition = FindBuiltInPart(id))

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Host.hpp"
@@ -79,7 +80,11 @@ private:
     Host& host;
     std::filesystem::path embedded;
     std::vector<std::filesystem::path> others;
-    std::vector<std::unique_ptr<library::LibraryPart>> parts;
+    std::vector<std::unique_ptr<library::LibraryPart>> parts;  // in index order
+    // Look-ups of the parts, so that a library of many thousand pictures answers at once: by index,
+    // and by location (the part of the lowest index there).
+    std::unordered_map<Int32, library::LibraryPart*> partOfIndex;
+    std::unordered_map<std::string, library::LibraryPart*> partAtLocation;
     Int32 nextIndex = 1;
     bool overwrite = false;
     int savedParts = 0;
@@ -95,6 +100,11 @@ private:
     void ScanLibrary(const std::filesystem::path& library);
     void AddScanned(library::LibraryPart part);
     void DropPartsOutsideLibraries();
+    // Removes the parts `drop` names and makes the look-ups again.
+    template <typename Drop>
+    void DropParts(Drop drop);
+    void IndexPart(library::LibraryPart& part);
+    void IndexParts();
     void TakeKeptIndex(library::LibraryPart& part) const;
     static std::string KeyOf(const library::LibraryPart& part);
 };

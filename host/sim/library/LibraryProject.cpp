@@ -109,6 +109,7 @@ void Libraries::LoadState(const json& section)
 
     kept = std::move(newKept);
     parts.clear();
+    IndexParts();
     nextIndex = indices.empty() ? 1 : *indices.rbegin() + 1;
     embedded.clear();
     others = newOthers;
