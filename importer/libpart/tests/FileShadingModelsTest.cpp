@@ -28,6 +28,7 @@ TEST(FileShadingModels, TheReportLineAndTheWrittenMaterialFollowTheFile)
         {"COLLADA blinn", "scene.dae", "blinn", true, -1, true},
         {"FBX Lambert", "scene.fbx", "lambert", true, -1, false},
         {"FBX Phong", "scene.fbx", "Phong", true, -1, true},
+        {"FBX Blinn", "scene.fbx", "Blinn", true, -1, true},
         {"MTL illum 1 with Ks", "scene.obj", "", true, 1, false},
         {"MTL illum 2", "scene.obj", "", true, 2, true},
         {"MTL without illum, with Ks", "scene.obj", "", true, -1, true},

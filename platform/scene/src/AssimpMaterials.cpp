@@ -1,5 +1,7 @@
 #include <assimp/material.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -28,16 +30,28 @@ bool hasSpecularValues(const aiMaterial& material)
     return material.Get(AI_MATKEY_SHININESS, exponent) == AI_SUCCESS && exponent > 0;
 }
 
-// The shading model the file states holds (the library leaves it out for an FBX Lambert
-// material). An MTL material states none: illumination model 0 or 1 is Lambert, 2 and above
-// Phong; without one, specular values of its own make it Phong.
+bool sameTextIgnoringCase(const std::string& text, const char* other)
+{
+    return std::equal(text.begin(), text.end(), other, other + std::strlen(other),
+                      [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
+}
+
+// The shading model the file states holds (the library leaves out every FBX model but Phong;
+// those are read from the file beside it). An MTL material states none: illumination model 0 or
+// 1 is Lambert, 2 and above Phong; without one, specular values of its own make it Phong.
 bool isPhongLike(const aiMaterial& material, const shadingSource& shading)
 {
+    aiString name;
+    material.Get(AI_MATKEY_NAME, name);
     if (shading.fromMtl) {
-        aiString name;
-        material.Get(AI_MATKEY_NAME, name);
         const auto stated = shading.illumination.find(name.C_Str());
         return stated != shading.illumination.end() ? stated->second >= 2 : hasSpecularValues(material);
+    }
+    if (const auto stated = shading.fbxModels.find(name.C_Str()); stated != shading.fbxModels.end()) {
+        if (sameTextIgnoringCase(stated->second, "lambert"))
+            return false;
+        if (sameTextIgnoringCase(stated->second, "phong") || sameTextIgnoringCase(stated->second, "blinn"))
+            return true;
     }
     int model = 0;
     return material.Get(AI_MATKEY_SHADING_MODEL, model) == AI_SUCCESS &&

@@ -2,6 +2,7 @@
 
 #include <assimp/Importer.hpp>
 #include <assimp/config.h>
+#include <assimp/material.h>
 #include <assimp/metadata.h>
 #include <assimp/scene.h>
 
@@ -9,11 +10,24 @@
 #include <iterator>
 
 #include "AssimpSceneBuilder.hpp"
+#include "FbxShadingModels.hpp"
 #include "MtlIllumination.hpp"
 #include "SceneReaderProcess.hpp"
 #include "FileHeader.hpp"
 
 namespace {
+
+// The library states an FBX material's shading model only when it is Phong.
+bool someMaterialWithoutShadingModel(const aiScene& scene)
+{
+    for (unsigned index = 0; index < scene.mNumMaterials; ++index) {
+        int model = 0;
+        if (scene.mMaterials[index]->Get(AI_MATKEY_SHADING_MODEL, model) != AI_SUCCESS) {
+            return true;
+        }
+    }
+    return false;
+}
 
 const char* extensionOf(SceneFormat format)
 {
@@ -117,6 +131,9 @@ public:
             status.SetCode(oldFbx ? FbxStatus::eInvalidFileVersion : FbxStatus::eInvalidFile, importer->GetErrorString());
             importer.reset();
             return false;
+        }
+        if (header.format == SceneFormat::fbx && someMaterialWithoutShadingModel(*scene)) {
+            shading.fbxModels = readFbxShadingModels(filePath);
         }
         for (unsigned index = 0; index < scene->mNumAnimations; ++index) {
             const std::string name = scene->mAnimations[index]->mName.C_Str();

@@ -11,6 +11,7 @@
 
 #include "FbxMaterial.hpp"
 #include "FbxMesh.hpp"
+#include "FbxShadingModels.hpp"
 #include "MtlIllumination.hpp"
 
 // What decides whether a material is Lambert or Phong: the shading model the file states; for an
@@ -18,6 +19,7 @@
 struct shadingSource {
     bool fromMtl = false;
     illuminationModels illumination;
+    fbxShadingModels fbxModels;  // an FBX file's own, where the library leaves models out
 };
 
 class AssimpSceneBuilder {
