@@ -251,6 +251,21 @@ std::uint64_t residentBytes(const std::string& field)
     return 0;
 }
 
+// What the failed handover may add to this process's resident memory: a few MB for the bytes that
+// came; under the address sanitizer its own bookkeeping of the allocations comes on top.
+#if defined(__SANITIZE_ADDRESS__)
+#define QB_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QB_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef QB_ADDRESS_SANITIZER
+constexpr std::uint64_t handoverRiseAllowed = 16 * MB;
+#else
+constexpr std::uint64_t handoverRiseAllowed = 6 * MB;
+#endif
+
 // A handover whose header claims the whole memory limit and whose first array claims all of it,
 // then ends: this process takes memory only for the bytes that came.
 TEST(DamagedHandover, ClaimingTheWholeMemoryLimitCostsThisProcessNoMoreThanTheBytesThatCame)
@@ -267,7 +282,7 @@ TEST(DamagedHandover, ClaimingTheWholeMemoryLimitCostsThisProcessNoMoreThanTheBy
         std::ofstream("/proc/self/clear_refs") << "5";
         const std::uint64_t before = residentBytes("VmRSS");
         read = readWith(FbxMakeProcessReader(options), t, file);
-        EXPECT_LT(residentBytes("VmHWM"), before + 6 * MB);
+        EXPECT_LT(residentBytes("VmHWM"), before + handoverRiseAllowed);
     }
     EXPECT_FALSE(read.opened && read.imported);
     EXPECT_EQ(read.error, "The scene reader handed over a damaged scene");
