@@ -126,6 +126,19 @@ void PartXmlSeeds(const fs::path& folder)
     fuzzing::WriteSeed(folder, "cdata", "<?xml version=\"1.0\"?>\n<!-- c --><a x='1'><![CDATA[<b>]]>&#x41;&amp;</a>");
 }
 
+// FBX files' beginnings: the binary header of both record widths, and a text file's materials.
+void FbxShadingSeeds(const fs::path& folder)
+{
+    for (const std::uint32_t version : {7400u, 7500u}) {
+        std::string header("Kaydara FBX Binary  \0\x1a\0", 23);
+        header.append(reinterpret_cast<const char*>(&version), sizeof version);
+        fuzzing::WriteSeed(folder, "binary" + std::to_string(version), header + std::string(version >= 7500 ? 25 : 13, '\0'));
+    }
+    fuzzing::WriteSeed(folder, "text",
+                       "Objects:  {\n\tMaterial: 3000, \"Material::Matte\", \"\" {\n\t\tShadingModel: \"lambert\"\n\t}\n"
+                       "\tMaterial: \"Material::Shiny\", \"\" {\n\t\tShadingModel: \"Blinn\"\n\t}\n}\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -140,5 +153,6 @@ int main(int argc, char** argv)
     ScriptSeeds(fuzzing::SeedFolder(root, "fuzz_script"));
     ProjectSeeds(fuzzing::SeedFolder(root, "fuzz_project"));
     PartXmlSeeds(fuzzing::SeedFolder(root, "fuzz_part_xml"));
+    FbxShadingSeeds(fuzzing::SeedFolder(root, "fuzz_fbx_shading"));
     return 0;
 }
