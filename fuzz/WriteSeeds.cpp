@@ -6,7 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AssimpReader.hpp"
 #include "FuzzSupport.hpp"
+#include "ScenePlatform.hpp"
+#include "SceneStream.hpp"
 #include "library/Xml.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "prefs/PrefsBlock.hpp"
@@ -139,6 +142,25 @@ void FbxShadingSeeds(const fs::path& folder)
                        "\tMaterial: \"Material::Shiny\", \"\" {\n\t\tShadingModel: \"Blinn\"\n\t}\n}\n");
 }
 
+// The streams the reader program hands over for the bundled example scenes, and for a file it
+// could not open.
+void SceneStreamSeeds(const fs::path& folder)
+{
+    for (const char* name : {"cube.obj", "crate.obj", "missing.obj"}) {
+        FbxManager* manager = FbxManager::Create();
+        FbxIOSettings* settings = FbxIOSettings::Create(manager, "IOSRoot");
+        FbxScene* scene = FbxScene::Create(manager, "");
+        const std::string path = (fs::path(QB_EXAMPLE_SCENES) / name).string();
+        std::unique_ptr<FbxReaderBackend> reader = makeAssimpReader();
+        SceneReadOutcome outcome;
+        outcome.opened = reader->Open(path.c_str(), settings, outcome.info, outcome.status);
+        outcome.read = outcome.opened && reader->Read(scene, settings, outcome.status);
+        const std::vector<char> stream = EncodeSceneStream(outcome, outcome.read ? scene : nullptr);
+        fuzzing::WriteSeed(folder, name, std::string(stream.begin(), stream.end()));
+        manager->Destroy();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -154,5 +176,6 @@ int main(int argc, char** argv)
     ProjectSeeds(fuzzing::SeedFolder(root, "fuzz_project"));
     PartXmlSeeds(fuzzing::SeedFolder(root, "fuzz_part_xml"));
     FbxShadingSeeds(fuzzing::SeedFolder(root, "fuzz_fbx_shading"));
+    SceneStreamSeeds(fuzzing::SeedFolder(root, "fuzz_scene_stream"));
     return 0;
 }

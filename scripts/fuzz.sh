@@ -6,14 +6,14 @@
 #   scripts/fuzz.sh [SECONDS] [HARNESS...]
 #
 # SECONDS per harness (default 60). Harnesses: fuzz_prefs_block fuzz_addon_prefs fuzz_project
-# fuzz_script fuzz_part_xml fuzz_fbx_shading (default all). The corpus grows in build/fuzz/corpus/<harness>; a
+# fuzz_script fuzz_part_xml fuzz_fbx_shading fuzz_scene_stream (default all). The corpus grows in build/fuzz/corpus/<harness>; a
 # finding is saved in build/fuzz/findings/<harness>/ and ends the script with exit 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 harnesses=("$@")
-[ ${#harnesses[@]} -gt 0 ] || harnesses=(fuzz_prefs_block fuzz_addon_prefs fuzz_project fuzz_script fuzz_part_xml fuzz_fbx_shading)
+[ ${#harnesses[@]} -gt 0 ] || harnesses=(fuzz_prefs_block fuzz_addon_prefs fuzz_project fuzz_script fuzz_part_xml fuzz_fbx_shading fuzz_scene_stream)
 
 if ! dpkg-query -W -f='${Status}' clang libclang-rt-14-dev 2>/dev/null | grep -q "install ok installed"; then
   echo "fuzz: needs the Debian packages clang and libclang-rt-14-dev" >&2
