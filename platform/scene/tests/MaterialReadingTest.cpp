@@ -3,6 +3,7 @@
 // carried inside an FBX file, and names in the Windows code page instead of UTF-8.
 #include <gtest/gtest.h>
 
+#include "FbxBinaryRecords.hpp"
 #include "QbTesting.hpp"
 #include "ReaderTesting.hpp"
 #include "SceneFixtures.hpp"
@@ -83,6 +84,7 @@ TEST(MaterialReading, TheShadingModelTheFileStatesHoldsAndAnMtlMaterialIsPhongBy
         {"FBX Lambert with specular values", "shiny.fbx", shadedMaterial("lambert", true), false},
         {"FBX Lambert", "shiny.fbx", shadedMaterial("Lambert", false), false},
         {"FBX Phong", "shiny.fbx", shadedMaterial("Phong", true), true},
+        {"FBX Blinn", "shiny.fbx", shadedMaterial("Blinn", true), true},
         {"MTL illum 1 with Ks and Ns", "shiny.obj", shadedMaterial("", true, {0.5, 0.5, 0.5}, 30, 1), false},
         {"MTL illum 0 with Ks and Ns", "shiny.obj", shadedMaterial("", true, {0.5, 0.5, 0.5}, 30, 0), false},
         {"MTL illum 2", "shiny.obj", shadedMaterial("", true, {0.5, 0.5, 0.5}, 30, 2), true},
@@ -187,6 +189,28 @@ TEST(MaterialReading, NamesThatAreNotUtf8AreReadInTheWindowsCodePage)
         EXPECT_EQ(std::string(node->GetName()), std::string("Box") + c.read);
         ASSERT_EQ(node->GetMaterialCount(), 1);
         EXPECT_EQ(std::string(node->GetMaterial(0)->GetName()), c.read);
+    }
+}
+
+// A binary FBX file's own model holds too, also those the library does not pass on (all but
+// Phong), in both record widths.
+TEST(MaterialReading, TheShadingModelABinaryFbxFileStatesHolds)
+{
+    namespace fbx = fixtures::fbxbinary;
+    const std::vector<double> points = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::vector<std::int32_t> corners = {0, 1, -3};
+    const std::pair<const char*, bool> models[] = {{"Blinn", true}, {"lambert", false}, {"phong", true}};
+    for (const std::uint32_t version : {7400u, 7500u}) {
+        for (const auto& [model, phong] : models) {
+            SCOPED_TRACE(std::string(model) + " in " + std::to_string(version));
+            qbtest::TempFolder folder;
+            TestScene t;
+            const std::string file = fbx::encode(fbx::singleMeshScene(points, corners, fbx::material("Shiny", model), version, "tests"), version);
+            FbxSurfaceMaterial* material = readFirstMaterial(t, qbtest::WriteFile(folder.Path() / "shiny.fbx", file));
+            ASSERT_NE(material, nullptr);
+            EXPECT_STREQ(material->GetName(), "Shiny");
+            EXPECT_EQ(material->Is<FbxSurfacePhong>(), phong);
+        }
     }
 }
 
