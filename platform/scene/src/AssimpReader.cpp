@@ -6,6 +6,7 @@
 #include <assimp/metadata.h>
 #include <assimp/scene.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -17,12 +18,16 @@
 
 namespace {
 
-// The library states an FBX material's shading model only when it is Phong.
+// The library states an FBX material's shading model only when it is Phong. (The material it
+// makes up for geometry without one is not the file's.)
 bool someMaterialWithoutShadingModel(const aiScene& scene)
 {
     for (unsigned index = 0; index < scene.mNumMaterials; ++index) {
+        const aiMaterial& material = *scene.mMaterials[index];
         int model = 0;
-        if (scene.mMaterials[index]->Get(AI_MATKEY_SHADING_MODEL, model) != AI_SUCCESS) {
+        aiString name;
+        if (material.Get(AI_MATKEY_SHADING_MODEL, model) != AI_SUCCESS &&
+            (material.Get(AI_MATKEY_NAME, name) != AI_SUCCESS || std::strcmp(name.C_Str(), AI_DEFAULT_MATERIAL_NAME) != 0)) {
             return true;
         }
     }
