@@ -1,7 +1,7 @@
 #include <assimp/material.h>
 
-#include <algorithm>
-#include <cctype>
+#include <strings.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -9,16 +9,6 @@
 #include "SceneText.hpp"
 
 namespace {
-
-// The names the library gives the material it makes up for geometry without one.
-bool isLibraryDefault(const aiMaterial& material)
-{
-    aiString name;
-    if (material.Get(AI_MATKEY_NAME, name) != AI_SUCCESS) {
-        return false;
-    }
-    return std::strcmp(name.C_Str(), AI_DEFAULT_MATERIAL_NAME) == 0 || std::strcmp(name.C_Str(), "%%%DEFAULT") == 0;
-}
 
 bool hasSpecularValues(const aiMaterial& material)
 {
@@ -28,12 +18,6 @@ bool hasSpecularValues(const aiMaterial& material)
     }
     ai_real exponent = 0;
     return material.Get(AI_MATKEY_SHININESS, exponent) == AI_SUCCESS && exponent > 0;
-}
-
-bool sameTextIgnoringCase(const std::string& text, const char* other)
-{
-    return std::equal(text.begin(), text.end(), other, other + std::strlen(other),
-                      [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
 }
 
 // The shading model the file states holds (the library leaves out every FBX model but Phong;
@@ -48,9 +32,10 @@ bool isPhongLike(const aiMaterial& material, const shadingSource& shading)
         return stated != shading.illumination.end() ? stated->second >= 2 : hasSpecularValues(material);
     }
     if (const auto stated = shading.fbxModels.find(name.C_Str()); stated != shading.fbxModels.end()) {
-        if (sameTextIgnoringCase(stated->second, "lambert"))
+        const char* model = stated->second.c_str();
+        if (strcasecmp(model, "lambert") == 0)
             return false;
-        if (sameTextIgnoringCase(stated->second, "phong") || sameTextIgnoringCase(stated->second, "blinn"))
+        if (strcasecmp(model, "phong") == 0 || strcasecmp(model, "blinn") == 0)
             return true;
     }
     int model = 0;
@@ -204,6 +189,15 @@ void connectDiffuseTextures(const aiMaterial& material, FbxSurfaceMaterial& targ
 }
 
 }  // namespace
+
+bool isLibraryDefault(const aiMaterial& material)
+{
+    aiString name;
+    if (material.Get(AI_MATKEY_NAME, name) != AI_SUCCESS) {
+        return false;
+    }
+    return std::strcmp(name.C_Str(), AI_DEFAULT_MATERIAL_NAME) == 0 || std::strcmp(name.C_Str(), "%%%DEFAULT") == 0;
+}
 
 FbxSurfaceMaterial* convertAssimpMaterial(const aiMaterial& material, const shadingSource& shading, const textureSources& sources)
 {

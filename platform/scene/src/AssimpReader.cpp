@@ -6,7 +6,6 @@
 #include <assimp/metadata.h>
 #include <assimp/scene.h>
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -25,9 +24,7 @@ bool someMaterialWithoutShadingModel(const aiScene& scene)
     for (unsigned index = 0; index < scene.mNumMaterials; ++index) {
         const aiMaterial& material = *scene.mMaterials[index];
         int model = 0;
-        aiString name;
-        if (material.Get(AI_MATKEY_SHADING_MODEL, model) != AI_SUCCESS &&
-            (material.Get(AI_MATKEY_NAME, name) != AI_SUCCESS || std::strcmp(name.C_Str(), AI_DEFAULT_MATERIAL_NAME) != 0)) {
+        if (material.Get(AI_MATKEY_SHADING_MODEL, model) != AI_SUCCESS && !isLibraryDefault(material)) {
             return true;
         }
     }

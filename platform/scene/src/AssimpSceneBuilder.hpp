@@ -58,6 +58,8 @@ struct textureSources {
 
 // The library's matrix (column vectors) as a platform matrix (row vectors).
 FbxAMatrix fbxMatrixOf(const aiMatrix4x4& matrix);
+// The material the library makes up for geometry without one (no material of the file).
+bool isLibraryDefault(const aiMaterial& material);
 // A Lambert or Phong material with the library's values, and its diffuse texture(s); null for
 // the library's default material, which stands for "no material".
 FbxSurfaceMaterial* convertAssimpMaterial(const aiMaterial& material, const shadingSource& shading, const textureSources& sources);
