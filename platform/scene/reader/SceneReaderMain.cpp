@@ -11,17 +11,10 @@
 #include <new>
 #include <string>
 
+#include "AddressSanitizer.hpp"
 #include "AssimpReader.hpp"
 #include "SceneReaderProtocol.hpp"
 #include "SceneStream.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define QB_RESERVES_SHADOW_MEMORY 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QB_RESERVES_SHADOW_MEMORY 1
-#endif
-#endif
 
 #ifdef QB_SCENE_READER_FAULTS
 #include "ReaderFaults.hpp"
@@ -82,7 +75,7 @@ private:
 // memory before main, so there the add-on watches the program's memory instead.
 void limitMemory(unsigned long long bytes)
 {
-#ifndef QB_RESERVES_SHADOW_MEMORY
+#ifndef QB_ADDRESS_SANITIZER
     const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
     setrlimit(RLIMIT_AS, &limit);
 #else

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "AddressSanitizer.hpp"
 #include "AssimpReader.hpp"
 #include "PlatformTesting.hpp"
 #include "QbTesting.hpp"
@@ -253,13 +254,6 @@ std::uint64_t residentBytes(const std::string& field)
 
 // What the failed handover may add to this process's resident memory: a few MB for the bytes that
 // came; under the address sanitizer its own bookkeeping of the allocations comes on top.
-#if defined(__SANITIZE_ADDRESS__)
-#define QB_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QB_ADDRESS_SANITIZER 1
-#endif
-#endif
 #ifdef QB_ADDRESS_SANITIZER
 constexpr std::uint64_t handoverRiseAllowed = 16 * MB;
 #else
