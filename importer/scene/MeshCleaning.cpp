@@ -33,7 +33,6 @@ Int32 cleanMesh(importSession& session, FbxMesh* mesh, const transform3D& placem
     const Int32 originalCount = mesh->GetPolygonCount();
     reportMessage(session, msgInfo, "Orig. FBX polyCount: %d", originalCount);
     reportMessage(session, msgInfo, "Orig. FBX vertexCount: %d", mesh->GetControlPointsCount());
-    const Int32 kept = originalCount;
     std::vector<UInt8> finite(size_t(mesh->GetControlPointsCount()));
     bool allFinite = true;
     for (Int32 point = 0; point < mesh->GetControlPointsCount(); ++point) {
@@ -41,7 +40,7 @@ Int32 cleanMesh(importSession& session, FbxMesh* mesh, const transform3D& placem
         allFinite = allFinite && finite[point];
     }
     Int32 nonFinite = 0;
-    for (Int32 polygon = kept - 1; polygon >= 0; --polygon) {
+    for (Int32 polygon = originalCount - 1; polygon >= 0; --polygon) {
         if (mesh->GetPolygonSize(polygon) < 3) {
             reportMessage(session, msgDebug, "(PRETEST) polygon with less than 3 sides:%d", polygon);
             mesh->RemovePolygon(polygon);
