@@ -35,12 +35,6 @@ public:
     faultChosen& operator=(const faultChosen&) = delete;
 };
 
-std::string readFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // A host with a library to import into, whose import dialog closes with OK.
 class importingHost {
 public:
@@ -91,7 +85,7 @@ public:
     void import(const fs::path& scene) { host->RunFileTypeCommand(IO::Location(scene.string().c_str())); }
     bool hasPart(const std::string& name) { return host->Get<sim::Libraries>().PartByName(name) != nullptr; }
     Names reportLines() { return host->Report().Texts(); }
-    std::map<std::string, std::string> storedPreferences() { return contentsBelow(temp.Path() / "preferences"); }
+    std::map<std::string, std::string> storedPreferences() { return writertest::contentsBelow(temp.Path() / "preferences"); }
 
     // The first import, which stores the preferences and leaves a part.
     void importTheCube()
@@ -144,7 +138,7 @@ private:
     {
         importTheCube();
         const auto preferences = storedPreferences();
-        const auto libraryFiles = contentsBelow(library);
+        const auto libraryFiles = writertest::contentsBelow(library);
         const size_t linesBefore = reportLines().size();
 
         failingImport();
@@ -154,7 +148,7 @@ private:
         EXPECT_FALSE(host->Progress().open);
         EXPECT_FALSE(hasPart("crate"));
         EXPECT_EQ(storedPreferences(), preferences);
-        EXPECT_EQ(contentsBelow(library), libraryFiles);
+        EXPECT_EQ(writertest::contentsBelow(library), libraryFiles);
 
         const size_t alertsAfterFailure = host->Alerts().size();
         import(writertest::ExampleScenes / "crate.obj");
@@ -281,8 +275,8 @@ std::vector<std::pair<std::string, std::string>> damagedCopies()
 {
     const fixtures::Scene cube = fixtures::singleModel(fixtures::cube());
     const std::vector<std::pair<std::string, std::string>> originals = {
-        {"crate.obj", readFile(writertest::ExampleScenes / "crate.obj")},
-        {"cube.obj", readFile(writertest::ExampleScenes / "cube.obj")},
+        {"crate.obj", writertest::readFile(writertest::ExampleScenes / "crate.obj")},
+        {"cube.obj", writertest::readFile(writertest::ExampleScenes / "cube.obj")},
         {"cube.fbx", fixtures::fbxAscii(cube)},
         {"cube.dae", fixtures::dae(cube)},
         {"cube.3ds", fixtures::threeDs(cube)}};
@@ -328,7 +322,7 @@ TEST(DamagedExampleScenes, EndWithTheAlertOrImportAndTheHostGoesOn)
 TEST(DamagedExampleScenes, HostsimImportEndsByItselfWithTheAlert)
 {
     qbtest::TempFolder temp;
-    const std::string crate = readFile(writertest::ExampleScenes / "crate.obj");
+    const std::string crate = writertest::readFile(writertest::ExampleScenes / "crate.obj");
     for (const auto& [name, content] : std::vector<std::pair<std::string, std::string>>{
              {"noise.fbx", fixtures::noise(5000)}, {"cut.dae", fixtures::dae(fixtures::singleModel(fixtures::cube())).substr(0, 700)},
              {"binary.obj", std::string(2000, '\0') + crate}}) {
