@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdio>  // renameat2
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "LibraryText.hpp"
@@ -314,17 +316,26 @@ bool WriteInto(const fs::path& folder, const LibraryPart& part, std::string* err
 }
 
 // A folder of this writer's own beside the part's folder, hidden from the library's scan (its name
-// begins with a dot): two saves of one part never share one.
+// begins with a dot): two saves of one part never share one. It becomes the part's folder, so it is
+// made as any folder is, with the permissions the process's umask leaves (not owner-only, as a
+// temporary folder would be).
 std::optional<fs::path> MakeStagingFolder(const fs::path& folder, std::string* error)
 {
     std::error_code ec;
     fs::create_directories(folder.parent_path(), ec);
-    std::string name = (folder.parent_path() / ("." + folder.filename().string() + ".saving.XXXXXX")).string();
-    if (mkdtemp(name.data()) == nullptr) {
-        *error = name + ": cannot be made";
-        return std::nullopt;
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    const std::string stem = (folder.parent_path() / ("." + folder.filename().string() + ".saving.")).string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
+        const std::string name = stem + suffix;
+        if (mkdir(name.c_str(), 0777) == 0)
+            return fs::path(name);
+        if (errno != EEXIST)
+            break;
     }
-    return fs::path(name);
+    *error = stem + "*: cannot be made";
+    return std::nullopt;
 }
 
 // Holds the library folder's lock while a save puts its part in place, so that no other save (in
@@ -350,22 +361,28 @@ private:
 };
 
 // Gives the new folder, as links to the same files, every file of the part's folder that is not
-// the part's (notes, say, that the user keeps there).
+// the part's (notes, say, that the user keeps there). Only a folder that stands in the part's place
+// itself is looked into, and no link is followed or kept: a link could lead anywhere (a user's home
+// folder), and what is behind it is not the part's.
 bool KeepOtherFiles(const fs::path& folder, const fs::path& staging, std::string* error)
 {
     std::error_code ec;
-    if (!fs::is_directory(folder, ec))
+    if (!fs::is_directory(fs::symlink_status(folder, ec)))
         return true;
     const std::vector<fs::path> layout = LayoutFiles(folder);
     for (auto entry = fs::recursive_directory_iterator(folder, ec); !ec && entry != fs::recursive_directory_iterator();
          entry.increment(ec)) {
-        if (entry->is_directory() || std::find(layout.begin(), layout.end(), entry->path()) != layout.end())
+        const fs::file_status status = entry->symlink_status(ec);
+        if (ec)
+            break;
+        if (fs::is_directory(status) || fs::is_symlink(status) ||
+            std::find(layout.begin(), layout.end(), entry->path()) != layout.end())
             continue;
         const fs::path kept = staging / fs::relative(entry->path(), folder);
         fs::create_directories(kept.parent_path(), ec);
         fs::create_hard_link(entry->path(), kept, ec);
         if (ec)
-            fs::copy(entry->path(), kept, fs::copy_options::copy_symlinks, ec);
+            fs::copy(entry->path(), kept, ec);
         if (ec) {
             *error = entry->path().string() + ": cannot be kept";
             return false;
@@ -376,19 +393,40 @@ bool KeepOtherFiles(const fs::path& folder, const fs::path& staging, std::string
     return !ec;
 }
 
-// Puts the written folder in the part's place in one step: the part that is there is swapped out
-// (the staging name then holds it), so the place never stands empty or half written. Where the
-// file system cannot swap two folders, the part there is moved aside first and then takes the
-// staging name.
+// A save of a new part does not take the place of a part that another save put there since.
+bool MayTakePlace(const fs::path& folder, Placing placing, std::string* error)
+{
+    if (placing == Placing::Replace || !IsPartFolder(folder))
+        return true;
+    *error = folder.string() + ": another part was saved there meanwhile";
+    return false;
+}
+
+// Puts the written folder where nothing stands, in one step that fails when something came there
+// meanwhile. Where the file system has no such step, a plain rename, which takes the place of an
+// empty folder at most.
+bool PutWhereNothingIs(const fs::path& staging, const fs::path& folder, std::string* error)
+{
+    if (renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, folder.c_str(), RENAME_NOREPLACE) == 0 ||
+        ((errno == EINVAL || errno == ENOSYS) && rename(staging.c_str(), folder.c_str()) == 0))
+        return true;
+    if (errno == EEXIST || errno == ENOTEMPTY)
+        *error = folder.string() + ": something was put there meanwhile";
+    return false;
+}
+
+// Puts the written folder in the part's place in one step: the folder or link that is there is
+// swapped out (the staging name then holds it), so the place never stands empty or half written. A
+// file there stays, and the save fails. Where the file system cannot swap two names, what is there
+// is moved aside first and then takes the staging name.
 bool PutInPlace(const fs::path& staging, const fs::path& folder, std::string* error)
 {
     std::error_code ec;
     *error = folder.string() + ": cannot be written";
-    if (!fs::exists(folder, ec)) {
-        fs::rename(staging, folder, ec);
-        return !ec;
-    }
-    if (!fs::is_directory(folder, ec))
+    const fs::file_status there = fs::symlink_status(folder, ec);
+    if (!fs::exists(there))
+        return PutWhereNothingIs(staging, folder, error);
+    if (!fs::is_directory(there) && !fs::is_symlink(there))
         return false;
     if (renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) == 0)
         return true;
@@ -409,7 +447,7 @@ bool PutInPlace(const fs::path& staging, const fs::path& folder, std::string* er
 
 }  // namespace
 
-bool WritePartFolder(const LibraryPart& part, std::string* error)
+bool WritePartFolder(const LibraryPart& part, Placing placing, std::string* error)
 {
     const fs::path& folder = part.location;
     std::optional<fs::path> staging = MakeStagingFolder(folder, error);
@@ -418,7 +456,8 @@ bool WritePartFolder(const LibraryPart& part, std::string* error)
     bool written = WriteInto(*staging, part, error);
     if (written) {
         PlacingLock lock(folder.parent_path());
-        written = KeepOtherFiles(folder, *staging, error) && PutInPlace(*staging, folder, error);
+        written = MayTakePlace(folder, placing, error) && KeepOtherFiles(folder, *staging, error) &&
+                  PutInPlace(*staging, folder, error);
     }
     // The part that was there, once swapped out; what was written, when the save failed.
     std::error_code ec;

@@ -86,7 +86,7 @@ GSErrCode UpdateSection(HostAddOnToken token, Int32 libIndex, const HostLibPartS
         updated.PutSection(SectionFrom(header->sectType, data, text));
     }
     std::string error;
-    if (!WritePartFolder(updated, &error)) {
+    if (!WritePartFolder(updated, Placing::Replace, &error)) {  // the part itself, rewritten
         libraries.Note("part " + part->name + " not updated: " + error);
         return APIERR_GENERAL;
     }

@@ -21,6 +21,9 @@ struct PartInWriting : HostArea {
     explicit PartInWriting(Host&) {}
     std::optional<LibraryPart> part;
     std::filesystem::path replacedLocation;  // the folder of the part an overwrite replaces
+    // An overwrite takes the place of what is there; a new part never takes that of a part that
+    // another save put there after this one was created.
+    Placing placing = Placing::WhereNoPartIs;
     std::optional<PartSection> openSection;
     bool drawingOpen = false;
 };
@@ -91,6 +94,7 @@ GSErrCode CreateLibPart(HostAddOnToken token, libPartRecord* record)
     SetWideField(record->fileName, 256, ToUtf16(name));
     writing.part = std::move(part);
     writing.replacedLocation = replaced;
+    writing.placing = libraries.Overwrite() ? Placing::Replace : Placing::WhereNoPartIs;
     return NoError;
 }
 
@@ -200,7 +204,7 @@ GSErrCode SaveLibPart(HostAddOnToken token, libPartRecord* record)
     std::filesystem::path replaced = writing.replacedLocation;
     writing.part.reset();
     std::string error;
-    if (!WritePartFolder(part, &error)) {
+    if (!WritePartFolder(part, writing.placing, &error)) {
         libraries.Note("part " + part.name + " not saved: " + error);
         return APIERR_GENERAL;
     }

@@ -65,7 +65,7 @@ TEST(ConcurrentSave, EveryRoundLeavesOneWritersWholePartAndThePlaceIsNeverEmpty)
     qbtest::TempFolder temp;
     const fs::path folder = temp / "Chair";
     std::string error;
-    ASSERT_TRUE(sim::library::WritePartFolder(Edition(folder, 0, 0), &error)) << error;
+    ASSERT_TRUE(sim::library::WritePartFolder(Edition(folder, 0, 0), sim::library::Placing::Replace, &error)) << error;
     qbtest::WriteFile(folder / "notes.txt", "mine");
 
     std::atomic<bool> saving{true};
@@ -84,7 +84,7 @@ TEST(ConcurrentSave, EveryRoundLeavesOneWritersWholePartAndThePlaceIsNeverEmpty)
                 LibraryPart part = Edition(folder, writer, round);
                 start.arrive_and_wait();
                 std::string why;
-                if (!sim::library::WritePartFolder(part, &why))
+                if (!sim::library::WritePartFolder(part, sim::library::Placing::Replace, &why))
                     ++failed;
             });
         for (std::thread& writer : writers)

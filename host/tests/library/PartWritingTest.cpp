@@ -208,6 +208,78 @@ TEST_F(PartWriting, FailedSaveKeepsThePartThatWasThere)
     EXPECT_TRUE(fs::exists(Embedded() / "Chair" / "libpartdata.xml"));
 }
 
+// What comes to stand in a part's place between its creation and its save (another import's save
+// of a part of that name, say): a part created as new never takes the place of a part that came
+// there meanwhile, an overwrite does.
+enum class Meanwhile { Nothing, AnotherPart, LinkToAnotherPart, OtherFiles };
+
+struct PlacingCase {
+    const char* what;
+    bool overwrite;
+    Meanwhile meanwhile;
+    GSErrCode expected;
+};
+
+class SaveInPlace : public LibraryTest, public testing::WithParamInterface<PlacingCase> {};
+
+TEST_P(SaveInPlace, ReplacesAPartThatCameMeanwhileOnlyWhenOverwriting)
+{
+    const PlacingCase& c = GetParam();
+    const fs::path place = Embedded() / "Chair";
+    const fs::path elsewhere = temp.Path() / "elsewhere" / "Chair";
+    sim::library::LibraryPart another;
+    another.name = "Chair";
+    another.uniqueId = "another save";
+    probe::PartSpec spec = Spec("Chair");
+    spec.overwrite = c.overwrite;
+    spec.beforeSave = [&] {
+        std::string error;
+        switch (c.meanwhile) {
+            case Meanwhile::Nothing: break;
+            case Meanwhile::AnotherPart:
+                another.location = place;
+                ASSERT_TRUE(sim::library::WritePartFolder(another, sim::library::Placing::WhereNoPartIs, &error)) << error;
+                break;
+            case Meanwhile::LinkToAnotherPart:
+                another.location = elsewhere;
+                ASSERT_TRUE(sim::library::WritePartFolder(another, sim::library::Placing::WhereNoPartIs, &error)) << error;
+                fs::create_directory_symlink(elsewhere, place);
+                break;
+            case Meanwhile::OtherFiles: qbtest::WriteFile(place / "notes.txt", "mine"); break;
+        }
+    };
+    probe::WriteSteps steps = probe::WritePart(spec);
+    ASSERT_EQ(steps.create, NoError);
+    EXPECT_EQ(steps.save, c.expected);
+
+    std::string error;
+    std::optional<sim::library::LibraryPart> there = sim::library::ReadPartFolder(place, &error);
+    ASSERT_TRUE(there.has_value()) << error;
+    if (c.expected != NoError) {
+        EXPECT_EQ(there->uniqueId, "another save") << "the part that came meanwhile stays whole";
+        EXPECT_EQ(Libraries().PartByName("Chair"), nullptr) << "the part that was not saved is not in the library";
+    } else {
+        EXPECT_EQ(there->uniqueId, steps.uniqueId);
+        EXPECT_EQ(ReadText(place / "scripts" / "1d.gdl"), "DIM bb[6]\nbb[1]=0\n");
+    }
+    if (c.meanwhile == Meanwhile::OtherFiles) {
+        EXPECT_EQ(ReadText(place / "notes.txt"), "mine");
+    }
+    std::vector<std::string> beside;
+    for (const auto& entry : fs::directory_iterator(Embedded()))
+        beside.push_back(entry.path().filename().string());
+    EXPECT_EQ(beside, std::vector<std::string>{"Chair"}) << "the save left no folder of its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveInPlace,
+    testing::Values(PlacingCase{"NewPartWhereNothingCame", false, Meanwhile::Nothing, NoError},
+                    PlacingCase{"NewPartWhereAnotherPartCame", false, Meanwhile::AnotherPart, APIERR_GENERAL},
+                    PlacingCase{"NewPartWhereALinkToAnotherPartCame", false, Meanwhile::LinkToAnotherPart, APIERR_GENERAL},
+                    PlacingCase{"NewPartWhereOtherFilesAre", false, Meanwhile::OtherFiles, NoError},
+                    PlacingCase{"OverwriteWhereAnotherPartCame", true, Meanwhile::AnotherPart, NoError}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 // Calls out of order are refused and change nothing.
 struct OrderCase {
     const char* what;

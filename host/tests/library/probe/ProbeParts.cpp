@@ -101,6 +101,8 @@ WriteSteps WritePart(const PartSpec& spec)
     }
     if (spec.drawing)
         steps.drawing = WriteDrawing();
+    if (spec.beforeSave)
+        spec.beforeSave();
     steps.save = HostSaveLibPart(&record);
     steps.uniqueId = record.ownUniqueId;
     return steps;

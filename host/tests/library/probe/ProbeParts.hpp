@@ -1,5 +1,6 @@
 // How an add-on writes a library part, step by step, for the library tests and the probe add-on.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct PartSpec {
     bool drawing = true;                  // the empty binary 2D drawing
     bool overwrite = false;
     GSType owner = FourCC("QBPR");
+    std::function<void()> beforeSave;  // what happens after the sections are written, before the save
 };
 
 // The results of the steps of one write.
@@ -34,7 +36,7 @@ struct WriteSteps {
 };
 
 // Writes the part: the folder, overwrite mode around create, create, 'PARD' built from the list,
-// the text sections, the drawing, save. Every handle is freed.
+// the text sections, the drawing, beforeSave, save. Every handle is freed.
 WriteSteps WritePart(const PartSpec& spec);
 
 // The embedded library's location ('GLIB'); empty when there is none.
