@@ -1,5 +1,5 @@
-// Two imports at once into one library folder, each a hostsim of its own, with "Put in sub-folder"
-// off: every part saved is whole and shows its own scene's pictures.
+// Two imports at once into one library folder, each a hostsim of its own: every part saved is whole
+// and shows its own scene's pictures, and an import that ends SUCCESSFUL has its part on disk.
 #include <array>
 #include <thread>
 
@@ -29,10 +29,13 @@ fs::path sceneNamingCrate(const fs::path& folder, const std::string& name, const
 }
 
 // `hostsim import` of the scene into the library, the import dialog closed with OK after
-// "Put in sub-folder" was turned off; each run keeps its preferences, data and output apart.
-qbtest::ProgramResult importInto(const fs::path& library, const fs::path& scene, const fs::path& own)
+// "Put in sub-folder" was turned off (or on the default settings); each run keeps its preferences,
+// data and output apart.
+qbtest::ProgramResult importInto(const fs::path& library, const fs::path& scene, const fs::path& own,
+                                 bool putInSubFolder = false)
 {
-    const fs::path script = qbtest::WriteFile(own / "script.json", R"([{"do": "setItem", "dialog": 3500, "item": 3, "value": 0},
+    const fs::path script = qbtest::WriteFile(own / "script.json", putInSubFolder ? R"([{"do": "ok"}])"
+                                                                                  : R"([{"do": "setItem", "dialog": 3500, "item": 3, "value": 0},
                                                                        {"do": "ok"}])");
     return qbtest::RunProgram("timeout -s KILL 120 " + std::string(HOSTSIM_EXE) + " import '" + scene.string() +
                                   "' --library '" + library.string() + "' --script '" + script.string() + "' --prefs '" +
@@ -52,10 +55,22 @@ void expectWholePartShowing(const fs::path& folder, const std::string& part, con
     EXPECT_EQ(readFile(folder / read.textures[0].file), picture) << read.textures[0].file;
 }
 
+enum class scenes {
+    twoScenesOneTextureName,  // two scenes of their own names whose textures share a name
+    oneSceneTwice,            // both import one scene (one part name)
+    twoScenesOneFileName,     // two scenes in folders of their own under one file name (one part name)
+};
+
 struct arrangement {
     const char* name;
-    bool sameScene;  // both import one scene (one part name); else two scenes whose textures share a name
+    scenes imported;
+    bool putInSubFolder;
 };
+
+bool showedAlert(const qbtest::ProgramResult& result, const std::string& alert)
+{
+    return result.output.find("[alert] " + alert) != std::string::npos;
+}
 
 class ConcurrentImports : public testing::TestWithParam<arrangement> {};
 
@@ -66,19 +81,36 @@ TEST_P(ConcurrentImports, EveryPartIsWholeAndShowsItsOwnPictures)
         SCOPED_TRACE(round);
         qbtest::TempFolder temp;
         const fs::path library = temp.Path() / "library";
-        const std::array<std::string, 2> names = {"left", a.sameScene ? "left" : "right"};
+        const bool sameScene = a.imported == scenes::oneSceneTwice;
+        const std::array<std::string, 2> names = {"left", a.imported == scenes::twoScenesOneTextureName ? "right" : "left"};
         const std::array<std::string, 2> pictures = {pngImage() + "left", pngImage() + "right"};
-        std::array<fs::path, 2> scenes;
+        std::array<fs::path, 2> sceneFiles;
         for (size_t i = 0; i < 2; ++i)
-            scenes[i] = a.sameScene && i == 1 ? scenes[0] : sceneNamingCrate(temp.Path() / names[i], names[i], pictures[i]);
+            sceneFiles[i] = sameScene && i == 1 ? sceneFiles[0]
+                                                : sceneNamingCrate(temp.Path() / ("scene" + std::to_string(i)), names[i], pictures[i]);
 
         std::array<qbtest::ProgramResult, 2> results;
-        std::thread other([&] { results[1] = importInto(library, scenes[1], temp.Path() / "run1"); });
-        results[0] = importInto(library, scenes[0], temp.Path() / "run0");
+        std::thread other([&] { results[1] = importInto(library, sceneFiles[1], temp.Path() / "run1", a.putInSubFolder); });
+        results[0] = importInto(library, sceneFiles[0], temp.Path() / "run0", a.putInSubFolder);
         other.join();
 
         const fs::path folder = library / "Scenova";
-        if (a.sameScene) {
+        if (a.imported == scenes::twoScenesOneFileName) {
+            // One part of that name is saved; the other import either finds it and asks, or finds
+            // its place taken when it saves and ends with the writer's error alert.
+            const int saved = int(results[0].exitCode == 0) + int(results[1].exitCode == 0);
+            ASSERT_EQ(saved, 1) << results[0].output << results[1].output;
+            const size_t winner = results[0].exitCode == 0 ? 0 : 1;
+            const qbtest::ProgramResult& loser = results[1 - winner];
+            EXPECT_TRUE(showedAlert(results[winner], "Scenova: Import was SUCCESSFUL")) << results[winner].output;
+            EXPECT_FALSE(showedAlert(loser, "Scenova: Import was SUCCESSFUL")) << loser.output;
+            EXPECT_TRUE(showedAlert(loser, "Scenova - ERROR: Importer was not able to create the new Library object") ||
+                        loser.output.find("[dialog] 3505 \"Scenova - Library Part Exists\" opened") != std::string::npos)
+                << loser.output;
+            expectWholePartShowing(a.putInSubFolder ? folder / "left" : folder, "left", pictures[winner]);
+            continue;
+        }
+        if (sameScene) {
             // The second to find the part asks whether to overwrite it; unanswered, that ends its import.
             EXPECT_TRUE(results[0].exitCode == 0 || results[1].exitCode == 0)
                 << results[0].output << results[1].output;
@@ -93,7 +125,9 @@ TEST_P(ConcurrentImports, EveryPartIsWholeAndShowsItsOwnPictures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrangements, ConcurrentImports,
-                         testing::Values(arrangement{"TwoScenesOneTextureName", false}, arrangement{"OneSceneTwice", true}),
+                         testing::Values(arrangement{"TwoScenesOneTextureName", scenes::twoScenesOneTextureName, false},
+                                         arrangement{"OneSceneTwice", scenes::oneSceneTwice, false},
+                                         arrangement{"TwoScenesOneFileName", scenes::twoScenesOneFileName, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
