@@ -1,6 +1,11 @@
 #include "base/FileHelpers.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <vector>
@@ -101,6 +106,114 @@ bool fileHolds(const IO::Location& file, std::string_view bytes)
 {
     std::string content;
     return readWholeFile(file, content) && content == bytes;
+}
+
+namespace {
+
+// The file library's answer for a system error.
+GSErrCode errorOf(int error)
+{
+    switch (error) {
+        case EEXIST: return IO::ErrAlreadyExists;
+        case ENOSPC:
+        case EDQUOT: return IO::ErrDiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return IO::ErrAccessDenied;
+        case ENOENT: return IO::ErrFileNotFound;
+        default: return IO::ErrIO;
+    }
+}
+
+// A plain name that stays inside the folder it is made in.
+bool isPlainName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+GSErrCode writeAll(int file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return errorOf(written < 0 ? errno : EIO);
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return NoError;
+}
+
+}  // namespace
+
+openedFolder::openedFolder(const IO::Location& location) : at(location)
+{
+    if (location.IsEmpty())
+        return;
+    const std::string path = location.ToUtf8Path();
+    ::mkdir(path.c_str(), 0777);  // nothing is made where anything stands
+    descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    // What was opened is a folder that the import may write in.
+    struct stat opened {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISDIR(opened.st_mode) || ::faccessat(descriptor, ".", W_OK, 0) != 0) {
+        ::close(descriptor);
+        descriptor = -1;
+    }
+}
+
+openedFolder::openedFolder(openedFolder&& other) noexcept : at(other.at), descriptor(other.descriptor)
+{
+    other.descriptor = -1;
+}
+
+openedFolder::~openedFolder()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
+GSErrCode openedFolder::writeNewFile(const std::string& name, std::string_view bytes) const
+{
+    if (!isOpen() || !isPlainName(name))
+        return IO::ErrIO;
+    const int file = ::openat(descriptor, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file < 0)
+        return errorOf(errno);
+    GSErrCode result = writeAll(file, bytes);
+    if (::close(file) != 0 && result == NoError)
+        result = errorOf(errno);
+    if (result != NoError)
+        ::unlinkat(descriptor, name.c_str(), 0);
+    return result;
+}
+
+bool openedFolder::holdsFile(const std::string& name, std::string_view bytes) const
+{
+    if (!isOpen() || !isPlainName(name))
+        return false;
+    const int file = ::openat(descriptor, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    struct stat held {};
+    if (::fstat(file, &held) != 0 || !S_ISREG(held.st_mode) || static_cast<size_t>(held.st_size) != bytes.size()) {
+        ::close(file);
+        return false;
+    }
+    std::string content(bytes.size(), '\0');
+    size_t got = 0;
+    while (got < content.size()) {
+        const ssize_t read = ::read(file, content.data() + got, content.size() - got);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            break;
+        got += static_cast<size_t>(read);
+    }
+    const bool same = got == bytes.size() && content == bytes;
+    ::close(file);
+    return same;
 }
 
 IO::Location addonDataFolder()

@@ -1,5 +1,5 @@
-// Files and folders the importer touches directly: copying a file, the add-on's data folder and
-// handing a document to the desktop shell.
+// Files and folders the importer touches directly: copying a file, making files in a folder opened
+// once, the add-on's data folder and handing a document to the desktop shell.
 #pragma once
 #include <string>
 #include <string_view>
@@ -21,6 +21,35 @@ GSErrCode writeNewFile(const IO::Location& file, std::string_view bytes);
 bool isPlainFile(const IO::Location& file);
 // A folder is at the location itself, not reached through a link.
 bool isPlainFolder(const IO::Location& folder);
+
+// A folder opened once at its own name, never through a link there: the files made in it are made
+// in that very folder, whatever comes to stand at its name afterwards (another user who swaps it
+// for a link gets nothing written where the link leads).
+class openedFolder {
+public:
+    // The folder at the location, made first when nothing has its name. Not open when a link or
+    // anything but a folder stands there, or when the folder cannot be made, opened or written in.
+    explicit openedFolder(const IO::Location& location);
+    ~openedFolder();
+    openedFolder(openedFolder&& other) noexcept;
+    openedFolder& operator=(openedFolder&&) = delete;
+    openedFolder(const openedFolder&) = delete;
+    openedFolder& operator=(const openedFolder&) = delete;
+
+    bool isOpen() const { return descriptor >= 0; }
+    // Where the folder was opened.
+    const IO::Location& location() const { return at; }
+    // Writes the bytes as a new file of that plain name (no separator) in the folder, with the
+    // answers of writeNewFile.
+    GSErrCode writeNewFile(const std::string& name, std::string_view bytes) const;
+    // A regular file of that name is in the folder itself (not reached through a link) and holds
+    // exactly these bytes.
+    bool holdsFile(const std::string& name, std::string_view bytes) const;
+
+private:
+    IO::Location at;
+    int descriptor = -1;
+};
 
 // True for a regular file that opens for reading. A folder, a pipe, a device or a file that
 // cannot be opened is no scene: reading one would show an empty scene or wait for ever.

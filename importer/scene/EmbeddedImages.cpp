@@ -16,29 +16,26 @@ constexpr int nameNumberLimit = 9999;
 constexpr const char* mediaFolderExtension = ".fbm";
 constexpr const char* unnamedImage = "embedded";
 
-// The media folder inside `parent`, made when missing; empty when it cannot be written or is a
-// link (which could lead anywhere).
-IO::Location mediaFolderIn(IO::Location parent, const std::string& folderName)
+// The media folder inside `parent`, made when missing and opened once; not open when it cannot be
+// written or is a link (which could lead anywhere).
+openedFolder mediaFolderIn(IO::Location parent, const std::string& folderName)
 {
     if (parent.IsEmpty() || parent.AppendToLocal(IO::Name(folderName.c_str())) != NoError)
-        return IO::Location();
-    IO::FileSystem::CreateFolder(parent);
-    if (!isPlainFolder(parent))
-        return IO::Location();
-    IO::Folder folder(parent, IO::Folder::Fail);
-    return folder.GetStatus() == NoError && folder.IsWriteable() ? parent : IO::Location();
+        return openedFolder(IO::Location());
+    return openedFolder(parent);
 }
 
 // The file in the folder that holds the bytes: a newly made one, or a plain file already there
 // with these bytes; empty when the folder takes no file.
-std::string placeIn(const IO::Location& folder, const std::string& name, const std::string& bytes)
+std::string placeIn(const openedFolder& folder, const std::string& name, const std::string& bytes)
 {
     for (int number = 0; number <= nameNumberLimit; ++number) {
-        IO::Location file = folder;
-        if (file.AppendToLocal(IO::Name((number == 0 ? name : numberedFileName(name, number)).c_str())) != NoError)
+        const std::string fileName = number == 0 ? name : numberedFileName(name, number);
+        IO::Location file = folder.location();
+        if (file.AppendToLocal(IO::Name(fileName.c_str())) != NoError)
             return std::string();
-        const GSErrCode made = writeNewFile(file, bytes);
-        if (made == NoError || (made == IO::ErrAlreadyExists && isPlainFile(file) && fileHolds(file, bytes)))
+        const GSErrCode made = folder.writeNewFile(fileName, bytes);
+        if (made == NoError || (made == IO::ErrAlreadyExists && folder.holdsFile(fileName, bytes)))
             return file.ToUtf8Path();
         if (made != IO::ErrAlreadyExists)
             return std::string();
@@ -58,8 +55,8 @@ std::string extractEmbeddedImage(const importSession& session, const FbxEmbedded
     const std::vector<IO::Location> parents = {utf8ToLocation(sceneFolder.empty() ? "." : sceneFolder.c_str()),
                                                addonDataFolder()};
     for (const IO::Location& parent : parents) {
-        const IO::Location folder = mediaFolderIn(parent, folderName);
-        if (folder.IsEmpty())
+        const openedFolder folder = mediaFolderIn(parent, folderName);
+        if (!folder.isOpen())
             continue;
         const std::string path = placeIn(folder, name, image.content);
         if (!path.empty())

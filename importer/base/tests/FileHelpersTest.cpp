@@ -1,4 +1,4 @@
-// Copying files in blocks, the add-on data folder and the shell.
+// Copying files in blocks, folders opened once, the add-on data folder and the shell.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -169,6 +169,124 @@ TEST(CopyFileBlocks, ASourceThatCannotBeReadMakesNoTarget)
         EXPECT_FALSE(std::filesystem::exists(temp / "copy.png"));
         IO::FileFaults::Clear();
     }
+}
+
+// What stands at a folder's name when it is opened once.
+struct openingCase {
+    const char* name;
+    const char* standing;  // "nothing", "folder", "link to a folder", "dangling link", "file"
+    bool opens;
+};
+
+TEST(OpenedFolder, OpensOnlyAFolderAtItsOwnNameAndMakesOneWhereNothingIs)
+{
+    namespace fs = std::filesystem;
+    const openingCase cases[] = {
+        {"nothing: made", "nothing", true},
+        {"a folder", "folder", true},
+        {"a link to a folder", "link to a folder", false},
+        {"a link that leads nowhere", "dangling link", false},
+        {"a file", "file", false},
+    };
+    for (const openingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        qbtest::TempFolder temp;
+        const fs::path outside = temp / "outside";
+        fs::create_directory(outside);
+        const fs::path media = temp / "chair.fbm";
+        const std::string standing = c.standing;
+        if (standing == "folder")
+            fs::create_directory(media);
+        else if (standing == "link to a folder")
+            fs::create_directory_symlink(outside, media);
+        else if (standing == "dangling link")
+            fs::create_directory_symlink(temp / "nowhere", media);
+        else if (standing == "file")
+            qbtest::WriteFile(media, "a file");
+
+        const openedFolder folder(at(media));
+        EXPECT_EQ(folder.isOpen(), c.opens);
+        EXPECT_EQ(folder.writeNewFile("wood.png", "image") == NoError, c.opens);
+        if (c.opens) {
+            EXPECT_EQ(contentOf(media / "wood.png"), "image");
+        }
+        EXPECT_TRUE(fs::is_empty(outside));
+        EXPECT_FALSE(fs::exists(temp / "nowhere"));
+        if (standing == "file") {
+            EXPECT_EQ(contentOf(media), "a file");
+        }
+    }
+}
+
+// The folder is moved away after it was opened and a link to another user's folder takes its
+// name: the files are still made in the folder that was opened.
+TEST(OpenedFolder, MakesItsFilesInTheFolderThatWasOpened)
+{
+    namespace fs = std::filesystem;
+    qbtest::TempFolder temp;
+    const fs::path media = temp / "chair.fbm";
+    const fs::path outside = temp / "outside";
+    fs::create_directory(outside);
+    const openedFolder folder(at(media));
+    ASSERT_TRUE(folder.isOpen());
+    fs::rename(media, temp / "moved");
+    fs::create_directory_symlink(outside, media);
+
+    EXPECT_EQ(folder.writeNewFile("wood.png", "image"), NoError);
+    EXPECT_EQ(contentOf(temp / "moved" / "wood.png"), "image");
+    EXPECT_TRUE(folder.holdsFile("wood.png", "image"));
+    EXPECT_TRUE(fs::is_empty(outside));
+}
+
+// Names that are taken are never written through, and only a plain file of the folder's own with
+// exactly the bytes holds them.
+TEST(OpenedFolder, NeverWritesThroughANameThatIsTaken)
+{
+    namespace fs = std::filesystem;
+    qbtest::TempFolder temp;
+    const fs::path media = temp / "chair.fbm";
+    const fs::path outside = qbtest::WriteFile(temp / "outside" / "kept.png", "image");
+    qbtest::WriteFile(media / "same.png", "image");
+    qbtest::WriteFile(media / "other.png", "other bytes");
+    qbtest::WriteFile(media / "longer.png", "image and more");
+    fs::create_directory(media / "folder.png");
+    fs::create_symlink(outside, media / "link.png");
+    fs::create_symlink(temp / "outside" / "planted.png", media / "dangling.png");
+    const openedFolder folder(at(media));
+    ASSERT_TRUE(folder.isOpen());
+    for (const char* name : {"same.png", "other.png", "longer.png", "folder.png", "link.png", "dangling.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(folder.writeNewFile(name, "new"), IO::ErrAlreadyExists);
+        EXPECT_EQ(folder.holdsFile(name, "image"), std::string(name) == "same.png");
+    }
+    for (const char* name : {"", ".", "..", "../escaped.png", "sub/name.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(folder.writeNewFile(name, "new"), NoError);
+    }
+    EXPECT_EQ(contentOf(outside), "image");
+    EXPECT_FALSE(fs::exists(temp / "outside" / "planted.png"));
+    EXPECT_FALSE(fs::exists(temp / "escaped.png"));
+    EXPECT_FALSE(folder.holdsFile("missing.png", ""));
+}
+
+TEST(OpenedFolder, AFailedWriteLeavesNoPartialFile)
+{
+    qbtest::TempFolder temp;
+    const openedFolder folder(at(temp / "chair.fbm"));
+    ASSERT_TRUE(folder.isOpen());
+    // A child process whose files may not grow past 10000 bytes.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{10000, 10000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const GSErrCode written = folder.writeNewFile("big.png", std::string(20000, 'x'));
+        _exit(written != NoError && !std::filesystem::exists(temp / "chair.fbm" / "big.png") ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 class DataFolder : public testing::Test {

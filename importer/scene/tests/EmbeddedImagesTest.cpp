@@ -2,13 +2,19 @@
 // add-on's data folder), under a plain name, written once, never over another file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "IO/File.hpp"
-#include "IO/FileFaults.hpp"
 #include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
 
@@ -110,36 +116,110 @@ TEST(EmbeddedImages, AnImageAlreadyTakenOutIsNotWrittenAgain)
     EXPECT_FALSE(fs::exists(folder / "chair.fbm" / "wood_1.png"));
 }
 
-// The image cannot be written beside the scene: it goes to the data folder instead, and the
-// failed file is not left in the scene's media folder; when neither place takes it, the texture
-// names no file.
+// While it lives, no file that this process writes may grow past a few bytes: a longer write
+// fails part way, as on a full disk.
+class fileSizeLimit {
+public:
+    explicit fileSizeLimit(rlim_t bytes) : previousSignal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~fileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousSignal);
+    }
+    fileSizeLimit(const fileSizeLimit&) = delete;
+    fileSizeLimit& operator=(const fileSizeLimit&) = delete;
+
+private:
+    void (*previousSignal)(int);
+    rlimit previous{};
+};
+
+// The image cannot be written beside the scene (the write fails part way): the file begun there is
+// removed, and the data folder is tried, where a file that holds the image already is taken; when
+// no folder takes the image, the texture names no file.
 TEST(EmbeddedImages, AnImageThatCannotBeWrittenBesideTheSceneGoesToTheDataFolder)
 {
-    for (bool dataFolderFails : {false, true}) {
-        SCOPED_TRACE(dataFolderFails);
-        IO::FileFaults::Scope faults;
+    for (bool dataFolderHoldsIt : {true, false}) {
+        SCOPED_TRACE(dataFolderHoldsIt);
         sessionRun run;
         const fs::path folder = run.attached.temp.Path() / "scenes";
         const fs::path scene = sceneCarrying(folder, "wood.png");
         const fs::path dataFolder = run.attached.host.AddOnDataFolder(*run.attached.addOn) / "Scenova";
-        IO::FileFaults::FailNext(IO::FileFaults::Operation::Write, IO::ErrIO, 1, (folder / "chair.fbm").string());
-        if (dataFolderFails)
-            IO::FileFaults::FailNext(IO::FileFaults::Operation::Write, IO::ErrIO, 1, dataFolder.string());
+        if (dataFolderHoldsIt)
+            fixtures::write(dataFolder / "chair.fbm", "wood.png", imageBytes);
         ASSERT_TRUE(run.read(scene));
-        run.convert();
-        EXPECT_EQ(IO::FileFaults::Pending(), 0);
-        EXPECT_FALSE(fs::exists(folder / "chair.fbm" / "wood.png"));
+        {
+            fileSizeLimit limit(8);
+            run.convert();
+        }
+        EXPECT_TRUE(fs::is_empty(folder / "chair.fbm"));
         const auto& textures = run.session.data.textures;
         ASSERT_EQ(textures.size(), 1u);
-        if (dataFolderFails) {
-            EXPECT_FALSE(fs::exists(dataFolder / "chair.fbm" / "wood.png"));
-            EXPECT_EQ(textures[0].sourcePath.find("chair.fbm"), std::string::npos) << textures[0].sourcePath;
-        } else {
+        if (dataFolderHoldsIt) {
             EXPECT_EQ(fs::path(textures[0].sourcePath).lexically_normal(),
                       (dataFolder / "chair.fbm" / "wood.png").lexically_normal());
             EXPECT_EQ(contentOf(dataFolder / "chair.fbm" / "wood.png"), imageBytes);
+        } else {
+            EXPECT_TRUE(fs::is_empty(dataFolder / "chair.fbm"));
+            EXPECT_EQ(textures[0].sourcePath.find("chair.fbm"), std::string::npos) << textures[0].sourcePath;
         }
     }
+}
+
+// Files below a folder (links not followed).
+int filesBelow(const fs::path& folder)
+{
+    int count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        count += entry.is_symlink() || !entry.is_directory();
+    return count;
+}
+
+// Another user who can write in the scene's folder swaps the media folder and a link to a folder of
+// theirs, over and over, while scenes are imported: nothing is ever made where the link leads;
+// each image is in the media folder that was opened, or in the data folder.
+TEST(EmbeddedImages, ALinkSwappedForTheMediaFolderGetsNothingWritten)
+{
+    constexpr int imports = 200;
+    qbtest::TempFolder temp;
+    const fs::path scenes = temp / "scenes";
+    const fs::path outside = temp / "outside";
+    const fs::path media = scenes / "chair.fbm";
+    const fs::path swapped = scenes / "swapped";
+    fs::create_directories(media);
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, swapped);
+
+    std::atomic<bool> importing{true};
+    std::thread swapper([&] {
+        while (importing)
+            renameat2(AT_FDCWD, media.c_str(), AT_FDCWD, swapped.c_str(), RENAME_EXCHANGE);
+    });
+    int inDataFolders = 0;
+    for (int i = 0; i < imports; ++i) {
+        SCOPED_TRACE(i);
+        sessionRun run;
+        const fs::path scene = sceneCarrying(scenes, "wood" + std::to_string(i) + ".png");
+        ASSERT_TRUE(run.read(scene));
+        run.convert();
+        ASSERT_EQ(run.session.data.textures.size(), 1u);
+        EXPECT_NE(run.session.data.textures[0].sourcePath.find("chair.fbm"), std::string::npos);
+        const fs::path dataMedia = run.attached.host.AddOnDataFolder(*run.attached.addOn) / "Scenova" / "chair.fbm";
+        if (fs::is_directory(dataMedia))
+            inDataFolders += filesBelow(dataMedia);
+    }
+    importing = false;
+    swapper.join();
+
+    EXPECT_EQ(filesBelow(outside), 0) << "made where the link leads";
+    const fs::path opened = fs::is_symlink(media) ? swapped : media;
+    EXPECT_EQ(filesBelow(opened) + inDataFolders, imports);
 }
 
 }  // namespace
