@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds as someone outside our presets does: configured from the sources alone at Release (-O3)
-# with the default generator, one deliverable (Scenova, with its scene reader) and the simulated
-# host with the host's libraries. Warnings are errors here, as in every build of ours. CI runs it.
+# Builds without our presets: configured from the sources alone at Release (-O3) with the default
+# generator, as someone outside them would, one deliverable (Scenova, with its scene reader) and the
+# simulated host with the host's libraries. Unlike such a build, which shows its warnings and goes
+# on, this one makes them errors (-DQB_WERROR=ON, as every build of ours), so that a warning only a
+# Release build shows fails CI, which runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/plain-release
