@@ -23,11 +23,12 @@ enum class Placing {
 // Writes the part into its folder (part.location). The files are written into a folder of this
 // save's own beside it first, which takes the part's place in one step only when all of them were
 // written: a failed save leaves what was there, and saves of one part at once (in one process or
-// several) each put a whole part in place, never a mix nor a moment without one. Where nothing
-// stands, the folder is put there only while nothing does. The folders are made as any folder is
-// (their permissions follow the process's umask). Files of the layout that the part no longer has
-// go; the other files of a folder there stay (a link is neither followed nor kept: a link that
-// stands in the part's place gives way with nothing behind it kept). False with the reason on failure.
+// several) each put a whole part in place, never a mix nor a moment without one. Into an empty
+// place the folder goes in a step that fails when something came there meanwhile. The folders are
+// made as any folder is (their permissions follow the process's umask). Files of the layout that
+// the part no longer has go; the other files of a folder there stay (a link is neither followed nor
+// kept: a link that stands in the part's place gives way with nothing behind it kept). False with
+// the reason on failure.
 bool WritePartFolder(const LibraryPart& part, Placing placing, std::string* error);
 
 // Reads the part kept in a folder (index 0, not yet in a library); nullopt with the reason.
