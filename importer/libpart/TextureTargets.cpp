@@ -116,10 +116,3 @@ void textureTargets::remove(const IO::Location& copy)
         }
     }
 }
-
-void textureTargets::removeWritten()
-{
-    for (const IO::Location& copy : written)
-        IO::FileSystem::Delete(copy);
-    written.clear();
-}

@@ -31,8 +31,6 @@ public:
 
     // Removes one copy this import made (the host refused it).
     void remove(const IO::Location& copy);
-    // Removes every file this import made, and nothing else.
-    void removeWritten();
 
     const IO::Location& folder() const { return target; }
     // A copy failed for want of room on the disk.

@@ -313,20 +313,20 @@ struct collisionCase {
     const char* second;     // the second part's name; "Chair" overwrites the first
     bool samePicture;       // the second scene's wood.png holds the first one's bytes
     bool saveFails;
-    const char* secondCopy;  // the second part's texture file; empty: none written
+    const char* secondCopy;  // the second part's texture file
 };
 
 // Two scenes whose textures share the file name wood.png, written one after the other. A part
-// whose save fails takes the pictures it copied away again.
-TEST(TextureFiles, AnotherPartsTextureIsNeverWrittenOverAndOnlyASavedPartBringsItsTextures)
+// whose save fails leaves the pictures it copied and registered.
+TEST(TextureFiles, AnotherPartsTextureIsNeverWrittenOver)
 {
     const collisionCase cases[] = {
         {"other part, other picture, one folder", false, "Table", false, false, "wood_1.png"},
         {"other part, same picture, one folder", false, "Table", true, false, "wood.png"},
         {"overwrite with another picture", true, "Chair", false, false, "wood_1.png"},
         {"overwrite with the same picture", true, "Chair", true, false, "wood.png"},
-        {"overwrite whose save fails", true, "Chair", false, true, ""},
-        {"other part whose save fails", false, "Table", false, true, ""},
+        {"overwrite whose save fails", true, "Chair", false, true, "wood_1.png"},
+        {"other part whose save fails", false, "Table", false, true, "wood_1.png"},
     };
     for (const collisionCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -358,14 +358,17 @@ TEST(TextureFiles, AnotherPartsTextureIsNeverWrittenOverAndOnlyASavedPartBringsI
 
         // The first part's picture is as it was in every case.
         EXPECT_EQ(readFile(folder / "wood.png"), firstPicture);
+        EXPECT_EQ(readFile(folder / c.secondCopy), secondPicture);
         if (c.saveFails) {
-            EXPECT_EQ(filesBelow(folder), filesBefore);
+            // Registered before the save, as the host material needs it, and kept.
+            Names files = filesBefore;
+            files.insert(std::lower_bound(files.begin(), files.end(), c.secondCopy), c.secondCopy);
+            EXPECT_EQ(filesBelow(folder), files);
             EXPECT_EQ(readFile(folder / "Chair" / "scripts" / "3d.gdl"), firstScript);
-            // Registered before the save, as the host material needs it.
             EXPECT_EQ(run.host().CallCount("ACAPI_LibPart_Register"), registeredBefore + 1);
+            EXPECT_NE(run.host().Get<sim::Libraries>().PartAt(sim::NormalPath(folder / c.secondCopy)), nullptr);
             continue;
         }
-        EXPECT_EQ(readFile(folder / c.secondCopy), secondPicture);
         EXPECT_EQ(fs::exists(folder / "wood_1.png"), std::string(c.secondCopy) == "wood_1.png");
         const std::string script = readFile(folder / c.second / "scripts" / "3d.gdl");
         EXPECT_NE(script.find(std::string("DEFINE TEXTURE \"text_0\" \"") + c.secondCopy + "\",1,1,1,0"), std::string::npos)
@@ -437,7 +440,7 @@ TEST(TextureFiles, TexturesAreCopiedAndRegisteredBeforeTheHostMaterialsAndTheSav
 namespace {
 
 // Where textureTargets puts each source: names taken before or after the folder was read, by
-// this import or by anything else, and what removing the import's copies leaves.
+// this import or by anything else, and what the folder holds afterwards.
 TEST(TextureTargets, EachCopyGetsAFreshNameOrAPlainFileWithItsBytes)
 {
     writertest::writerRun run;
@@ -480,12 +483,16 @@ TEST(TextureTargets, EachCopyGetsAFreshNameOrAPlainFileWithItsBytes)
     const std::string third = source("f/fresh.png", "third bytes");
     EXPECT_EQ(fs::path(targets.place(third, "Fresh.png").copy.ToUtf8Path()).filename(), "Fresh_1.png");
 
-    targets.removeWritten();
     EXPECT_EQ(writertest::contentsBelow(folder),
               (std::map<std::string, std::string>{{"same.png", "same bytes"},
                                                   {"other.png", "someone's file"},
                                                   {"linked.png", "-> " + linked},
-                                                  {"late.png", "made meanwhile"}}));
+                                                  {"late.png", "made meanwhile"},
+                                                  {"other_1.png", "other bytes"},
+                                                  {"linked_1.png", "linked bytes"},
+                                                  {"late_1.png", "late bytes"},
+                                                  {"fresh.png", "fresh bytes"},
+                                                  {"Fresh_1.png", "third bytes"}}));
 }
 
 }  // namespace
