@@ -76,9 +76,10 @@ class heldImport {
 public:
     heldImport(const fs::path& library, const fs::path& scene, const fs::path& own)
     {
-        const std::string command = "echo $$ > '" + (own / "group").string() + "'; exec " + importCommand(library, scene, own);
-        run = std::async(std::launch::async, [command, own] { return qbtest::RunProgram(command, own); });
         groupFile = own / "group";
+        const std::string command =
+            "echo $$ > '" + groupFile.string() + "'; exec " + importCommand(library, scene, own);
+        run = std::async(std::launch::async, [command, own] { return qbtest::RunProgram(command, own); });
     }
     ~heldImport() { release(); }
 
@@ -87,8 +88,11 @@ public:
     {
         while (run.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
             if (ready()) {
-                std::ifstream(groupFile) >> group;
-                return group > 0 && ::kill(-group, SIGSTOP) == 0;
+                pid_t found = 0;
+                std::ifstream(groupFile) >> found;
+                if (found > 0 && ::kill(-found, SIGSTOP) == 0)
+                    group = found;
+                return group > 0;
             }
         }
         return false;

@@ -80,7 +80,8 @@ TEST(WriterHostFailures, AFailedSaveLeavesWhatTheHostWasToldOf)
         {"embedded, host materials", false, 0, 1},             {"embedded", false, 0, 0},
         {"custom, sub-folder, host materials", true, 1, 1},    {"custom, sub-folder", true, 1, 0},
         {"custom, host materials", true, 0, 1},                {"custom", true, 0, 0},
-        {"custom, sub-folder, no textures", true, 1, 0, false}, {"embedded, sub-folder, no textures", false, 1, 0, false},
+        {"custom, sub-folder, no textures", true, 1, 0, false},
+        {"embedded, sub-folder, no textures", false, 1, 0, false},
     };
     for (const failedSaveCase& c : cases) {
         SCOPED_TRACE(c.name);
