@@ -20,18 +20,24 @@ bool folderIsEmpty(const IO::Location& folder)
 bool madeOrThere(GSErrCode result) { return result == NoError || result == IO::ErrAlreadyExists; }
 
 // Steps into a folder of that name, made (and noted) when missing.
-bool enterFolder(IO::Location& folder, const std::string& name, std::vector<IO::Location>& madeFolders)
+bool enterFolder(IO::Location& folder, const std::string& name, std::vector<IO::Location>& unlistedFolders)
 {
     if (folder.AppendToLocal(IO::Name(utf8ToUniString(name.c_str()))) != NoError)
         return false;
     const GSErrCode result = IO::FileSystem::CreateFolder(folder);
     if (result == NoError)
-        madeFolders.push_back(folder);
+        unlistedFolders.push_back(folder);
     return madeOrThere(result);
 }
 
+void noteUnlisted(bool made, const IO::Location& folder, std::vector<IO::Location>& unlistedFolders)
+{
+    if (made)
+        unlistedFolders.push_back(folder);
+}
+
 GSErrCode embeddedTarget(IO::Location& target, const std::string& folderName, const std::string& subFolderName,
-                         std::vector<IO::Location>& madeFolders)
+                         std::vector<IO::Location>& unlistedFolders)
 {
     GS::Array<API_LibraryInfo> libraries;
     Int32 embeddedIndex = -1;
@@ -41,15 +47,15 @@ GSErrCode embeddedTarget(IO::Location& target, const std::string& folderName, co
     target = libraries[USize(embeddedIndex)].location;
     if (folderName.empty())
         return NoError;
-    if (!enterFolder(target, folderName, madeFolders))
+    if (!enterFolder(target, folderName, unlistedFolders))
         return APIERR_BADVALUE;
-    if (!subFolderName.empty() && !enterFolder(target, subFolderName, madeFolders))
+    if (!subFolderName.empty() && !enterFolder(target, subFolderName, unlistedFolders))
         return APIERR_BADVALUE;
     return NoError;
 }
 
 GSErrCode customTarget(IO::Location& target, const std::string& folderPath, const std::string& subFolderName,
-                       std::vector<IO::Location>& madeFolders)
+                       std::vector<IO::Location>& unlistedFolders)
 {
     GS::Array<API_LibraryInfo> libraries;
     if (HostGetLibraryFolders(&libraries, nullptr) != NoError)
@@ -57,33 +63,35 @@ GSErrCode customTarget(IO::Location& target, const std::string& folderPath, cons
     target = utf8ToLocation(folderPath.c_str());
     if (!subFolderName.empty() && target.AppendToLocal(IO::Name(utf8ToUniString(subFolderName.c_str()))) != NoError)
         return APIERR_GENERAL;
-    const bool existed = IO::FileSystem::IsFolder(target);
+    const bool made = !IO::FileSystem::IsFolder(target);
     IO::Folder folder(target, IO::Folder::Create);
     if (folder.GetStatus() != NoError || !folder.IsWriteable())
         return APIERR_GENERAL;
-    if (!existed)
-        madeFolders.push_back(target);
     for (const API_LibraryInfo& library : libraries)
         if (library.location == target)
             return NoError;
     try {
         libraries.Push(API_LibraryInfo{target});
     } catch (const std::bad_alloc&) {
+        noteUnlisted(made, target, unlistedFolders);
         return APIERR_MEMFULL;
     } catch (const GS::OutOfMemoryException&) {
+        noteUnlisted(made, target, unlistedFolders);
         return APIERR_MEMFULL;
     }
-    HostSetLibraryFolders(&libraries);
+    // Once the host lists the folder it is the host's, also when the part is not saved.
+    if (HostSetLibraryFolders(&libraries) != NoError)
+        noteUnlisted(made, target, unlistedFolders);
     return NoError;
 }
 
 }  // namespace
 
 GSErrCode addLibraryFolder(IO::Location& target, bool embedded, const std::string& folderName,
-                           const std::string& subFolderName, std::vector<IO::Location>& madeFolders)
+                           const std::string& subFolderName, std::vector<IO::Location>& unlistedFolders)
 {
-    return embedded ? embeddedTarget(target, folderName, subFolderName, madeFolders)
-                    : customTarget(target, folderName, subFolderName, madeFolders);
+    return embedded ? embeddedTarget(target, folderName, subFolderName, unlistedFolders)
+                    : customTarget(target, folderName, subFolderName, unlistedFolders);
 }
 
 void removeEmptyFolders(const std::vector<IO::Location>& folders)

@@ -14,9 +14,11 @@
 // Results: 0; APIERR_NOLIB when the host cannot list its libraries or names no embedded library;
 // APIERR_BADVALUE when an embedded sub-folder cannot be made; APIERR_GENERAL when the custom folder
 // cannot be made or written; APIERR_MEMFULL when the list cannot grow. A folder that cannot be
-// made is left in target. The folders made on the way are appended to madeFolders, outermost first.
+// made is left in target. The folders made on the way that the host does not list among its
+// libraries are appended to unlistedFolders, outermost first: a custom folder the host took into
+// its list is the host's from then on.
 GSErrCode addLibraryFolder(IO::Location& target, bool embedded, const std::string& folderName,
-                           const std::string& subFolderName, std::vector<IO::Location>& madeFolders);
+                           const std::string& subFolderName, std::vector<IO::Location>& unlistedFolders);
 
 // Removes the folders, innermost first, that are empty.
 void removeEmptyFolders(const std::vector<IO::Location>& folders);

@@ -141,7 +141,9 @@ GSErrCode writeSections(importSession& session, sceneData& data, const libPartRe
 }
 
 // Creates the part, writes its sections and saves it. A part whose creation or any section
-// failed is not saved; the texture files copied for a part that was not saved are removed again.
+// failed is not saved. The pictures copied for it stay, also when it is not saved: the host has
+// them registered, host materials may name them, and another import may have taken one as the
+// copy of its own texture.
 GSErrCode createAndSave(importSession& session, libPartRecord& record, writerSettings& settings)
 {
     record.location = &settings.targetFolder;
@@ -154,8 +156,6 @@ GSErrCode createAndSave(importSession& session, libPartRecord& record, writerSet
         result = writeSections(session, session.data, record, settings, textures);
     if (result == NoError)
         result = HostSaveLibPart(&record);
-    if (result != NoError)
-        textures.removeWritten();
     record.location = nullptr;  // the location is the writer's and ends with the write
     return result;
 }
@@ -185,13 +185,13 @@ bool writeLibraryPart(importSession& session, libPartRecord& record)
         settings.subFolderName = settings.partName;
 
     const GSErrCode folderResult =
-        addLibraryFolder(settings.targetFolder, embedded, folderText, settings.subFolderName, settings.madeFolders);
+        addLibraryFolder(settings.targetFolder, embedded, folderText, settings.subFolderName, settings.unlistedFolders);
     if (folderResult == APIERR_NOLIB) {
         showError("There is no active library to put the new Library object into. Operation will be cancelled!");
         return false;
     }
     if (folderResult != NoError) {
-        removeEmptyFolders(settings.madeFolders);
+        removeEmptyFolders(settings.unlistedFolders);
         reportMessage(session, msgError, "The library folder %s could not be made.",
                       uniStringToUtf8(locationToPath(settings.targetFolder)).c_str());
         showError("Importer was not able to create the new Library object");
@@ -199,7 +199,7 @@ bool writeLibraryPart(importSession& session, libPartRecord& record)
     }
 
     if (createAndSave(session, record, settings) != NoError) {
-        removeEmptyFolders(settings.madeFolders);  // no empty folder is left for a part that is not there
+        removeEmptyFolders(settings.unlistedFolders);  // no empty folder the host does not know is left
         showError("Importer was not able to create the new Library object");
         return false;
     }

@@ -8,8 +8,11 @@ struct libPartRecord;
 
 // Writes the session's scene model as a library part into the record (which the import owns; the
 // writer clears it, the host completes it). True when the part was written and saved. False when
-// nothing was written: the user has been told why, or the write ended without a message (no
-// meshes, the user cancelled, a library folder that could not be made).
+// no part was saved: the user has been told why with an error alert (a library folder that could
+// not be made also with a report line naming it), or the write ended without a message (no
+// meshes, the user cancelled in the Library Part Exists dialog). What the host was told of before
+// a failed save stays: the pictures copied and registered for the part, and a library folder
+// added to its list; folders made for the part that are left empty and unknown to it are removed.
 bool writeLibraryPart(importSession& session, libPartRecord& record);
 
 // The last word of a successful import: the part is ready to be placed.

@@ -9,9 +9,11 @@
 
 namespace {
 
-std::string candidateName(const std::string& ownName, int number)
+namespace fs = std::filesystem;
+
+std::string candidateName(const std::string& ownName, size_t number)
 {
-    return number == 0 ? ownName : numberedFileName(ownName, number);
+    return number == 0 ? ownName : numberedFileName(ownName, int(number));
 }
 
 IO::Location inFolder(const IO::Location& folder, const std::string& name)
@@ -20,78 +22,100 @@ IO::Location inFolder(const IO::Location& folder, const std::string& name)
     return file.AppendToLocal(IO::Name(utf8ToUniString(name.c_str()))) == NoError ? file : IO::Location();
 }
 
+std::optional<std::uint64_t> sizeOf(const IO::Location& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(fs::path(file.ToUtf8Path()), error);
+    return error ? std::nullopt : std::optional<std::uint64_t>(size);
+}
+
 }  // namespace
 
 textureTargets::textureTargets(const IO::Location& folder) : target(folder)
 {
-    namespace fs = std::filesystem;
     std::error_code error;
     for (fs::directory_iterator entry(fs::path(folder.ToUtf8Path()), error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        entries[foldedText(name)].insert(name);
+        names[foldedText(name)].entries.emplace(name, existingFile());
     }
 }
 
-std::string textureTargets::entryFor(const std::u16string& folded, const std::string& name) const
+textureTargets::nameState& textureTargets::numberedName(nameSeries& numbered, const std::string& ownName, size_t number)
 {
-    const auto found = entries.find(folded);
-    if (found == entries.end())
-        return std::string();
-    return found->second.count(name) != 0 ? name : *found->second.begin();
+    while (numbered.names.size() <= number)
+        numbered.names.push_back(&names[foldedText(candidateName(ownName, numbered.names.size()))]);
+    return *numbered.names[number];
 }
 
-bool textureTargets::holdsSource(const std::string& entry, const std::string& sourcePath)
+bool textureTargets::holds(const std::string& entry, existingFile& file, sourceFile& source)
 {
-    const IO::Location file = inFolder(target, entry);
-    if (!isPlainFile(file))
+    if (!file.plain) {
+        const IO::Location location = inFolder(target, entry);
+        const std::optional<std::uint64_t> size = isPlainFile(location) ? sizeOf(location) : std::nullopt;
+        file.plain = size.has_value();
+        file.size = size.value_or(0);
+    }
+    if (!source.size)
+        source.size = sizeOf(source.location);
+    if (!*file.plain || !source.size || file.size != *source.size)
         return false;
-    if (!sourceRead) {
-        sourceRead = readWholeFile(utf8ToLocation(sourcePath.c_str()), sourceBytes);
-        if (!sourceRead)
-            return false;
-    }
-    return fileHolds(file, sourceBytes);
+    if (!file.readable)
+        file.readable = digestOfFile(inFolder(target, entry), file.digest);
+    if (!source.readable)
+        source.readable = digestOfFile(source.location, source.digest);
+    return *file.readable && *source.readable && file.digest == source.digest;
 }
 
-void textureTargets::claim(const std::string& ownName, const std::u16string& folded, const std::string& sourcePath,
-                           const IO::Location& copy)
+const std::string* textureTargets::entryHolding(nameState& state, sourceFile& source)
 {
-    taken.insert(folded);
+    for (auto& [entry, file] : state.entries)
+        if (holds(entry, file, source))
+            return &entry;
+    return nullptr;
+}
+
+void textureTargets::claim(nameState& state, const std::string& sourcePath, const IO::Location& copy)
+{
+    state.taken = true;
     copies[sourcePath] = copy;
-    int& first = firstFree[foldedText(ownName)];
-    while (isTaken(foldedText(candidateName(ownName, first))))
-        ++first;
 }
 
 textureTargets::placement textureTargets::place(const std::string& sourcePath, const std::string& ownName)
 {
     if (const auto known = copies.find(sourcePath); known != copies.end())
         return placement{known->second, NoError, false};
-    sourceRead = false;
-    sourceBytes.clear();
-    for (int number = firstFree[foldedText(ownName)];; ++number) {
-        const std::string name = candidateName(ownName, number);
-        const std::u16string folded = foldedText(name);
-        if (isTaken(folded))
+    sourceFile source{utf8ToLocation(sourcePath.c_str()), std::nullopt, std::nullopt, {}};
+    nameSeries& numbered = series[foldedText(ownName)];
+    for (size_t number = numbered.firstFree;; ++number) {
+        nameState& state = numberedName(numbered, ownName, number);
+        if (state.taken) {
+            if (number == numbered.firstFree)
+                numbered.firstFree = number + 1;
             continue;
-        const IO::Location copy = inFolder(target, name);
+        }
+        if (!state.entries.empty()) {
+            // Something had the name when the folder was read: its copy when it holds the bytes,
+            // else the next number. An entry whose name differs from ownName's only in case can
+            // be named in the script as ownName can: the characters that script strings treat
+            // apart have no case.
+            const std::string* entry = entryHolding(state, source);
+            if (entry == nullptr)
+                continue;
+            const IO::Location copy = inFolder(target, *entry);
+            if (copy.IsEmpty())
+                return placement{IO::Location(), IO::ErrAccessDenied, false};
+            claim(state, sourcePath, copy);
+            return placement{copy, NoError, false};
+        }
+        const IO::Location copy = inFolder(target, candidateName(ownName, number));
         if (copy.IsEmpty())
             return placement{IO::Location(), IO::ErrAccessDenied, false};
-        const std::string entry = entryFor(folded, name);
-        if (!entry.empty()) {
-            if (!holdsSource(entry, sourcePath))
-                continue;
-            if (entry == name) {  // the file there is the copy
-                claim(ownName, folded, sourcePath, copy);
-                return placement{copy, NoError, false};
-            }
-        }
-        const GSErrCode made = copyToNewFile(utf8ToLocation(sourcePath.c_str()), copy);
+        const GSErrCode made = copyToNewFile(source.location, copy);
         if (made == IO::ErrAlreadyExists) {
-            // Made since the folder was read, by an import at work that may take it back again:
-            // never taken as a copy.
-            taken.insert(folded);
+            // Made since the folder was read, by another import that may still be writing it, or
+            // remove it again when the host refuses it: never taken as a copy.
+            state.taken = true;
             continue;
         }
         if (made != NoError) {
@@ -99,8 +123,7 @@ textureTargets::placement textureTargets::place(const std::string& sourcePath, c
             return placement{IO::Location(), made, false};
         }
         written.push_back(copy);
-        entries[folded].insert(name);
-        claim(ownName, folded, sourcePath, copy);
+        claim(state, sourcePath, copy);
         return placement{copy, NoError, true};
     }
 }
@@ -115,11 +138,4 @@ void textureTargets::remove(const IO::Location& copy)
             return;
         }
     }
-}
-
-void textureTargets::removeWritten()
-{
-    for (const IO::Location& copy : written)
-        IO::FileSystem::Delete(copy);
-    written.clear();
 }

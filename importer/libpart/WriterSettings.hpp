@@ -10,7 +10,7 @@
 struct writerSettings {
     bool overwrite = false;       // a part of the same name is overwritten
     IO::Location targetFolder;    // the folder the part and its textures are saved into
-    std::vector<IO::Location> madeFolders;  // the folders made for the part, outermost first
+    std::vector<IO::Location> unlistedFolders;  // made for the part and no library of the host's list, outermost first
     std::string partName;         // UTF-8
     std::string subFolderName;    // UTF-8; empty when the part is not put into a sub-folder
     std::string materialPrefix;   // empty, or the part's name or matPrefixCustom followed by "_"

@@ -147,16 +147,18 @@ struct noRoomCase {
     const char* name;
     IO::FileFaults::Operation fullOn;  // the file operation that finds the disk full
     const char* failingHostCall;       // else a host call that fails
+    Names kept;                        // the files the library keeps
 };
 
 // The disk has no room for a texture, or the part's save fails: the import says so and is not
-// called successful, and the library keeps no texture file and no empty folder of it.
-TEST(SceneImageFiles, ATextureTheDiskHasNoRoomForFailsTheImportAndLeavesNothing)
+// called successful, and the library keeps no part of a copy and no empty folder of it. A picture
+// the host registered before the save failed stays.
+TEST(SceneImageFiles, ATextureTheDiskHasNoRoomForFailsTheImportAndLeavesNoPartialCopy)
 {
     const noRoomCase cases[] = {
-        {"full while writing the copy", IO::FileFaults::Operation::Write, ""},
-        {"full while closing the copy", IO::FileFaults::Operation::Close, ""},
-        {"the save fails", IO::FileFaults::Operation::Open, "HostSaveLibPart"},
+        {"full while writing the copy", IO::FileFaults::Operation::Write, "", {}},
+        {"full while closing the copy", IO::FileFaults::Operation::Close, "", {}},
+        {"the save fails", IO::FileFaults::Operation::Open, "HostSaveLibPart", {"Scenova/chair/wood.png"}},
     };
     for (const noRoomCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,7 +191,10 @@ TEST(SceneImageFiles, ATextureTheDiskHasNoRoomForFailsTheImportAndLeavesNothing)
         };
         EXPECT_EQ(reported("TEXTURE - can not copy file: " + picture.string() + " (the disk is full)"), diskFull);
         EXPECT_FALSE(reported("maybe wrong image format"));
-        EXPECT_TRUE(fs::is_empty(run.library)) << ::testing::PrintToString(contentsBelow(run.library));
+        EXPECT_EQ(filesBelow(run.library), c.kept) << ::testing::PrintToString(contentsBelow(run.library));
+        if (c.kept.empty()) {
+            EXPECT_TRUE(fs::is_empty(run.library));
+        }
     }
 }
 

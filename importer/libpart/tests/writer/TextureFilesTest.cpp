@@ -313,20 +313,20 @@ struct collisionCase {
     const char* second;     // the second part's name; "Chair" overwrites the first
     bool samePicture;       // the second scene's wood.png holds the first one's bytes
     bool saveFails;
-    const char* secondCopy;  // the second part's texture file; empty: none written
+    const char* secondCopy;  // the second part's texture file
 };
 
 // Two scenes whose textures share the file name wood.png, written one after the other. A part
-// whose save fails takes the pictures it copied away again.
-TEST(TextureFiles, AnotherPartsTextureIsNeverWrittenOverAndOnlyASavedPartBringsItsTextures)
+// whose save fails leaves the pictures it copied and registered.
+TEST(TextureFiles, AnotherPartsTextureIsNeverWrittenOver)
 {
     const collisionCase cases[] = {
         {"other part, other picture, one folder", false, "Table", false, false, "wood_1.png"},
         {"other part, same picture, one folder", false, "Table", true, false, "wood.png"},
         {"overwrite with another picture", true, "Chair", false, false, "wood_1.png"},
         {"overwrite with the same picture", true, "Chair", true, false, "wood.png"},
-        {"overwrite whose save fails", true, "Chair", false, true, ""},
-        {"other part whose save fails", false, "Table", false, true, ""},
+        {"overwrite whose save fails", true, "Chair", false, true, "wood_1.png"},
+        {"other part whose save fails", false, "Table", false, true, "wood_1.png"},
     };
     for (const collisionCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -358,14 +358,17 @@ TEST(TextureFiles, AnotherPartsTextureIsNeverWrittenOverAndOnlyASavedPartBringsI
 
         // The first part's picture is as it was in every case.
         EXPECT_EQ(readFile(folder / "wood.png"), firstPicture);
+        EXPECT_EQ(readFile(folder / c.secondCopy), secondPicture);
         if (c.saveFails) {
-            EXPECT_EQ(filesBelow(folder), filesBefore);
+            // Registered before the save, as the host material needs it, and kept.
+            Names files = filesBefore;
+            files.insert(std::lower_bound(files.begin(), files.end(), c.secondCopy), c.secondCopy);
+            EXPECT_EQ(filesBelow(folder), files);
             EXPECT_EQ(readFile(folder / "Chair" / "scripts" / "3d.gdl"), firstScript);
-            // Registered before the save, as the host material needs it.
             EXPECT_EQ(run.host().CallCount("ACAPI_LibPart_Register"), registeredBefore + 1);
+            EXPECT_NE(run.host().Get<sim::Libraries>().PartAt(sim::NormalPath(folder / c.secondCopy)), nullptr);
             continue;
         }
-        EXPECT_EQ(readFile(folder / c.secondCopy), secondPicture);
         EXPECT_EQ(fs::exists(folder / "wood_1.png"), std::string(c.secondCopy) == "wood_1.png");
         const std::string script = readFile(folder / c.second / "scripts" / "3d.gdl");
         EXPECT_NE(script.find(std::string("DEFINE TEXTURE \"text_0\" \"") + c.secondCopy + "\",1,1,1,0"), std::string::npos)
@@ -436,8 +439,11 @@ TEST(TextureFiles, TexturesAreCopiedAndRegisteredBeforeTheHostMaterialsAndTheSav
 
 namespace {
 
+using Contents = std::map<std::string, std::string>;
+
 // Where textureTargets puts each source: names taken before or after the folder was read, by
-// this import or by anything else, and what removing the import's copies leaves.
+// this import or by anything else, names that differ only in case (one name on the host's file
+// systems), and what the folder holds afterwards.
 TEST(TextureTargets, EachCopyGetsAFreshNameOrAPlainFileWithItsBytes)
 {
     writertest::writerRun run;
@@ -451,9 +457,23 @@ TEST(TextureTargets, EachCopyGetsAFreshNameOrAPlainFileWithItsBytes)
     const std::string linked = source("c/linked.png", "linked bytes");
     const std::string late = source("d/late.png", "late bytes");
     const std::string fresh = source("e/fresh.png", "fresh bytes");
-    qbtest::WriteFile(folder / "same.png", "same bytes");      // the copy of an earlier import
-    qbtest::WriteFile(folder / "other.png", "someone's file");  // another file of that name
-    fs::create_symlink(linked, folder / "linked.png");          // a link, even to the same bytes
+    const std::string wood = source("g/wood.png", "wood bytes");
+    const std::string stone = source("h/stone.png", "stone bytes");
+    const std::string brick = source("i/brick.png", "brick bytes");
+    const std::string tile = source("j/tile.png", "tile bytes");
+    const Contents before = {
+        {"same.png", "same bytes"},        // the copy of an earlier import
+        {"other.png", "someone's file"},   // another file of that name
+        {"Wood.PNG", "wood bytes"},        // the copy of an earlier import, the name in other case
+        {"Stone.PNG", "STONE BYTES"},      // another file of the name in other case, of the same size
+        {"Brick.png", "brick"},            // other files of the numbered names in other case
+        {"BRICK_1.PNG", "brick bytez"},
+        {"Tile.png", "other tile"},        // another file, and the copy under a numbered name in other case
+        {"tile_1.PNG", "tile bytes"},
+    };
+    for (const auto& [name, bytes] : before)
+        qbtest::WriteFile(folder / name, bytes);
+    fs::create_symlink(linked, folder / "linked.png");  // a link, even to the same bytes
     textureTargets targets(utf8ToLocation(folder.string().c_str()));
     qbtest::WriteFile(folder / "late.png", "made meanwhile");  // made after the folder was read
 
@@ -466,6 +486,8 @@ TEST(TextureTargets, EachCopyGetsAFreshNameOrAPlainFileWithItsBytes)
         {fresh, "fresh.png", "fresh.png", true},      {fresh, "fresh.png", "fresh.png", false},  // placed before
         {other, "FRESH.png", "other_1.png", false},   {late, "Fresh.png", "late_1.png", false},
         {same + "x", "Fresh.png", "", false},  // no such source
+        {wood, "wood.png", "Wood.PNG", false},        {stone, "stone.png", "stone_1.png", true},
+        {brick, "brick.png", "brick_2.png", true},    {tile, "tile.png", "tile_1.PNG", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source + " as " + c.own);
@@ -480,12 +502,54 @@ TEST(TextureTargets, EachCopyGetsAFreshNameOrAPlainFileWithItsBytes)
     const std::string third = source("f/fresh.png", "third bytes");
     EXPECT_EQ(fs::path(targets.place(third, "Fresh.png").copy.ToUtf8Path()).filename(), "Fresh_1.png");
 
-    targets.removeWritten();
-    EXPECT_EQ(writertest::contentsBelow(folder),
-              (std::map<std::string, std::string>{{"same.png", "same bytes"},
-                                                  {"other.png", "someone's file"},
-                                                  {"linked.png", "-> " + linked},
-                                                  {"late.png", "made meanwhile"}}));
+    // What was there is as it was, and no name is there twice in different case.
+    Contents after = before;
+    after.insert({{"linked.png", "-> " + linked}, {"late.png", "made meanwhile"}, {"other_1.png", "other bytes"},
+                  {"linked_1.png", "linked bytes"}, {"late_1.png", "late bytes"}, {"fresh.png", "fresh bytes"},
+                  {"Fresh_1.png", "third bytes"}, {"stone_1.png", "stone bytes"}, {"brick_2.png", "brick bytes"}});
+    EXPECT_EQ(writertest::contentsBelow(folder), after);
+}
+
+// A folder that already holds many numbered files of other pictures: each of them is read at most
+// once however many textures of the name are placed, one of another size not at all, and one with
+// a texture's bytes is still found as its copy.
+TEST(TextureTargets, EachFileInTheFolderIsReadAtMostOnce)
+{
+    constexpr int existing = 300;
+    constexpr int placed = 300;
+    const auto numbered = [](int number) {
+        return number == 0 ? std::string("diffuse.png") : "diffuse_" + std::to_string(number) + ".png";
+    };
+    const auto bytes = [](const char* kind, int number) {
+        std::string digits = std::to_string(number);
+        return kind + std::string(4 - digits.size(), '0') + digits;
+    };
+    qbtest::TempFolder temp;
+    const fs::path folder = temp.Path() / "library";
+    for (int number = 0; number < existing; ++number) {  // every second of the textures' size
+        const char* kind = number % 2 == 0 ? "old picture " : "old picture, longer ";
+        qbtest::WriteFile(folder / numbered(number), bytes(kind, number));
+    }
+    const auto source = [&](int k, const std::string& content) {
+        return qbtest::WriteFile(temp.Path() / "sources" / std::to_string(k) / "diffuse.png", content).string();
+    };
+    const std::string known = source(placed, bytes("old picture ", 150));
+
+    IO::FileFaults::Scope faults;
+    // Opening one more file in the folder than reading each file of the size once and writing the
+    // new copies fails.
+    IO::FileFaults::FailAfter(IO::FileFaults::Operation::Open, existing / 2 + placed, IO::ErrIO, folder.string());
+    textureTargets targets(utf8ToLocation(folder.string().c_str()));
+    for (int k = 0; k < placed; ++k) {
+        const textureTargets::placement copy = targets.place(source(k, bytes("new picture ", k)), "diffuse.png");
+        ASSERT_EQ(fs::path(copy.copy.ToUtf8Path()).filename().string(), numbered(existing + k)) << k;
+        if (k == placed / 2) {
+            const textureTargets::placement taken = targets.place(known, "diffuse.png");
+            EXPECT_EQ(fs::path(taken.copy.ToUtf8Path()).filename().string(), numbered(150));
+            EXPECT_FALSE(taken.written);
+        }
+    }
+    EXPECT_EQ(IO::FileFaults::Pending(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the calls whose results the write does not need change nothing of the part.
 #include <gtest/gtest.h>
 
+#include "HostAPI/Attributes.h"
 #include "WriterTesting.hpp"
 #include "prefs/ImporterPrefs.hpp"
 
@@ -56,6 +57,78 @@ TEST(WriterHostFailures, AFailedCreationSectionOrSaveFailsTheWriteAndSavesNothin
         EXPECT_FALSE(fs::exists(custom / "Chair"));
         if (std::string(c.function) != "HostSaveLibPart") {
             EXPECT_EQ(run.host().CallCount("HostSaveLibPart"), 0);
+        }
+    }
+}
+
+struct failedSaveCase {
+    const char* name;
+    bool custom;  // a custom folder, else the embedded library
+    Int32 subFolder;
+    Int32 matCreateAC;
+    bool textures = true;
+};
+
+// A save that fails after the textures were copied and registered (and host materials made that
+// name them, and a custom sub-folder added to the libraries): every picture the host has
+// registered, every file its materials name and every library folder it lists is still there. A
+// folder made for the part that the host does not know and that is left empty is removed.
+TEST(WriterHostFailures, AFailedSaveLeavesWhatTheHostWasToldOf)
+{
+    const failedSaveCase cases[] = {
+        {"embedded, sub-folder, host materials", false, 1, 1}, {"embedded, sub-folder", false, 1, 0},
+        {"embedded, host materials", false, 0, 1},             {"embedded", false, 0, 0},
+        {"custom, sub-folder, host materials", true, 1, 1},    {"custom, sub-folder", true, 1, 0},
+        {"custom, host materials", true, 0, 1},                {"custom", true, 0, 0},
+        {"custom, sub-folder, no textures", true, 1, 0, false},
+        {"embedded, sub-folder, no textures", false, 1, 0, false},
+    };
+    for (const failedSaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        writerRun run;
+        run.buildModel(2, 2);
+        const fs::path temp = run.attached.temp.Path();
+        if (c.textures) {
+            run.addTexture(qbtest::WriteFile(temp / "maps" / "wood.png", pngImage()).string(), 0);
+            run.addTexture(qbtest::WriteFile(temp / "maps" / "stone.png", pngImage() + "stone").string(), 1);
+        }
+        const fs::path custom = temp / "custom";
+        if (c.custom) {
+            fs::create_directories(custom);
+            run.setPref(prefKey::libUseEmbedded, 0);
+            run.setPref(prefKey::libCustomFolder, custom.string());
+        }
+        run.setPref(prefKey::libPutInSubFolder, c.subFolder);
+        run.setPref(prefKey::matCreateAC, c.matCreateAC);
+        run.setName("Chair");
+        run.host().FailNext("HostSaveLibPart", APIERR_GENERAL);
+        EXPECT_FALSE(run.write());
+        EXPECT_EQ(run.alertTitles(), Names{"Scenova - ERROR"});
+        EXPECT_EQ(run.host().Alerts().back().largeText, notCreated);
+        EXPECT_EQ(run.part("Chair"), nullptr);
+
+        const sim::Libraries& libraries = run.host().Get<sim::Libraries>();
+        Names pictures;
+        for (const auto& part : libraries.Parts()) {
+            if (part->IsPicture()) {
+                pictures.push_back(part->location.filename().string());
+                EXPECT_TRUE(fs::is_regular_file(part->location)) << part->location;
+            }
+        }
+        EXPECT_EQ(pictures, c.textures ? (Names{"wood.png", "stone.png"}) : Names{});
+        for (const fs::path& folder : libraries.ActiveLibraries())
+            EXPECT_TRUE(fs::is_directory(folder)) << folder;
+        const auto active = libraries.ActiveLibraries();
+        EXPECT_EQ(std::count(active.begin(), active.end(), sim::NormalPath(custom / "Chair")),
+                  c.custom && c.subFolder ? 1 : 0);
+        EXPECT_EQ(fs::exists(run.embeddedLibrary() / "Scenova"), !c.custom && c.textures);
+        for (const materialRecord& material : run.session.data.materials) {
+            const auto* made = run.host().Get<sim::project::ProjectArea>().State().FindAttribute(
+                HostMaterialID, material.hostMaterialIndex);
+            ASSERT_EQ(made != nullptr, c.matCreateAC != 0);
+            if (made != nullptr) {
+                EXPECT_TRUE(fs::is_regular_file(made->texturePath)) << made->texturePath;
+            }
         }
     }
 }
