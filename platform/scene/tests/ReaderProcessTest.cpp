@@ -8,12 +8,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 
-#include "AddressSanitizer.hpp"
 #include "AssimpReader.hpp"
 #include "PlatformTesting.hpp"
 #include "QbTesting.hpp"
+#include "ResidentMemory.hpp"
 #include "SceneDump.hpp"
 #include "SceneFixtures.hpp"
 #include "SceneReaderProcess.hpp"
@@ -240,26 +239,6 @@ TEST(ReaderMemory, ComesFromWhatTheMachineHasAvailable)
     EXPECT_LE(available, physical);
 }
 
-// This process's resident memory in bytes: "VmRSS" now, "VmHWM" its peak.
-std::uint64_t residentBytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field + ":", 0) == 0) {
-            return std::strtoull(line.c_str() + field.size() + 1, nullptr, 10) * 1024;
-        }
-    }
-    return 0;
-}
-
-// What the failed handover may add to this process's resident memory: a few MB for the bytes that
-// came; under the address sanitizer its own bookkeeping of the allocations comes on top.
-#ifdef QB_ADDRESS_SANITIZER
-constexpr std::uint64_t handoverRiseAllowed = 16 * MB;
-#else
-constexpr std::uint64_t handoverRiseAllowed = 6 * MB;
-#endif
-
 // A handover whose header claims the whole memory limit and whose first array claims all of it,
 // then ends: this process takes memory only for the bytes that came.
 TEST(DamagedHandover, ClaimingTheWholeMemoryLimitCostsThisProcessNoMoreThanTheBytesThatCame)
@@ -272,11 +251,10 @@ TEST(DamagedHandover, ClaimingTheWholeMemoryLimitCostsThisProcessNoMoreThanTheBy
     Read read;
     {
         faultChosen fault("claim");
-        // The peak is set back to the present resident memory.
-        std::ofstream("/proc/self/clear_refs") << "5";
+        resetResidentPeak();
         const std::uint64_t before = residentBytes("VmRSS");
         read = readWith(FbxMakeProcessReader(options), t, file);
-        EXPECT_LT(residentBytes("VmHWM"), before + handoverRiseAllowed);
+        EXPECT_LT(residentBytes("VmHWM"), before + handoverRiseAllowed());
     }
     EXPECT_FALSE(read.opened && read.imported);
     EXPECT_EQ(read.error, "The scene reader handed over a damaged scene");
