@@ -7,6 +7,7 @@
 std::uint64_t residentBytes(const std::string& field);
 // Sets the peak back to the present resident memory.
 void resetResidentPeak();
-// What a failed handover may add to the resident memory beyond what its bytes allow: a few MB
-// for buffers; under the address sanitizer its own bookkeeping of the allocations comes on top.
-std::uint64_t handoverRiseAllowed();
+// What a failed handover whose decoding may take `allowed` bytes may add to the resident memory:
+// that and a few MB for buffers. Under the address sanitizer its own bookkeeping of each
+// allocation (the red zones around it) comes on top, as much again for small objects.
+std::uint64_t handoverRiseAllowed(std::uint64_t allowed = 0);

@@ -246,7 +246,7 @@ TEST_P(HandoverOfManyRecords, CostsTheAddOnAFewTimesItsBytesAndEndsWithTheAlert)
             run.import(writertest::ExampleScenes / "crate.obj");
             const std::uint64_t rise = residentBytes("VmHWM") - before;
             ::unsetenv("QB_SCENE_READER_RECORDS");
-            EXPECT_LT(rise, 4 * streamBytes + (std::uint64_t(64) << 20) + handoverRiseAllowed())
+            EXPECT_LT(rise, handoverRiseAllowed(4 * streamBytes + (std::uint64_t(64) << 20)))
                 << streamBytes << " bytes handed over";
         },
         "The scene reader handed over a damaged scene");
