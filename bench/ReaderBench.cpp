@@ -16,7 +16,6 @@
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +28,7 @@
 #include <vector>
 
 #include "BenchMeshes.hpp"
+#include "ChildMeasurement.hpp"
 #include "SceneReaderProcess.hpp"
 #include "scene/ImportSession.hpp"
 #include "scene/SceneReading.hpp"
@@ -95,40 +95,19 @@ int measureLoad(const char* file, bool inProcess)
     return read ? 0 : 1;
 }
 
-// Runs this program again with the arguments and reads what it printed.
-// With `largePages`, the child's heap asks for large pages, as the reader program's does.
-measured measureInChild(const std::vector<std::string>& arguments, bool largePages = false)
+// Runs this program again with the arguments (from the benchmarks' launcher, so that its peaks
+// are its own) and reads what it printed. With `largePages`, the child's heap asks for large
+// pages, as the reader program's does.
+measured measureLoadInChild(const std::vector<std::string>& arguments, bool largePages = false)
 {
     measured result;
-    int channel[2];
-    if (pipe(channel) != 0) {
+    childMeasurement run;
+    const std::string printed =
+        runThisProgram(arguments, largePages ? std::vector<std::string>{"GLIBC_TUNABLES=glibc.malloc.hugetlb=1"} : std::vector<std::string>{}, run);
+    if (!run.ok) {
         return result;
     }
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(channel[1], STDOUT_FILENO);
-        close(channel[0]);
-        close(channel[1]);
-        std::vector<char*> argv{const_cast<char*>("/proc/self/exe")};
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        if (largePages) {
-            setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
-        }
-        execv("/proc/self/exe", argv.data());
-        std::_Exit(127);
-    }
-    close(channel[1]);
-    char text[128] = {};
-    const ssize_t length = child > 0 ? read(channel[0], text, sizeof text - 1) : -1;
-    close(channel[0]);
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || length <= 0) {
-        return result;
-    }
-    result.ok = std::sscanf(text, "%lf %lf %ld %ld", &result.seconds, &result.cpuSeconds, &result.selfKilobytes,
+    result.ok = std::sscanf(printed.c_str(), "%lf %lf %ld %ld", &result.seconds, &result.cpuSeconds, &result.selfKilobytes,
                             &result.childrenKilobytes) == 4;
     return result;
 }
@@ -190,10 +169,10 @@ int main(int argc, char** argv)
         const long triangles = writeBenchMesh(benchShape::grid, benchFormat::obj, size, file);
         measured bare, here, hereLarge, reader;
         for (int run = 0; run < repeats; ++run) {
-            bare = bestOf(bare, measureInChild({"--measure", "bare", file.string()}));
-            here = bestOf(here, measureInChild({"--measure", "here", file.string()}));
-            hereLarge = bestOf(hereLarge, measureInChild({"--measure", "here", file.string()}, true));
-            reader = bestOf(reader, measureInChild({"--measure", "reader", file.string()}));
+            bare = bestOf(bare, measureLoadInChild({"--measure", "bare", file.string()}));
+            here = bestOf(here, measureLoadInChild({"--measure", "here", file.string()}));
+            hereLarge = bestOf(hereLarge, measureLoadInChild({"--measure", "here", file.string()}, true));
+            reader = bestOf(reader, measureLoadInChild({"--measure", "reader", file.string()}));
         }
         std::filesystem::remove(file);
         if (!bare.ok || !here.ok || !hereLarge.ok || !reader.ok) {

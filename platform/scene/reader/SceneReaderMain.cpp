@@ -1,8 +1,11 @@
 // The scene reader program: reads one scene file with the Open Asset Import Library, in a
 // process of its own so that whatever the library does on a damaged file cannot reach the host,
 // and hands the platform scene over as a scene stream.
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <cstdlib>
@@ -87,13 +90,26 @@ void limitMemory(unsigned long long bytes)
 
 [[noreturn]] void outOfMemory() { _exit(scenereader::exitOutOfMemory); }
 
+// A reader whose host has ended (crashed, killed) must not read on: the system kills this process
+// when its parent ends. (For a host with threads, it is the end of the thread that started the
+// reader: the host's import runs on its one user-interface thread.) A host that ended between
+// starting this program and this request is no longer its parent: then this ends now.
+void endWithHost(pid_t host)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != host) {
+        _exit(scenereader::exitHostGone);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
+    if (argc != 5) {
         return scenereader::exitUsage;
     }
+    endWithHost(pid_t(std::atol(argv[4])));
     const std::string scenePath = argv[1];
     const int descriptor = std::atoi(argv[2]);
     const unsigned long long memoryLimit = std::strtoull(argv[3], nullptr, 10);

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "AssimpSceneBuilder.hpp"
 #include "FbxShadingModels.hpp"
@@ -42,6 +43,12 @@ const char* extensionOf(SceneFormat format)
         case SceneFormat::unknown: break;
     }
     return "";
+}
+
+// "7.4.0"
+std::string versionText(const int version[3])
+{
+    return std::to_string(version[0]) + "." + std::to_string(version[1]) + "." + std::to_string(version[2]);
 }
 
 bool isTextFormat(SceneFormat format) { return format == SceneFormat::obj || format == SceneFormat::dxf; }
@@ -118,6 +125,14 @@ public:
             status.SetCode(FbxStatus::eInvalidFile, "The file holds a COLLADA document but is not named .dae");
             return false;
         }
+        if (header.bigEndian) {
+            // The library takes every number of a binary FBX file as little-endian, so it reads
+            // none of such a file (or misreads it).
+            status.SetCode(olderThanFbx71(header.version) ? FbxStatus::eInvalidFileVersion : FbxStatus::eInvalidFile,
+                           "The file is a big-endian binary FBX file of version " + versionText(header.version) +
+                               ", which the library does not read");
+            return false;
+        }
         importer = std::make_unique<Assimp::Importer>();
         importer->SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, true);
         shading = shadingSource{header.format == SceneFormat::obj, {}};
@@ -129,7 +144,7 @@ public:
         importer->SetPropertyBool(AI_CONFIG_IMPORT_FBX_EMBEDDED_TEXTURES_LEGACY_NAMING, true);
         scene = header.format == header.extensionFormat ? importer->ReadFile(filePath, 0) : readAs(header.format);
         if (!scene) {
-            const bool oldFbx = header.isFbx && header.version[0] * 1000 + header.version[1] * 100 < 7100;
+            const bool oldFbx = header.isFbx && olderThanFbx71(header.version);
             status.SetCode(oldFbx ? FbxStatus::eInvalidFileVersion : FbxStatus::eInvalidFile, importer->GetErrorString());
             importer.reset();
             return false;

@@ -1,6 +1,7 @@
 #include "FileHeader.hpp"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -8,7 +9,15 @@
 namespace {
 
 constexpr size_t headerBytes = 64 * 1024;
+
+// A binary FBX file starts with this text and its NUL (21 bytes), then the byte 0x1A, then one byte
+// that gives the byte order of every number in the file: 0 little-endian, as every exporter on
+// a little-endian machine writes, 1 big-endian, as old exporters on big-endian machines wrote.
+// Then comes the version, a 32-bit number in that byte order (7400 for 7.4.0).
 constexpr char binaryFbxMagic[] = "Kaydara FBX Binary  ";  // followed by a NUL
+constexpr size_t byteOrderAt = sizeof binaryFbxMagic + 1;
+constexpr size_t binaryVersionAt = byteOrderAt + 1;
+constexpr size_t binaryHeaderBytes = binaryVersionAt + 4;
 
 SceneFormat formatOfExtension(const std::string& extension)
 {
@@ -41,6 +50,7 @@ void setDottedVersion(const char* text, int version[3])
     }
 }
 
+// 7400 style versions.
 void setPackedVersion(unsigned long packed, int version[3])
 {
     version[0] = int(packed / 1000);
@@ -119,12 +129,16 @@ FileHeader readFileHeader(const std::string& path)
     text.resize(size_t(file.gcount()));
     header.hasNulBytes = text.find('\0') != std::string::npos;
 
-    const size_t magicLength = sizeof(binaryFbxMagic) - 1;
-    if (text.size() >= 27 && text.compare(0, magicLength, binaryFbxMagic) == 0 && text[magicLength] == '\0') {
+    if (text.size() >= binaryHeaderBytes && text.compare(0, sizeof binaryFbxMagic, binaryFbxMagic, sizeof binaryFbxMagic) == 0) {
         header.isFbx = true;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data()) + 23;
-        setPackedVersion(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<unsigned long>(bytes[3]) << 24,
-                         header.version);
+        header.bigEndian = text[byteOrderAt] != '\0';
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data()) + binaryVersionAt;
+        std::uint32_t packed = 0;
+        for (int index = 0; index < 4; ++index) {
+            const unsigned char byte = bytes[header.bigEndian ? index : 3 - index];
+            packed = packed << 8 | byte;
+        }
+        setPackedVersion(packed, header.version);
     } else if (!header.hasNulBytes && (text.rfind("; FBX ", 0) == 0 || text.find("FBXHeaderExtension:") != std::string::npos)) {
         header.isFbx = true;
         readTextFbxVersion(text, header.version);
@@ -134,3 +148,5 @@ FileHeader readFileHeader(const std::string& path)
     header.format = header.isFbx ? SceneFormat::fbx : header.extensionFormat;
     return header;
 }
+
+bool olderThanFbx71(const int version[3]) { return version[0] < 7 || (version[0] == 7 && version[1] < 1); }

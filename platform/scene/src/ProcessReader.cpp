@@ -239,7 +239,8 @@ private:
         std::string pathArg = path;
         std::string descriptorArg = descriptor;
         std::string memoryArg = memory;
-        char* arguments[] = {programArg.data(), pathArg.data(), descriptorArg.data(), memoryArg.data(), nullptr};
+        std::string hostArg = std::to_string(::getpid());
+        char* arguments[] = {programArg.data(), pathArg.data(), descriptorArg.data(), memoryArg.data(), hostArg.data(), nullptr};
         std::vector<std::string> environment = readerEnvironment();
         std::vector<char*> environmentArgs;
         for (std::string& entry : environment) {

@@ -1,7 +1,8 @@
 // Decoding of the scene handover. Every read is checked against the bytes left; a failed check
 // marks the decoder failed, after which every read answers zeros and the caller gives up. Texts
-// and arrays grow as their bytes arrive, so a damaged length costs no more memory than the bytes
-// that actually came.
+// and arrays grow as their bytes arrive, and what the records become (objects, properties,
+// links) is charged against the same allowance, so a damaged or hostile stream costs no more
+// memory than a few times the bytes that actually came.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -15,6 +16,11 @@
 namespace {
 
 using scenestream::ObjectKind;
+
+// What decoded parts cost in memory besides their bytes, as charged against the allowance: an
+// allocation's own books, and an owning or linking pointer.
+constexpr std::uint64_t allocationCost = 16;
+constexpr std::uint64_t pointerCost = sizeof(void*);
 
 class Decoder {
 public:
@@ -73,9 +79,22 @@ public:
         }
         char skipped[scenestream::arrayAlignment];
         Bytes(skipped, padding);
+        // An array of a few elements costs its allocation more than its bytes.
+        if (count > 0 && !Charge(allocationCost)) {
+            elements.clear();
+            return;
+        }
         Fill(elements, std::size_t(count));
     }
     void Matrix(FbxAMatrix& matrix) { Bytes(matrix.mData, sizeof matrix.mData); }
+    // Memory that decoded records take (objects, properties, links, the decoder's own books),
+    // counted against the allowance the arrays have too; false, and the stream failed, when the
+    // records have taken more than the allowance of the bytes that came.
+    bool Charge(std::uint64_t bytes)
+    {
+        charged += bytes;
+        return charged <= allowance() || Fail();
+    }
     // A count of items that each take at least `smallest` bytes.
     std::uint32_t Count(std::size_t smallest)
     {
@@ -88,14 +107,21 @@ public:
     }
 
 private:
+    // The allowance: four times the bytes the stream has brought so far and reserveAhead more.
+    // Records take their share of it as they are decoded (Charge), so that a record whose
+    // decoded form is more than four times its bytes lives on the allowance, which the bytes
+    // that came bound.
+    //
     // A text or array takes its room in two steps. It reserves room (address space, not yet
-    // memory) for at most four times the bytes the stream has brought so far and reserveAhead
-    // more, and it fills that room piece by piece as its bytes arrive, so that its memory follows
-    // those bytes: a damaged length or count costs no more than the bytes that came. Most arrays
-    // fit their first room; a larger one moves to a larger room once or twice.
+    // memory) for what the records have left of the allowance, and it fills that room piece by
+    // piece as its bytes arrive, so that its memory follows those bytes: a damaged length or
+    // count costs no more than the bytes that came. Most arrays fit their first room; a larger
+    // one moves to a larger room once or twice.
     static constexpr std::uint64_t roomPerByteCome = 4;
     static constexpr std::uint64_t reserveAhead = std::uint64_t(64) << 20;
     static constexpr std::size_t pieceBytes = std::size_t(1) << 20;
+
+    std::uint64_t allowance() const { return roomPerByteCome * consumed + reserveAhead; }
 
     static void makeRoom(std::string& text, std::size_t count) { text.reserve(count); }
     // A vector moves to its new room with the room on large pages before any element is copied.
@@ -118,7 +144,11 @@ private:
         while (ok && elements.size() < count) {
             const std::size_t done = elements.size();
             if (elements.capacity() < std::min(count, done + piece)) {
-                const std::uint64_t room = (roomPerByteCome * consumed + reserveAhead) / sizeof(Element);
+                const std::uint64_t room = (allowance() - std::min(charged, allowance())) / sizeof(Element);
+                if (room <= done) {
+                    Fail();
+                    break;
+                }
                 makeRoom(elements, std::size_t(std::min<std::uint64_t>(count, room)));
             }
             const std::size_t next = std::min({count, elements.capacity(), done + piece});
@@ -150,6 +180,7 @@ private:
     SceneStreamSource& source;
     std::uint64_t size;
     std::uint64_t consumed;
+    std::uint64_t charged = 0;
     bool ok = true;
 };
 
@@ -192,6 +223,8 @@ bool indicesBelow(const std::vector<int>& indices, std::size_t count)
     return true;
 }
 
+constexpr std::uint64_t propertyCost = sizeof(FbxProperty::Record) + allocationCost + pointerCost;
+
 class SceneDecoder {
 public:
     SceneDecoder(Decoder& in, FbxScene& scene) : in(in), scene(scene) {}
@@ -199,11 +232,13 @@ public:
     bool Read()
     {
         readSettings();
-        if (!createObjects()) {
+        if (!readObjectHeads()) {
             return false;
         }
-        for (std::size_t index = 0; index < objects.size() && in.Ok(); ++index) {
-            readBody(index);
+        for (std::size_t index = 0; index < kinds.size() && in.Ok(); ++index) {
+            if (FbxObject* object = objectAt(index)) {
+                readBody(index, *object);
+            }
         }
         return in.Ok() && in.Value<std::uint32_t>() == scenestream::endMarker && in.AtEnd();
     }
@@ -230,36 +265,51 @@ private:
             FbxEmbeddedImage embedded;
             embedded.fileName = in.Text();
             in.Array(content);
-            embedded.content.assign(content.begin(), content.end());
-            if (in.Ok()) {
+            if (in.Charge(sizeof embedded + embedded.fileName.size() + content.size())) {
+                embedded.content.assign(content.begin(), content.end());
                 scene.AddEmbeddedImage(std::move(embedded));
             }
         }
     }
 
-    bool createObjects()
+    // The kind and name of every object. The objects themselves are made as the stream needs
+    // them (objectAt), in the order of their heads, so that an object costs its memory only once
+    // the bytes that describe it, or refer to it, have come.
+    bool readObjectHeads()
     {
         const std::uint32_t count = in.Count(5);
         for (std::uint32_t index = 0; index < count && in.Ok(); ++index) {
             const auto kind = ObjectKind(in.Value<std::uint8_t>());
             const std::string name = in.Text();
-            FbxObject* made = nullptr;
-            if (index == 0) {
-                // The scene has its root already.
-                made = kind == ObjectKind::node ? scene.GetRootNode() : nullptr;
-                if (made) {
-                    made->SetName(name.c_str());
-                }
-            } else {
-                made = create(kind, name.c_str());
-            }
-            if (!made) {
+            // The scene has its root node already: the first object is that.
+            const bool fits = index == 0 ? kind == ObjectKind::node : kind >= ObjectKind::node && kind <= ObjectKind::layeredTexture;
+            if (!in.Ok() || !fits || !in.Charge(sizeof kind + sizeof(std::uint64_t) + name.size())) {
                 return in.Fail();
             }
-            objects.push_back(made);
             kinds.push_back(kind);
+            names.append(name);
+            nameEnds.push_back(names.size());
         }
-        return in.Ok() && !objects.empty();
+        return in.Ok() && !kinds.empty();
+    }
+
+    // The object at that index, made now (with those before it) when it was not yet; null, with
+    // the stream failed, when making it would take more memory than the stream allows.
+    FbxObject* objectAt(std::size_t index)
+    {
+        while (objects.size() <= index && in.Ok()) {
+            const std::size_t next = objects.size();
+            const std::size_t nameStart = next == 0 ? 0 : nameEnds[next - 1];
+            const std::string name = names.substr(nameStart, nameEnds[next] - nameStart);
+            FbxObject* made = next == 0 ? scene.GetRootNode() : create(kinds[next], name.c_str());
+            if (next == 0) {
+                made->SetName(name.c_str());
+            } else if (!in.Charge(objectCost(kinds[next]) + made->GetPropertyCount() * propertyCost + name.size())) {
+                break;
+            }
+            objects.push_back(made);
+        }
+        return objects.size() > index ? objects[index] : nullptr;
     }
 
     FbxObject* create(ObjectKind kind, const char* name)
@@ -277,6 +327,24 @@ private:
         return nullptr;
     }
 
+    // An object's own memory, its properties aside: the object, its allocation and the
+    // pointers that own and list it.
+    static std::uint64_t objectCost(ObjectKind kind)
+    {
+        std::uint64_t size = 0;
+        switch (kind) {
+            case ObjectKind::node: size = sizeof(FbxNode); break;
+            case ObjectKind::mesh: size = sizeof(FbxMesh); break;
+            case ObjectKind::material: size = sizeof(FbxSurfaceMaterial); break;
+            case ObjectKind::lambert: size = sizeof(FbxSurfaceLambert); break;
+            case ObjectKind::phong: size = sizeof(FbxSurfacePhong); break;
+            case ObjectKind::texture: size = sizeof(FbxTexture); break;
+            case ObjectKind::fileTexture: size = sizeof(FbxFileTexture); break;
+            case ObjectKind::layeredTexture: size = sizeof(FbxLayeredTexture); break;
+        }
+        return size + allocationCost + 2 * pointerCost;
+    }
+
     // The object at that index when it is of an accepted kind; null (and the stream failed)
     // otherwise. -1 is no object when `noneAllowed`.
     template <class Accept>
@@ -285,32 +353,37 @@ private:
         if (index == -1 && noneAllowed) {
             return nullptr;
         }
-        if (index < 0 || std::size_t(index) >= objects.size() || !accept(kinds[index])) {
+        if (index < 0 || std::size_t(index) >= kinds.size() || !accept(kinds[index])) {
             in.Fail();
             return nullptr;
         }
-        return objects[index];
+        return objectAt(std::size_t(index));
     }
 
-    void readBody(std::size_t index)
+    void readBody(std::size_t index, FbxObject& object)
     {
-        readProperties(*objects[index]);
+        readProperties(object);
         switch (kinds[index]) {
-            case ObjectKind::node: readNode(index, static_cast<FbxNode&>(*objects[index])); break;
-            case ObjectKind::mesh: readMesh(static_cast<FbxMesh&>(*objects[index])); break;
+            case ObjectKind::node: readNode(index, static_cast<FbxNode&>(object)); break;
+            case ObjectKind::mesh: readMesh(static_cast<FbxMesh&>(object)); break;
             case ObjectKind::material:
             case ObjectKind::lambert:
             case ObjectKind::phong: {
-                auto& material = static_cast<FbxSurfaceMaterial&>(*objects[index]);
+                auto& material = static_cast<FbxSurfaceMaterial&>(object);
                 const std::uint32_t count = in.Count(4);
                 for (std::uint32_t target = 0; target < count && in.Ok(); ++target) {
-                    material.AddImplementationTarget(in.Text().c_str());
+                    const std::string text = in.Text();
+                    if (in.Charge(sizeof text + text.size())) {
+                        material.AddImplementationTarget(text.c_str());
+                    }
                 }
                 break;
             }
             case ObjectKind::fileTexture: {
-                auto& texture = static_cast<FbxFileTexture&>(*objects[index]);
-                texture.SetFileName(in.Text().c_str());
+                auto& texture = static_cast<FbxFileTexture&>(object);
+                const std::string path = in.Text();
+                in.Charge(path.size());
+                texture.SetFileName(path.c_str());
                 const auto image = in.Value<std::int32_t>();
                 if (image < -1 || image >= scene.GetEmbeddedImageCount()) {
                     in.Fail();
@@ -338,7 +411,12 @@ private:
             if (!in.Ok()) {
                 return;
             }
+            const int before = object.GetPropertyCount();
             FbxProperty property = triple ? object.AddProperty(name.c_str(), value) : object.AddProperty(name.c_str(), value[0]);
+            const std::uint64_t added = object.GetPropertyCount() > before ? propertyCost + name.size() : 0;
+            if (!in.Charge(added + sources.size() * pointerCost)) {
+                return;
+            }
             for (std::int32_t source : sources) {
                 property.ConnectSrcObject(reference(source, false, [](ObjectKind) { return true; }));
             }
@@ -356,7 +434,8 @@ private:
         FbxAMatrix geometric;
         in.Matrix(local);
         in.Matrix(geometric);
-        if (!in.Ok()) {
+        // Its place among its parent's children, among its attribute's nodes, and its materials.
+        if (!in.Ok() || !in.Charge((2 + materials.size()) * pointerCost)) {
             return;
         }
         // A parent comes before its children, which rules out cycles; only the root has none.
@@ -396,13 +475,13 @@ private:
         mesh.SetControlPoints(std::move(points));
         mesh.SetPolygons(std::move(starts), std::move(corners));
 
-        if (in.Flag()) {
+        if (in.Flag() && in.Charge(sizeof(FbxLayerElementMaterial) + allocationCost)) {
             FbxLayerElementMaterial& element = *mesh.CreateElementMaterial();
             if (readModes(element)) {
                 in.Array(element.GetIndexArray());
             }
         }
-        if (in.Flag()) {
+        if (in.Flag() && in.Charge(sizeof(FbxLayerElementUV) + allocationCost)) {
             FbxLayerElementUV& element = *mesh.CreateElementUV();
             if (readModes(element)) {
                 in.Array(element.GetDirectArray());
@@ -442,8 +521,10 @@ private:
 
     Decoder& in;
     FbxScene& scene;
-    std::vector<FbxObject*> objects;
-    std::vector<ObjectKind> kinds;
+    std::vector<ObjectKind> kinds;  // of every object, from its head
+    std::string names;              // every object's name, one after the other
+    std::vector<std::uint64_t> nameEnds;
+    std::vector<FbxObject*> objects;  // those made so far
 };
 
 }  // namespace

@@ -3,7 +3,9 @@
 // "truncate" (half the stream), "corrupt" (a damaged end marker), "noise" (no stream at all),
 // "overlong" (bytes after the stream), "crash-midway" and "hang-midway" (half the stream, then
 // a crash or a hang), "claim" (a stream that claims the whole memory limit for its first array
-// and ends before the array's bytes).
+// and ends before the array's bytes), "records" (a stream of many small records instead of the
+// scene, as QB_SCENE_READER_RECORDS says: "KIND COUNT", and "bodies" after them for whole
+// records; RecordStreams.hpp).
 // Slow readers that are no fault: "busy" (a long read before the stream) and "drip" (the stream
 // in small pieces with pauses between).
 // Only the test build of the program has these; the shipped one has no such switch.
@@ -19,7 +21,10 @@
 #include <thread>
 #include <vector>
 
+#include <sstream>
+
 #include "FbxScene.hpp"
+#include "RecordStreams.hpp"
 #include "SceneStream.hpp"
 
 namespace readerfaults {
@@ -110,6 +115,13 @@ public:
             stream.back() = char(stream.back() ^ 0x5A);
         } else if (chosen == "claim") {
             stream = claimingStream(memoryLimit);
+        } else if (chosen == "records") {
+            std::istringstream records(std::getenv("QB_SCENE_READER_RECORDS") ? std::getenv("QB_SCENE_READER_RECORDS") : "");
+            std::string kind;
+            std::uint32_t count = 0;
+            std::string bodies;
+            records >> kind >> count >> bodies;
+            stream = manyRecordsStream(kind, count, bodies == "bodies", memoryLimit);
         } else if (chosen == "drip") {
             return drip(flushing);
         } else if (chosen == "noise") {

@@ -3,17 +3,23 @@
 // a stop, a damaged handover, no program at all) ends the read with a status that says which,
 // never more. A reader that is slow but moves is left to read.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
-#include "AddressSanitizer.hpp"
 #include "AssimpReader.hpp"
+#include "CountedReader.hpp"
 #include "PlatformTesting.hpp"
 #include "QbTesting.hpp"
+#include "ResidentMemory.hpp"
 #include "SceneDump.hpp"
 #include "SceneFixtures.hpp"
 #include "SceneReaderProcess.hpp"
@@ -240,26 +246,6 @@ TEST(ReaderMemory, ComesFromWhatTheMachineHasAvailable)
     EXPECT_LE(available, physical);
 }
 
-// This process's resident memory in bytes: "VmRSS" now, "VmHWM" its peak.
-std::uint64_t residentBytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field + ":", 0) == 0) {
-            return std::strtoull(line.c_str() + field.size() + 1, nullptr, 10) * 1024;
-        }
-    }
-    return 0;
-}
-
-// What the failed handover may add to this process's resident memory: a few MB for the bytes that
-// came; under the address sanitizer its own bookkeeping of the allocations comes on top.
-#ifdef QB_ADDRESS_SANITIZER
-constexpr std::uint64_t handoverRiseAllowed = 16 * MB;
-#else
-constexpr std::uint64_t handoverRiseAllowed = 6 * MB;
-#endif
-
 // A handover whose header claims the whole memory limit and whose first array claims all of it,
 // then ends: this process takes memory only for the bytes that came.
 TEST(DamagedHandover, ClaimingTheWholeMemoryLimitCostsThisProcessNoMoreThanTheBytesThatCame)
@@ -272,11 +258,10 @@ TEST(DamagedHandover, ClaimingTheWholeMemoryLimitCostsThisProcessNoMoreThanTheBy
     Read read;
     {
         faultChosen fault("claim");
-        // The peak is set back to the present resident memory.
-        std::ofstream("/proc/self/clear_refs") << "5";
+        resetResidentPeak();
         const std::uint64_t before = residentBytes("VmRSS");
         read = readWith(FbxMakeProcessReader(options), t, file);
-        EXPECT_LT(residentBytes("VmHWM"), before + handoverRiseAllowed);
+        EXPECT_LT(residentBytes("VmHWM"), before + handoverRiseAllowed());
     }
     EXPECT_FALSE(read.opened && read.imported);
     EXPECT_EQ(read.error, "The scene reader handed over a damaged scene");
@@ -304,6 +289,120 @@ TEST(ReaderProgram, AMissingProgramIsSaidSo)
     EXPECT_FALSE(read.opened);
     EXPECT_EQ(read.error, "The scene reader is missing: " + options.program);
 }
+
+// While it lives, this process takes in the orphans of its children's children: a reader whose host
+// (a child of this test) has ended becomes this test's child, whose end the test sees by waiting
+// for it, and which only the test may end.
+class orphansAdopted {
+public:
+    orphansAdopted()
+    {
+        ::prctl(PR_GET_CHILD_SUBREAPER, &before);
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    }
+    ~orphansAdopted() { ::prctl(PR_SET_CHILD_SUBREAPER, before); }
+    orphansAdopted(const orphansAdopted&) = delete;
+    orphansAdopted& operator=(const orphansAdopted&) = delete;
+
+private:
+    int before = 0;
+};
+
+// A child process of this test: ended and waited for when the test leaves it behind.
+class childProcess {
+public:
+    explicit childProcess(pid_t pid) : pid(pid) {}
+    ~childProcess() { End(); }
+    childProcess(const childProcess&) = delete;
+    childProcess& operator=(const childProcess&) = delete;
+
+    void End()
+    {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            int ignored = 0;
+            ::waitpid(pid, &ignored, 0);
+            pid = -1;
+        }
+    }
+    // Whether it has ended (and is waited for) by the deadline.
+    bool EndsBy(std::chrono::steady_clock::time_point deadline)
+    {
+        for (;;) {
+            int ignored = 0;
+            if (::waitpid(pid, &ignored, WNOHANG) == pid) {
+                pid = -1;
+                return true;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    pid_t pid;
+};
+
+// The state letter of a process ('R' running, 'S' sleeping ...), from /proc/PID/stat.
+char processState(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t nameEnd = line.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < line.size() ? line[nameEnd + 2] : '?';
+}
+
+// Whether the process runs that program (it has left the script that started it), asleep.
+bool asleepIn(pid_t pid, const std::filesystem::path& program)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error), program, error) &&
+           processState(pid) == 'S';
+}
+
+// The reader ends within a second of its host's end, whether the host ends as soon as it has started
+// the reader (before the reader could ask to end with it) or while the reader reads (a reader that
+// hangs, as one caught in a loop would).
+class ReaderWithAKilledHost : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ReaderWithAKilledHost, EndsWithinASecond)
+{
+    const bool whileReading = GetParam();
+    qbtest::TempFolder folder;
+    const auto file = fixtures::write(folder.Path(), "cube.obj", fixtures::obj(fixtures::singleModel(fixtures::cube())));
+    countedReader reader(folder.Path(), QB_FAULTY_SCENE_READER);
+    orphansAdopted adopting;
+    faultChosen fault("hang");
+    // The host reads the file through the counted reader, which hangs; it does nothing else.
+    childProcess host(::fork());
+    ASSERT_GE(host.pid, 0);
+    if (host.pid == 0) {
+        countedReader::installed through(reader);
+        TestScene t;
+        FbxImporter* importer = FbxImporter::Create(t.manager, "");
+        importer->Initialize(file.string().c_str(), -1, FbxIOSettings::Create(t.manager, "IOSRoot"));
+        ::_exit(0);
+    }
+    ASSERT_TRUE(reader.WaitForStarts(1));
+    pid_t started = 0;
+    std::istringstream(reader.Starts()[0]) >> started;
+    ASSERT_GT(started, 0);
+    childProcess reading(started);  // this test's own once its host has ended
+    if (whileReading) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!asleepIn(started, QB_FAULTY_SCENE_READER) && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(asleepIn(started, QB_FAULTY_SCENE_READER));
+    }
+    host.End();
+    EXPECT_TRUE(reading.EndsBy(std::chrono::steady_clock::now() + std::chrono::seconds(1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, ReaderWithAKilledHost, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "WhileItReads" : "AsItStarts"); });
 
 // The stop ends the reader at once, whether it hangs before its stream or halfway through it.
 class StopDuring : public ::testing::TestWithParam<const char*> {};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FbxBinaryRecords.hpp"
 #include "QbTesting.hpp"
 #include "ReaderTesting.hpp"
 #include "SceneFixtures.hpp"
@@ -352,9 +353,12 @@ TEST(SceneReader, AColladaFileArrivesInMetresWithItsUpAxisApplied)
 }
 
 struct HeaderCase {
+    const char* name;
     const char* file;
+    std::string content;  // empty: the cube written in the form the file's name says
     bool isFbx;
     int version[3];
+    FbxStatus::EStatusCode code;  // eSuccess: the file reads
 };
 
 class FileHeaders : public ::testing::TestWithParam<HeaderCase> {};
@@ -364,20 +368,70 @@ TEST_P(FileHeaders, GiveTheFbxTestAndTheVersion)
     qbtest::TempFolder folder;
     fixtures::Scene scene = fixtures::singleModel(fixtures::cube());
     scene.fbx.version = 7500;
-    const std::string file = GetParam().file;
-    const std::string content = file == "cube.dae" ? fixtures::dae(scene) : file == "cube.obj" ? fixtures::obj(scene) : fixtures::fbxAscii(scene);
+    const HeaderCase& c = GetParam();
+    const std::string file = c.file;
+    const std::string content = !c.content.empty() ? c.content
+                                : file == "cube.dae" ? fixtures::dae(scene)
+                                : file == "cube.obj" ? fixtures::obj(scene)
+                                                     : fixtures::fbxAscii(scene);
     TestScene t;
     const ReadResult read = readInto(t, fixtures::write(folder.Path(), file, content));
-    EXPECT_TRUE(read.imported) << read.error;
-    EXPECT_EQ(read.isFbx, GetParam().isFbx);
+    EXPECT_EQ(read.isFbx, c.isFbx);
     for (int part = 0; part < 3; ++part) {
-        EXPECT_EQ(read.version[part], GetParam().version[part]);
+        EXPECT_EQ(read.version[part], c.version[part]);
     }
-    EXPECT_NE(firstMeshNode(t.scene->GetRootNode()), nullptr);
+    EXPECT_EQ(read.code, c.code) << read.error;
+    if (c.code == FbxStatus::eSuccess) {
+        EXPECT_TRUE(read.imported) << read.error;
+        EXPECT_NE(firstMeshNode(t.scene->GetRootNode()), nullptr);
+    } else {
+        EXPECT_FALSE(read.opened);
+        EXPECT_EQ(t.scene->GetRootNode()->GetChildCount(), 0);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FileHeaders,
-                         ::testing::Values(HeaderCase{"cube.fbx", true, {7, 5, 0}}, HeaderCase{"fbx-inside.obj", true, {7, 5, 0}},
-                                           HeaderCase{"cube.dae", false, {1, 4, 1}}, HeaderCase{"cube.obj", false, {0, 0, 0}}));
+// A binary FBX file of one triangle.
+std::string binaryTriangle(std::uint32_t version)
+{
+    namespace fbx = fixtures::fbxbinary;
+    const std::vector<double> points = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::vector<std::int32_t> corners = {0, 1, -3};
+    return fbx::encode(fbx::singleMeshScene(points, corners, fbx::material("Grey", "Phong"), version, "tests"), version);
+}
+
+std::vector<HeaderCase> headerCases()
+{
+    using fixtures::fbxbinary::header;
+    const auto unreadable = FbxStatus::eInvalidFile;
+    return {
+        {"TextFbx", "cube.fbx", "", true, {7, 5, 0}, FbxStatus::eSuccess},
+        {"TextFbxNamedObj", "fbx-inside.obj", "", true, {7, 5, 0}, FbxStatus::eSuccess},
+        {"Collada", "cube.dae", "", false, {1, 4, 1}, FbxStatus::eSuccess},
+        {"Obj", "cube.obj", "", false, {0, 0, 0}, FbxStatus::eSuccess},
+        {"Binary7400", "triangle.fbx", binaryTriangle(7400), true, {7, 4, 0}, FbxStatus::eSuccess},
+        {"Binary7500", "triangle.fbx", binaryTriangle(7500), true, {7, 5, 0}, FbxStatus::eSuccess},
+        // Big-endian files: the library reads none; the version is the file's all the same, and
+        // one older than 7.1 is refused for its version.
+        {"BigEndian6100", "old.fbx", header(6100, true), true, {6, 1, 0}, FbxStatus::eInvalidFileVersion},
+        {"BigEndian7100", "big.fbx", header(7100, true), true, {7, 1, 0}, unreadable},
+        {"BigEndian7400", "big.fbx", header(7400, true), true, {7, 4, 0}, unreadable},
+        {"BigEndian7500", "big.fbx", header(7500, true), true, {7, 5, 0}, unreadable},
+        // A version field of all ones, in either byte order.
+        {"VersionAllOnes", "noise.fbx", header(0xFFFFFFFF), true, {4294967, 2, 95}, unreadable},
+        {"BigEndianVersionAllOnes", "noise.fbx", header(0xFFFFFFFF, true), true, {4294967, 2, 95}, unreadable},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileHeaders, ::testing::ValuesIn(headerCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A big-endian file's refusal says what the file is, with its version.
+TEST(BigEndianFbx, IsRefusedWithItsVersion)
+{
+    qbtest::TempFolder folder;
+    TestScene t;
+    const ReadResult read = readInto(t, fixtures::write(folder.Path(), "big.fbx", fixtures::fbxbinary::header(7400, true)));
+    EXPECT_EQ(read.error, "The file is a big-endian binary FBX file of version 7.4.0, which the library does not read");
+}
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FbxBinaryRecords.hpp"
 #include "ProgramRun.hpp"
 #include "QbTesting.hpp"
 #include "WriterTesting.hpp"
@@ -44,6 +45,9 @@ fs::path MakeScene(const std::string& name, const fs::path& folder)
         return qbtest::WriteFile(folder / "wire.obj", "o Wire\nv 0 0 0\nv 1 0 0\nv 1 1 0\nl 1 2 3 1\n");
     if (name == "EmptyFile")
         return qbtest::WriteFile(folder / "empty.fbx", "");
+    // Big-endian binary FBX headers, of a version the library would read and of an old one.
+    if (name == "BigEndianFbx" || name == "OldBigEndianFbx")
+        return qbtest::WriteFile(folder / "big.fbx", fixtures::fbxbinary::header(name == "BigEndianFbx" ? 7400 : 6100, true));
     // A binary FBX header with a version of all ones and nothing after it.
     static constexpr char damagedHeader[] = "Kaydara FBX Binary  \0\x1a\0\xff\xff\xff\xff";
     return qbtest::WriteFile(folder / "noise.fbx", std::string(damagedHeader, sizeof damagedHeader - 1));
@@ -59,6 +63,9 @@ const ImportCase importCases[] = {
     {"LinesOnly", 1, "No mesh could be imported from the file.", false},
     {"EmptyFile", 1, "Can not read the file", true},
     {"DamagedFbx", 1, "Can not read the file", true},
+    // The library reads no big-endian file; the report line gives the file's own version.
+    {"BigEndianFbx", 1, "Error returned: The file is a big-endian binary FBX file of version 7.4.0", true},
+    {"OldBigEndianFbx", 1, "big.fbx is 6.1.0\n", true},
 };
 
 class ImportOutcome : public testing::TestWithParam<ImportCase> {};

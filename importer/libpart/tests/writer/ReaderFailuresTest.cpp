@@ -14,6 +14,8 @@
 #include <fstream>
 
 #include "QbTesting.hpp"
+#include "RecordStreams.hpp"
+#include "ResidentMemory.hpp"
 #include "SceneFixtures.hpp"
 #include "SceneReaderProcess.hpp"
 #include "ScenovaTestHost.hpp"
@@ -212,6 +214,54 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReaderFailures,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// A handover of many small records that ends damaged: what the records become in the add-on's
+// process follows the bytes that came, whatever their kind and count.
+struct RecordsCase {
+    const char* name;
+    const char* kind;
+    std::uint32_t count;
+    bool bodies;  // each record whole, with the smallest body of its kind
+};
+
+void PrintTo(const RecordsCase& c, std::ostream* out) { *out << c.name; }
+
+class HandoverOfManyRecords : public ::testing::TestWithParam<RecordsCase> {};
+
+TEST_P(HandoverOfManyRecords, CostsTheAddOnAFewTimesItsBytesAndEndsWithTheAlert)
+{
+    const RecordsCase& c = GetParam();
+    constexpr std::uint64_t readerMemory = std::uint64_t(192) << 20;  // what faultyReaderInstalled gives it
+    const std::uint64_t streamBytes = manyRecordsStream(c.kind, c.count, c.bodies, readerMemory).size();
+    const std::string records = std::string(c.kind) + " " + std::to_string(c.count) + (c.bodies ? " bodies" : "");
+    importingHost run;
+    run.attach();
+    run.expectFailedImportThenASuccess(
+        [&] {
+            faultyReaderInstalled reader(30);
+            faultChosen fault("records");
+            ::setenv("QB_SCENE_READER_RECORDS", records.c_str(), 1);
+            resetResidentPeak();
+            const std::uint64_t before = residentBytes("VmRSS");
+            run.import(writertest::ExampleScenes / "crate.obj");
+            const std::uint64_t rise = residentBytes("VmHWM") - before;
+            ::unsetenv("QB_SCENE_READER_RECORDS");
+            EXPECT_LT(rise, handoverRiseAllowed(4 * streamBytes + (std::uint64_t(64) << 20)))
+                << streamBytes << " bytes handed over";
+        },
+        "The scene reader handed over a damaged scene");
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, HandoverOfManyRecords,
+                         ::testing::Values(RecordsCase{"Nodes200k", "node", 200000, false},
+                                           RecordsCase{"Nodes2M", "node", 2000000, false},
+                                           RecordsCase{"Meshes200k", "mesh", 200000, false},
+                                           RecordsCase{"Meshes2M", "mesh", 2000000, false},
+                                           RecordsCase{"Materials200k", "phong", 200000, false},
+                                           RecordsCase{"Materials2M", "phong", 2000000, false},
+                                           RecordsCase{"WholeMaterials200k", "phong", 200000, true},
+                                           RecordsCase{"WholeMaterials2M", "phong", 2000000, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReaderFailuresInTheDeliverable, TheStopButtonEndsTheReaderAtOnceAndQuietly)
 {
