@@ -4,7 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "FbxMath.hpp"
@@ -24,6 +29,9 @@ public:
         FbxDouble3 value;
         int width = 1;  // 1 for a number, 3 for a colour or vector
         std::vector<FbxObject*> sources;
+        // The sources of each class asked for, picked out of `sources` once, so that a walk over
+        // them by index takes time in proportion to their number.
+        mutable std::vector<std::pair<std::type_index, std::vector<FbxObject*>>> sourcesByClass;
     };
 
     FbxProperty() = default;
@@ -45,6 +53,10 @@ public:
     T* GetSrcObject(int index) const;
 
 private:
+    // The sources of that class, in the order they were connected; null without a record.
+    template <class T>
+    const std::vector<FbxObject*>* sourcesOf() const;
+
     Record* record = nullptr;
 };
 
@@ -86,10 +98,18 @@ protected:
     FbxObject(FbxManager& manager, const char* name);
 
 private:
+    // Objects of a few properties look them up one by one; from this many on, through an index by
+    // name, so that an object of very many properties (a damaged handover) takes time in proportion.
+    static constexpr std::size_t indexedFrom = 16;
+
+    FbxProperty::Record* findRecord(std::string_view propertyName) const;
+
     FbxManager* manager;
     FbxUInt64 uniqueId;
     std::string name;
     std::vector<std::unique_ptr<FbxProperty::Record>> properties;
+    // The properties by name once there are indexedFrom of them (the names are the records' own).
+    std::unordered_map<std::string_view, FbxProperty::Record*> propertiesByName;
 };
 
 template <>
@@ -98,28 +118,41 @@ template <>
 FbxDouble3 FbxProperty::Get<FbxDouble3>() const;
 
 template <class T>
+const std::vector<FbxObject*>* FbxProperty::sourcesOf() const
+{
+    if (!record) {
+        return nullptr;
+    }
+    if constexpr (std::is_same_v<T, FbxObject>) {
+        return &record->sources;
+    } else {
+        for (const auto& [type, picked] : record->sourcesByClass) {
+            if (type == typeid(T)) {
+                return &picked;
+            }
+        }
+        std::vector<FbxObject*> picked;
+        for (FbxObject* source : record->sources) {
+            if (source->Is<T>()) {
+                picked.push_back(source);
+            }
+        }
+        return &record->sourcesByClass.emplace_back(typeid(T), std::move(picked)).second;
+    }
+}
+
+template <class T>
 int FbxProperty::GetSrcObjectCount() const
 {
-    int count = 0;
-    if (record) {
-        for (FbxObject* source : record->sources) {
-            count += source->Is<T>() ? 1 : 0;
-        }
-    }
-    return count;
+    const std::vector<FbxObject*>* sources = sourcesOf<T>();
+    return sources ? int(sources->size()) : 0;
 }
 
 template <class T>
 T* FbxProperty::GetSrcObject(int index) const
 {
-    if (record) {
-        for (FbxObject* source : record->sources) {
-            if (source->Is<T>() && index-- == 0) {
-                return static_cast<T*>(source);
-            }
-        }
-    }
-    return nullptr;
+    const std::vector<FbxObject*>* sources = sourcesOf<T>();
+    return sources && index >= 0 && std::size_t(index) < sources->size() ? static_cast<T*>((*sources)[index]) : nullptr;
 }
 
 // Result of a platform call that can fail.

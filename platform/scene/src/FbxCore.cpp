@@ -10,24 +10,38 @@ FbxObject::FbxObject(FbxManager& owner, const char* objectName)
 
 FbxObject::~FbxObject() = default;
 
-FbxProperty FbxObject::FindProperty(const char* propertyName) const
+FbxProperty::Record* FbxObject::findRecord(std::string_view propertyName) const
 {
+    if (properties.size() >= indexedFrom) {
+        const auto found = propertiesByName.find(propertyName);
+        return found == propertiesByName.end() ? nullptr : found->second;
+    }
     for (const auto& record : properties) {
         if (record->name == propertyName) {
-            return FbxProperty(record.get());
+            return record.get();
         }
     }
-    return FbxProperty();
+    return nullptr;
 }
+
+FbxProperty FbxObject::FindProperty(const char* propertyName) const { return FbxProperty(findRecord(propertyName)); }
 
 FbxProperty FbxObject::AddProperty(const char* propertyName, double value)
 {
-    FbxProperty property = FindProperty(propertyName);
-    if (!property.IsValid()) {
+    FbxProperty::Record* record = findRecord(propertyName);
+    if (!record) {
         properties.push_back(std::make_unique<FbxProperty::Record>());
-        properties.back()->name = propertyName;
-        property = FbxProperty(properties.back().get());
+        record = properties.back().get();
+        record->name = propertyName;
+        if (properties.size() == indexedFrom) {
+            for (const auto& indexed : properties) {
+                propertiesByName.emplace(indexed->name, indexed.get());
+            }
+        } else if (properties.size() > indexedFrom) {
+            propertiesByName.emplace(record->name, record);
+        }
     }
+    FbxProperty property(record);
     property.Set(value);
     return property;
 }
@@ -79,6 +93,7 @@ bool FbxProperty::ConnectSrcObject(FbxObject* object)
         return false;
     }
     record->sources.push_back(object);
+    record->sourcesByClass.clear();
     return true;
 }
 

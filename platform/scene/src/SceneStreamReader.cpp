@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "LargePages.hpp"
 #include "SceneStream.hpp"
@@ -223,7 +224,10 @@ bool indicesBelow(const std::vector<int>& indices, std::size_t count)
     return true;
 }
 
-constexpr std::uint64_t propertyCost = sizeof(FbxProperty::Record) + allocationCost + pointerCost;
+// A property: its record, the pointer that owns it, and its entry in the object's index by name (the
+// name's view, the record, the next entry and the name's hash, the entry's allocation and a bucket).
+constexpr std::uint64_t propertyCost = sizeof(FbxProperty::Record) + allocationCost + pointerCost +
+                                       sizeof(std::string_view) + 4 * pointerCost + allocationCost;
 
 class SceneDecoder {
 public:
@@ -414,7 +418,9 @@ private:
             const int before = object.GetPropertyCount();
             FbxProperty property = triple ? object.AddProperty(name.c_str(), value) : object.AddProperty(name.c_str(), value[0]);
             const std::uint64_t added = object.GetPropertyCount() > before ? propertyCost + name.size() : 0;
-            if (!in.Charge(added + sources.size() * pointerCost)) {
+            // Each source: the link, and its place in the lists of the classes a reader of the
+            // scene asks for (textures, layered textures).
+            if (!in.Charge(added + sources.size() * 3 * pointerCost)) {
                 return;
             }
             for (std::int32_t source : sources) {

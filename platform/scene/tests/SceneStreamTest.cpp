@@ -129,6 +129,88 @@ TEST(SceneStream, CarriesEveryPartOfAScene)
     EXPECT_EQ(building->GetChild(0)->GetMesh()->GetNodeCount(), 2);
 }
 
+// Properties are found by name however many an object has (past some number they are looked up
+// through an index), a name added again keeps its one property, and their order is the order of
+// adding, on both sides of the handover.
+TEST(SceneStream, CarriesAnObjectOfManyPropertiesFoundByName)
+{
+    TestScene original;
+    FbxSurfacePhong* phong = FbxSurfacePhong::Create(original.scene, "Many");
+    const int defaults = phong->GetPropertyCount();
+    constexpr int added = 40;
+    for (int index = 0; index < added; ++index) {
+        phong->AddProperty(("Extra" + std::to_string(index)).c_str(), double(index));
+    }
+    for (int index = 0; index < added; index += 7) {
+        phong->AddProperty(("Extra" + std::to_string(index)).c_str(), FbxDouble3(index, 1, 2));
+    }
+    phong->AddProperty("DiffuseColor", FbxDouble3(0.1, 0.2, 0.3));
+    ASSERT_EQ(phong->GetPropertyCount(), defaults + added);
+    original.node("Holder")->AddMaterial(phong);
+
+    TestScene copy;
+    ASSERT_TRUE(decode(EncodeSceneStream(readOutcome(), original.scene), copy).sceneOk);
+    EXPECT_EQ(dumpScene(*copy.scene), dumpScene(*original.scene));
+    FbxSurfaceMaterial* material = copy.scene->GetRootNode()->GetChild(0)->GetMaterial(0);
+    ASSERT_NE(material, nullptr);
+    ASSERT_EQ(material->GetPropertyCount(), defaults + added);
+    for (int index = 0; index < added; ++index) {
+        SCOPED_TRACE(index);
+        const std::string name = "Extra" + std::to_string(index);
+        const FbxProperty property = material->FindProperty(name.c_str());
+        ASSERT_TRUE(property.IsValid());
+        EXPECT_STREQ(material->GetPropertyAt(defaults + index).GetName(), name.c_str());
+        EXPECT_EQ(property.Get<FbxDouble3>()[0], double(index));
+        EXPECT_EQ(property.IsTriple(), index % 7 == 0);
+    }
+    EXPECT_EQ(material->FindProperty("DiffuseColor").Get<FbxDouble3>()[2], 0.3);
+    EXPECT_FALSE(material->FindProperty("Extra40").IsValid());
+    EXPECT_FALSE(material->FindProperty("Extra").IsValid());
+}
+
+// A property's sources are counted and found by class in the order they were connected, on both
+// sides of the handover, also once more are connected after a first walk.
+TEST(SceneStream, CarriesThePropertySourcesOfEachClassInTheirOrder)
+{
+    TestScene original;
+    FbxSurfacePhong* phong = FbxSurfacePhong::Create(original.scene, "Mixed");
+    FbxProperty diffuse = phong->FindProperty("DiffuseColor");
+    std::vector<std::string> fileNames;
+    for (int index = 0; index < 30; ++index) {
+        const std::string name = "t" + std::to_string(index);
+        if (index % 3 == 0) {
+            diffuse.ConnectSrcObject(FbxLayeredTexture::Create(original.scene, name.c_str()));
+        } else if (index % 3 == 1) {
+            diffuse.ConnectSrcObject(FbxFileTexture::Create(original.scene, name.c_str()));
+            fileNames.push_back(name);
+        } else {
+            diffuse.ConnectSrcObject(FbxTexture::Create(original.scene, name.c_str()));
+        }
+    }
+    original.node("Holder")->AddMaterial(phong);
+
+    TestScene copy;
+    ASSERT_TRUE(decode(EncodeSceneStream(readOutcome(), original.scene), copy).sceneOk);
+    FbxProperty carried = copy.scene->GetRootNode()->GetChild(0)->GetMaterial(0)->FindProperty("DiffuseColor");
+    for (const FbxProperty& property : {diffuse, carried}) {
+        ASSERT_EQ(property.GetSrcObjectCount<FbxObject>(), 30);
+        ASSERT_EQ(property.GetSrcObjectCount<FbxTexture>(), 30);
+        ASSERT_EQ(property.GetSrcObjectCount<FbxLayeredTexture>(), 10);
+        ASSERT_EQ(property.GetSrcObjectCount<FbxFileTexture>(), 10);
+        for (int index = 0; index < 10; ++index) {
+            EXPECT_EQ(property.GetSrcObject<FbxFileTexture>(index)->GetName(), fileNames[index]);
+            EXPECT_EQ(property.GetSrcObject<FbxLayeredTexture>(index)->GetName(), "t" + std::to_string(3 * index));
+            EXPECT_EQ(property.GetSrcObject<FbxTexture>(3 * index + 2)->GetName(), "t" + std::to_string(3 * index + 2));
+        }
+        EXPECT_EQ(property.GetSrcObject<FbxFileTexture>(10), nullptr);
+        EXPECT_EQ(property.GetSrcObject<FbxFileTexture>(-1), nullptr);
+    }
+    carried.ConnectSrcObject(FbxFileTexture::Create(copy.scene, "later"));
+    ASSERT_EQ(carried.GetSrcObjectCount<FbxFileTexture>(), 11);
+    EXPECT_STREQ(carried.GetSrcObject<FbxFileTexture>(10)->GetName(), "later");
+    EXPECT_EQ(carried.GetSrcObjectCount<FbxLayeredTexture>(), 10);
+}
+
 TEST(SceneStream, CarriesAFailedReadWithoutAScene)
 {
     SceneReadOutcome failed;
