@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -23,6 +24,23 @@ std::string contentOf(const std::filesystem::path& file)
 }
 
 IO::Location at(const std::filesystem::path& path) { return IO::Location(path.c_str()); }
+
+// Whether `run` answers true in a child process whose files may not grow past 10000 bytes.
+bool trueWithFilesOfAtMost10000Bytes(const std::function<bool()>& run)
+{
+    pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{10000, 10000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(run() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 TEST(CopyFileBlocks, CopiesWholeFilesOfEverySize)
 {
@@ -88,19 +106,10 @@ TEST(CopyFileBlocks, AFailedWriteLeavesNoPartialTarget)
     qbtest::TempFolder temp;
     auto source = qbtest::WriteFile(temp / "big.png", std::string(20000, 'x'));
     auto target = temp / "copy.png";
-    // A child process whose files may not grow past 10000 bytes: the third block cannot be written.
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{10000, 10000};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        const GSErrCode copied = copyToNewFile(at(source), at(target));
-        _exit(copied != NoError && !std::filesystem::exists(target) ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // The third block cannot be written.
+    EXPECT_TRUE(trueWithFilesOfAtMost10000Bytes([&] {
+        return copyToNewFile(at(source), at(target)) != NoError && !std::filesystem::exists(target);
+    }));
 }
 
 // The file library fails part way: the copy or the write answers false and leaves no file
@@ -274,19 +283,10 @@ TEST(OpenedFolder, AFailedWriteLeavesNoPartialFile)
     qbtest::TempFolder temp;
     const openedFolder folder(at(temp / "chair.fbm"));
     ASSERT_TRUE(folder.isOpen());
-    // A child process whose files may not grow past 10000 bytes.
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{10000, 10000};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        const GSErrCode written = folder.writeNewFile("big.png", std::string(20000, 'x'));
-        _exit(written != NoError && !std::filesystem::exists(temp / "chair.fbm" / "big.png") ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(trueWithFilesOfAtMost10000Bytes([&] {
+        return folder.writeNewFile("big.png", std::string(20000, 'x')) != NoError &&
+               !std::filesystem::exists(temp / "chair.fbm" / "big.png");
+    }));
 }
 
 class DataFolder : public testing::Test {
