@@ -1,5 +1,7 @@
 #include "scene/PolygonEdges.hpp"
 
+#include <algorithm>
+
 #include "FbxMesh.hpp"
 #include "scene/SessionReport.hpp"
 #include "LargePages.hpp"
@@ -79,8 +81,36 @@ Int32 addPolygonEdge(const importSession& session, meshRecord& record, Int32 gro
     return (r < 0 ? -1 : 1) * (target + 1);
 }
 
+namespace {
+
+std::uint64_t vertexPair(Int32 a, Int32 b)
+{
+    const auto low = std::uint32_t(std::min(a, b)), high = std::uint32_t(std::max(a, b));
+    return std::uint64_t(low) << 32 | high;
+}
+
+}  // namespace
+
+innerEdgeIndex::innerEdgeIndex(size_t searchStart, size_t expectedEdges) : indexedUpTo(searchStart)
+{
+    byVertices.reserve(expectedEdges);
+}
+
+Int32 innerEdgeIndex::find(const meshRecord& record, Int32 va, Int32 vb)
+{
+    for (; indexedUpTo + 2 < record.edges.size(); indexedUpTo += 3) {
+        const Int32 first = record.edges[indexedUpTo];
+        byVertices.emplace(vertexPair(first, record.edges[indexedUpTo + 1]), firstEdge{Int32(indexedUpTo / 3) + 1, first});
+    }
+    const auto found = byVertices.find(vertexPair(va, vb));
+    if (found == byVertices.end()) {
+        return 0;
+    }
+    return found->second.firstVertex == va ? found->second.number : -found->second.number;
+}
+
 Int32 findOrAddEdge(const importSession&, meshRecord& record, const std::vector<unsigned>& triples, size_t i, size_t j,
-                    size_t searchStart, const std::vector<Int32>& sideEdges, const std::vector<Int32>& cornerVertices,
+                    innerEdgeIndex& innerEdges, const std::vector<Int32>& sideEdges, const std::vector<Int32>& cornerVertices,
                     bool soft)
 {
     const unsigned a = triples[i];
@@ -91,14 +121,8 @@ Int32 findOrAddEdge(const importSession&, meshRecord& record, const std::vector<
     }
     const Int32 va = cornerVertices[a];
     const Int32 vb = cornerVertices[b];
-    for (size_t at = searchStart; at + 2 < record.edges.size(); at += 3) {
-        const Int32 number = Int32(at / 3) + 1;
-        if (record.edges[at] == va && record.edges[at + 1] == vb) {
-            return number;
-        }
-        if (record.edges[at] == vb && record.edges[at + 1] == va) {
-            return -number;
-        }
+    if (const Int32 found = innerEdges.find(record, va, vb)) {
+        return found;
     }
     record.edges.insert(record.edges.end(), {va, vb, soft ? 0 : 180});
     return Int32(record.edges.size() / 3);

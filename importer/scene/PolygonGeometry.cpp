@@ -1,6 +1,9 @@
 #include "scene/PolygonGeometry.hpp"
 
+#include <algorithm>
 #include <cmath>
+
+#include "scene/ActiveCornerTree.hpp"
 
 namespace {
 
@@ -13,6 +16,39 @@ matrix3x3 rotationOntoAxis(const vector3D& normal)
     matrix3x3 r;
     rotationBetween(r, normal, isMostlyAlongY(normal) ? vector3D::make(0, 0, -1) : vector3D::make(0, 1, 0), 0.0);
     return r;
+}
+
+// How far outside its sides a point may lie and still count as in an ear.
+constexpr double earTolerance = 1e-9;
+
+vector2D unit(vector2D v)
+{
+    v.normalize();
+    return v;
+}
+
+// Whether the corner cur, between prev and next, bends the right way for a clockwise outline and
+// no other active point lies in its triangle or on it (within the tolerance), unless at the
+// position of one of the three corners.
+bool isEar(const std::vector<vector2D>& q, unsigned prev, unsigned cur, unsigned next, const activeCornerTree& active)
+{
+    if (!(cross(difference(q[prev], q[cur]), difference(q[next], q[cur])) >= 0.0)) {
+        return false;
+    }
+    const halfPlane sides[3] = {{unit(perpendicular(difference(q[cur], q[prev]))), q[prev]},
+                                {unit(perpendicular(difference(q[next], q[cur]))), q[cur]},
+                                {unit(perpendicular(difference(q[prev], q[next]))), q[next]}};
+    const bool pointInside = active.any(sides, earTolerance, [&](unsigned j) {
+        if (j == prev || j == cur || j == next) {
+            return false;
+        }
+        const bool inside = std::all_of(std::begin(sides), std::end(sides), [&](const halfPlane& side) {
+            return dot(side.normal, difference(q[j], side.through)) > -earTolerance;
+        });
+        const bool atACorner = equal(q[j], q[prev]) || equal(q[j], q[next]) || equal(q[j], q[cur]);
+        return inside && !atACorner;
+    });
+    return !pointInside;
 }
 
 }  // namespace
@@ -112,26 +148,10 @@ void earClipTriangulate(const std::vector<vector2D>& q, std::vector<unsigned>& t
     for (unsigned i = 0; i < n; ++i) {
         after[i] = (i + 1) % n;
     }
+    activeCornerTree active(q);
     unsigned prev = n - 1, cur = 0, next = 1, stop = n - 1, remaining = n;
-    auto unit = [](vector2D v) {
-        v.normalize();
-        return v;
-    };
     while (true) {
-        bool cut = remaining == 3 || cur == stop;
-        if (!cut) {
-            bool ear = cross(difference(q[prev], q[cur]), difference(q[next], q[cur])) >= 0.0;
-            const vector2D u1 = unit(perpendicular(difference(q[cur], q[prev])));
-            const vector2D u2 = unit(perpendicular(difference(q[next], q[cur])));
-            const vector2D u3 = unit(perpendicular(difference(q[prev], q[next])));
-            for (unsigned j = after[next]; ear && j != prev; j = after[j]) {
-                const bool inside = dot(u1, difference(q[j], q[prev])) > -1e-9 && dot(u2, difference(q[j], q[cur])) > -1e-9 &&
-                                    dot(u3, difference(q[j], q[next])) > -1e-9;
-                const bool atACorner = equal(q[j], q[prev]) || equal(q[j], q[next]) || equal(q[j], q[cur]);
-                ear = !(inside && !atACorner);
-            }
-            cut = ear;
-        }
+        const bool cut = remaining == 3 || cur == stop || isEar(q, prev, cur, next, active);
         if (!cut) {
             prev = cur;
             cur = next;
@@ -140,6 +160,7 @@ void earClipTriangulate(const std::vector<vector2D>& q, std::vector<unsigned>& t
         }
         triples.insert(triples.end(), {prev, cur, next});
         after[prev] = next;  // cur leaves the ring
+        active.remove(cur);
         if (remaining == 3) {
             return;
         }
