@@ -1,6 +1,7 @@
 #include "scene/PolygonEdges.hpp"
 
 #include <algorithm>
+#include <bit>
 
 #include "FbxMesh.hpp"
 #include "scene/SessionReport.hpp"
@@ -93,20 +94,52 @@ std::uint64_t vertexPair(Int32 a, Int32 b)
 
 innerEdgeIndex::innerEdgeIndex(size_t searchStart, size_t expectedEdges) : indexedUpTo(searchStart)
 {
-    byVertices.reserve(expectedEdges);
+    size_t room = 16;
+    while (room < 2 * expectedEdges) {
+        room *= 2;
+    }
+    reserveOnLargePages(slots, room);
+    slots.assign(room, slot{0, 0});
+}
+
+innerEdgeIndex::slot& innerEdgeIndex::slotFor(std::uint64_t vertices)
+{
+    // Fibonacci hashing: the top bits of the product, which every bit of the vertices moves.
+    const size_t mask = slots.size() - 1;
+    for (size_t at = size_t((vertices * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(slots.size())));; at = (at + 1) & mask) {
+        if (slots[at].vertices == vertices || slots[at].vertices == 0) {
+            return slots[at];
+        }
+    }
+}
+
+void innerEdgeIndex::grow()
+{
+    std::vector<slot> old;
+    old.swap(slots);
+    slots.assign(2 * old.size(), slot{0, 0});
+    for (const slot& s : old) {
+        if (s.vertices != 0) {
+            slotFor(s.vertices) = s;
+        }
+    }
 }
 
 Int32 innerEdgeIndex::find(const meshRecord& record, Int32 va, Int32 vb)
 {
     for (; indexedUpTo + 2 < record.edges.size(); indexedUpTo += 3) {
-        const Int32 first = record.edges[indexedUpTo];
-        byVertices.emplace(vertexPair(first, record.edges[indexedUpTo + 1]), firstEdge{Int32(indexedUpTo / 3) + 1, first});
+        const Int32 first = record.edges[indexedUpTo], second = record.edges[indexedUpTo + 1];
+        slot& s = slotFor(vertexPair(first, second));
+        if (s.vertices == 0) {
+            const Int32 number = Int32(indexedUpTo / 3) + 1;
+            s = slot{vertexPair(first, second), first <= second ? number : -number};
+            if (2 * ++used > slots.size()) {
+                grow();
+            }
+        }
     }
-    const auto found = byVertices.find(vertexPair(va, vb));
-    if (found == byVertices.end()) {
-        return 0;
-    }
-    return found->second.firstVertex == va ? found->second.number : -found->second.number;
+    const slot& s = slotFor(vertexPair(va, vb));
+    return va <= vb ? s.edge : -s.edge;
 }
 
 Int32 findOrAddEdge(const importSession&, meshRecord& record, const std::vector<unsigned>& triples, size_t i, size_t j,

@@ -3,7 +3,6 @@
 // polygon's triangles.
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "scene/ImportSession.hpp"
@@ -61,11 +60,17 @@ public:
     Int32 find(const meshRecord& record, Int32 va, Int32 vb);
 
 private:
-    struct firstEdge {
-        Int32 number;
-        Int32 firstVertex;
+    // Open addressing: a slot holds the two vertices (lower first; 0 for an empty slot, as
+    // vertices count from 1) and the edge's number, negated when the edge runs from the higher.
+    struct slot {
+        std::uint64_t vertices;
+        Int32 edge;
     };
-    std::unordered_map<std::uint64_t, firstEdge> byVertices;  // the two vertices, lower first
+    slot& slotFor(std::uint64_t vertices);
+    void grow();
+
+    std::vector<slot> slots;
+    size_t used = 0;
     size_t indexedUpTo;
 };
 

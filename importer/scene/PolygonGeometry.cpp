@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LargePages.hpp"
 #include "scene/ActiveCornerTree.hpp"
 
 namespace {
@@ -27,10 +28,36 @@ vector2D unit(vector2D v)
     return v;
 }
 
+// The points still in the outline: each one's neighbours in it, and the tree that finds them by
+// where they lie.
+struct activeOutline {
+    std::vector<unsigned> after, before;
+    activeCornerTree tree;
+
+    explicit activeOutline(const std::vector<vector2D>& q) : tree(q)
+    {
+        const unsigned n = unsigned(q.size());
+        reserveOnLargePages(after, n);
+        reserveOnLargePages(before, n);
+        for (unsigned i = 0; i < n; ++i) {
+            after.push_back((i + 1) % n);
+            before.push_back((i + n - 1) % n);
+        }
+    }
+
+    void remove(unsigned corner)
+    {
+        after[before[corner]] = after[corner];
+        before[after[corner]] = before[corner];
+        tree.remove(corner);
+    }
+};
+
 // Whether the corner cur, between prev and next, bends the right way for a clockwise outline and
 // no other active point lies in its triangle or on it (within the tolerance), unless at the
-// position of one of the three corners.
-bool isEar(const std::vector<vector2D>& q, unsigned prev, unsigned cur, unsigned next, const activeCornerTree& active)
+// position of one of the three corners. The points before prev and after next are looked at
+// first: where the outline runs on in line with the ear, they are the ones that spoil it.
+bool isEar(const std::vector<vector2D>& q, const activeOutline& outline, unsigned prev, unsigned cur, unsigned next)
 {
     if (!(cross(difference(q[prev], q[cur]), difference(q[next], q[cur])) >= 0.0)) {
         return false;
@@ -38,17 +65,19 @@ bool isEar(const std::vector<vector2D>& q, unsigned prev, unsigned cur, unsigned
     const halfPlane sides[3] = {{unit(perpendicular(difference(q[cur], q[prev]))), q[prev]},
                                 {unit(perpendicular(difference(q[next], q[cur]))), q[cur]},
                                 {unit(perpendicular(difference(q[prev], q[next]))), q[next]}};
-    const bool pointInside = active.any(sides, earTolerance, [&](unsigned j) {
+    auto spoils = [&](unsigned j, const vector2D& p) {
         if (j == prev || j == cur || j == next) {
             return false;
         }
         const bool inside = std::all_of(std::begin(sides), std::end(sides), [&](const halfPlane& side) {
-            return dot(side.normal, difference(q[j], side.through)) > -earTolerance;
+            return dot(side.normal, difference(p, side.through)) > -earTolerance;
         });
-        const bool atACorner = equal(q[j], q[prev]) || equal(q[j], q[next]) || equal(q[j], q[cur]);
+        const bool atACorner = equal(p, q[prev]) || equal(p, q[next]) || equal(p, q[cur]);
         return inside && !atACorner;
-    });
-    return !pointInside;
+    };
+    const unsigned beyondNext = outline.after[next], beforePrev = outline.before[prev];
+    return !spoils(beyondNext, q[beyondNext]) && !spoils(beforePrev, q[beforePrev]) &&
+           !outline.tree.any(sides, earTolerance, cur, spoils);
 }
 
 }  // namespace
@@ -128,6 +157,7 @@ double polygonExtentAlongNormal(const std::vector<vector3D>& p)
 void projectPolygon2D(const std::vector<vector3D>& p, std::vector<vector2D>& projected)
 {
     projected.clear();
+    reserveOnLargePages(projected, p.size());
     const vector3D normal = polygonNormal(p);
     const matrix3x3 r = rotationOntoAxis(normal);
     const int second = isMostlyAlongY(normal) ? 1 : 2;
@@ -143,31 +173,26 @@ void earClipTriangulate(const std::vector<vector2D>& q, std::vector<unsigned>& t
     if (n < 3) {
         return;
     }
-    // The active points as a ring: each one's next active neighbour.
-    std::vector<unsigned> after(n);
-    for (unsigned i = 0; i < n; ++i) {
-        after[i] = (i + 1) % n;
-    }
-    activeCornerTree active(q);
+    reserveOnLargePages(triples, triples.size() + 3 * size_t(n - 2));
+    activeOutline outline(q);
     unsigned prev = n - 1, cur = 0, next = 1, stop = n - 1, remaining = n;
     while (true) {
-        const bool cut = remaining == 3 || cur == stop || isEar(q, prev, cur, next, active);
+        const bool cut = remaining == 3 || cur == stop || isEar(q, outline, prev, cur, next);
         if (!cut) {
             prev = cur;
             cur = next;
-            next = after[next];
+            next = outline.after[next];
             continue;
         }
         triples.insert(triples.end(), {prev, cur, next});
-        after[prev] = next;  // cur leaves the ring
-        active.remove(cur);
+        outline.remove(cur);
         if (remaining == 3) {
             return;
         }
         --remaining;
         stop = prev;
         cur = next;
-        next = after[cur];
+        next = outline.after[cur];
     }
 }
 
