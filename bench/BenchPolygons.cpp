@@ -75,18 +75,19 @@ const char* polygonShapeName(polygonShape shape)
     return shape == polygonShape::circle ? "circle" : shape == polygonShape::star ? "star" : "comb";
 }
 
-void splitFace(const importSession& session, const std::vector<double>& corners)
+faceToSplit::faceToSplit(const std::vector<double>& corners)
 {
     const size_t n = corners.size() / 3;
-    std::vector<vector3D> points;
-    meshRecord record;
-    std::vector<Int32> sides, vertices;
     for (size_t k = 0; k < n; ++k) {
         points.push_back(vector3D::make(corners[3 * k], corners[3 * k + 1], corners[3 * k + 2]));
         record.edges.insert(record.edges.end(), {Int32(k + 1), Int32((k + 1) % n + 1), 180});
         sides.push_back(Int32(k + 1));
         vertices.push_back(Int32(k + 1));
     }
+}
+
+void faceToSplit::split(const importSession& session)
+{
     const std::vector<unsigned> triples = triangulatePolygon(points);
     innerEdgeIndex innerEdges(record.edges.size(), triples.size() / 3);
     for (size_t t = 0; t + 2 < triples.size(); t += 3) {

@@ -16,6 +16,15 @@ enum class polygonShape { circle, star, comb };
 long writeBenchPolygon(polygonShape shape, long corners, const std::filesystem::path& file);
 const char* polygonShapeName(polygonShape shape);
 
-// Splits a face of the corners (x, y, z each) as the mesh conversion does: its triangles, and each
-// triangle's sides found among the face's sides and its inner edges, or added.
-void splitFace(const importSession& session, const std::vector<double>& corners);
+// A face ready to be split as the mesh conversion splits it: its corners, and a record that holds
+// its sides.
+struct faceToSplit {
+    std::vector<vector3D> points;
+    meshRecord record;
+    std::vector<Int32> sides, vertices;  // per corner: the side from it, and its vertex
+
+    explicit faceToSplit(const std::vector<double>& corners);  // x, y, z each
+    // Its triangles, and each triangle's sides found among the face's sides and its inner edges,
+    // or added.
+    void split(const importSession& session);
+};

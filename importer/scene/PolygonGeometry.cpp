@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "LargePages.hpp"
 #include "scene/ActiveCornerTree.hpp"
@@ -28,13 +29,17 @@ vector2D unit(vector2D v)
     return v;
 }
 
-// The points still in the outline: each one's neighbours in it, and the tree that finds them by
-// where they lie.
-struct activeOutline {
-    std::vector<unsigned> after, before;
-    activeCornerTree tree;
+// An outline of this many corners or fewer is looked through whole for each ear: below it, making
+// the tree costs more than it saves.
+constexpr unsigned fewCorners = 48;
 
-    explicit activeOutline(const std::vector<vector2D>& q) : tree(q)
+// The points still in the outline: each one's neighbours in it, and for a large outline the tree
+// that finds them by where they lie.
+class activeOutline {
+public:
+    std::vector<unsigned> after, before;
+
+    explicit activeOutline(const std::vector<vector2D>& q) : points(q)
     {
         const unsigned n = unsigned(q.size());
         reserveOnLargePages(after, n);
@@ -43,20 +48,47 @@ struct activeOutline {
             after.push_back((i + 1) % n);
             before.push_back((i + n - 1) % n);
         }
+        if (n > fewCorners) {
+            tree.emplace(q);
+        }
     }
 
     void remove(unsigned corner)
     {
         after[before[corner]] = after[corner];
         before[after[corner]] = before[corner];
-        tree.remove(corner);
+        if (tree) {
+            tree->remove(corner);
+        }
     }
+
+    // Whether `spoils` answers true for some point still in the outline, asked at least of every
+    // one in the ear (prev, cur, next) of these sides. In a large outline the points before prev
+    // and after next are asked first: where the outline runs on in line with the ear, they are
+    // the ones that spoil it.
+    template <class Spoils>
+    bool anyIn(const halfPlane (&sides)[3], unsigned prev, unsigned cur, unsigned next, Spoils&& spoils) const
+    {
+        if (tree) {
+            return spoils(after[next], points[after[next]]) || spoils(before[prev], points[before[prev]]) ||
+                   tree->any(sides, earTolerance, cur, spoils);
+        }
+        for (unsigned j = after[next]; j != prev; j = after[j]) {
+            if (spoils(j, points[j])) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    const std::vector<vector2D>& points;
+    std::optional<activeCornerTree> tree;
 };
 
 // Whether the corner cur, between prev and next, bends the right way for a clockwise outline and
 // no other active point lies in its triangle or on it (within the tolerance), unless at the
-// position of one of the three corners. The points before prev and after next are looked at
-// first: where the outline runs on in line with the ear, they are the ones that spoil it.
+// position of one of the three corners.
 bool isEar(const std::vector<vector2D>& q, const activeOutline& outline, unsigned prev, unsigned cur, unsigned next)
 {
     if (!(cross(difference(q[prev], q[cur]), difference(q[next], q[cur])) >= 0.0)) {
@@ -75,9 +107,7 @@ bool isEar(const std::vector<vector2D>& q, const activeOutline& outline, unsigne
         const bool atACorner = equal(p, q[prev]) || equal(p, q[next]) || equal(p, q[cur]);
         return inside && !atACorner;
     };
-    const unsigned beyondNext = outline.after[next], beforePrev = outline.before[prev];
-    return !spoils(beyondNext, q[beyondNext]) && !spoils(beforePrev, q[beforePrev]) &&
-           !outline.tree.any(sides, earTolerance, cur, spoils);
+    return !outline.anyIn(sides, prev, cur, next, spoils);
 }
 
 }  // namespace
