@@ -28,10 +28,12 @@ std::uint32_t zOrder(std::uint32_t x, std::uint32_t y)
 }
 
 // The coordinate's place among 65,536 steps from low on (scale: steps per unit); it never falls
-// as the coordinate grows, and coordinates beyond the steps take the first or the last.
+// as the coordinate grows, and coordinates beyond the steps take the first or the last (one that
+// is no number, as from 0 times an infinite scale, the first).
 std::uint32_t step(double value, double low, double scale)
 {
-    return std::uint32_t(std::clamp((value - low) * scale, 0.0, 65535.0));
+    const double scaled = (value - low) * scale;
+    return scaled >= 65535.0 ? 65535u : scaled > 0.0 ? std::uint32_t(scaled) : 0u;
 }
 
 template <typename T>

@@ -274,21 +274,30 @@ INSTANTIATE_TEST_SUITE_P(Families, EarClippingOutlines,
                              return name;
                          });
 
-// Points that are not numbers or too large to bound the rounding: every point is looked at, as
-// before.
-TEST(EarClipping, OutlinesOfNoNumbersOrHugeNumbersAreCutAsBefore)
+// Stars of 100 corners with a corner that is not a number, or at every scale down to the smallest
+// numbers and up to sizes too large to bound the rounding (then every point is looked at).
+TEST(EarClipping, OutlinesOfNoNumbersOrExtremeSizesAreCutAsBefore)
 {
-    const Outline outlines[] = {
-        {{0, 0}, {1, 0}, {NAN, 1}, {1, 1}, {0.5, 0.5}, {0, 1}},
-        {{0, 0}, {1, 0}, {INFINITY, 1}, {1, 1}, {0.5, 0.5}, {0, 1}},
-        {{0, 0}, {1e200, 0}, {1e200, 1e200}, {0.5e200, 1e199}, {0, 1e200}},
-        {{0, 0}, {1e-200, 0}, {1e-200, 1e-200}, {0.5e-200, 1e-201}, {0, 1e-200}},
-    };
-    for (const Outline& outline : outlines) {
+    std::mt19937 random(11);
+    struct extreme {
+        const char* name;
+        double scale;
+        double oddCorner;  // the x of corner 37, unless a number of the outline
+    } extremes[] = {{"not a number", 1.0, NAN},     {"infinite", 1.0, INFINITY}, {"1e200", 1e200, 0.0},
+                    {"1e151", 1e151, 0.0},          {"1e149", 1e149, 0.0},       {"1e-200", 1e-200, 0.0},
+                    {"smallest numbers", 1e-320, 0.0}};
+    for (const extreme& e : extremes) {
+        Outline outline = star(100, random);
+        for (vector2D& p : outline) {
+            p = vector2D{p.x * e.scale, p.y * e.scale};
+        }
+        if (e.oddCorner != 0.0) {
+            outline[37].x = e.oddCorner;
+        }
         std::vector<unsigned> cut, expected;
         earClipTriangulate(outline, cut);
         earClipLookingAtEveryPoint(outline, expected);
-        EXPECT_EQ(cut, expected) << outline[1].x;
+        EXPECT_EQ(cut, expected) << e.name;
     }
 }
 
