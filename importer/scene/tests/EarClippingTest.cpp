@@ -1,7 +1,7 @@
-// The ear clipping finds the points in an ear through a tree of boxes; it must cut exactly the
-// ears that looking at every point cuts, on outlines of every kind: fine circles whose rounding
-// turns corners back, stars, combs, holes joined by a bridge, repeated and collinear corners,
-// both windings, in each main plane, at every scale, and on outlines that cross themselves.
+// The ear clipping finds the points in an ear through a tree of the outline's corners; it must
+// cut exactly the ears that looking at every point cuts, on outlines of every kind: fine circles
+// whose rounding turns corners back, stars, combs, holes joined by a bridge, repeated and collinear
+// corners, both windings, in each main plane, at every scale, and on outlines that cross themselves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
