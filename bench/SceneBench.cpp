@@ -1,4 +1,4 @@
-// scene_bench [--case grid,sphere,formats,objects,textures] [--sizes N,N,...] [--formats obj,fbx,dae,3ds]
+// scene_bench [--case grid,sphere,formats,objects,textures,polygon] [--sizes N,N,...] [--formats obj,fbx,dae,3ds]
 //             [--naming distinct|shared|both] [--repeat R] [--folder DIR] [--hostsim FILE]
 //
 // Writes scenes of growing size and measures, each in a fresh process:
@@ -19,7 +19,11 @@
 //                 12 triangles with its own "o" and its own material, in OBJ;
 //   textures:     the same with N textured materials (1,000 and 10,000 unless told), each texture a
 //                 small PNG of its own: with distinct file names, and all named diffuse.png in
-//                 folders of their own (--naming).
+//                 folders of their own (--naming);
+//   polygon:      one face of N corners (10,000, 100,000 and 1,000,000 unless told), a circle, a
+//                 star and a comb, in OBJ; besides (a) and (c), the processor time of the face's
+//                 split (its triangles and their inner edges) per corner, timed alone on the
+//                 corners the conversion placed.
 // Each is run R times (3 unless told), taking turns; the shortest time and the largest peak
 // memory count. A row gives (a), (b) and (c), the ratios b/a, c/a and (c - 1 s)/a (the import's
 // own work against the read), c/a in processor time (which a loaded machine disturbs less, and
@@ -45,6 +49,7 @@
 #include <sstream>
 
 #include "BenchMeshes.hpp"
+#include "BenchPolygons.hpp"
 #include "BenchScenes.hpp"
 #include "ChildMeasurement.hpp"
 #include "FbxScene.hpp"
@@ -91,27 +96,56 @@ int measureBareRead(const char* file)
     return 0;
 }
 
-int measureScenova(const char* file)
+// Loads the scene as the import does and converts its meshes; false, with the reason on standard
+// error, when nothing was converted.
+bool loadAndConvert(importSession& session, const char* file)
 {
-    importSession session;
-    const auto start = benchClock::now();
-    const double startCpu = processorSeconds();
     if (!loadScene(session, unicodeBuffer(GS::UniString(file)))) {
         std::fprintf(stderr, "loadScene failed\n");
-        return 1;
+        return false;
     }
     collectMeshNodes(session, nullptr);
     applyImportUnits(session, false);
     transform3D none;
     identity(none);
     convertMeshes(session, session.fbxScene->GetRootNode(), none);
-    const double seconds = secondsSince(start);
-    const double cpuSeconds = processorSeconds() - startCpu;
     if (session.data.meshes.empty()) {
         std::fprintf(stderr, "nothing was converted\n");
+        return false;
+    }
+    return true;
+}
+
+int measureScenova(const char* file)
+{
+    importSession session;
+    const auto start = benchClock::now();
+    const double startCpu = processorSeconds();
+    if (!loadAndConvert(session, file)) {
         return 1;
     }
-    std::printf("%.6f %.6f\n", seconds, cpuSeconds);
+    std::printf("%.6f %.6f\n", secondsSince(start), processorSeconds() - startCpu);
+    return 0;
+}
+
+// For a scene of one face, which the conversion must have split (a split face gains inner edges
+// beside its sides): the split alone, again, on the face's corners as the conversion placed them.
+int measureSplit(const char* file)
+{
+    importSession session;
+    if (!loadAndConvert(session, file)) {
+        return 1;
+    }
+    const meshRecord& face = session.data.meshes.front();
+    if (face.edges.size() <= face.vertices.size()) {
+        std::fprintf(stderr, "the face was not split\n");
+        return 1;
+    }
+    faceToSplit again(face.vertices);
+    const auto start = benchClock::now();
+    const double startCpu = processorSeconds();
+    again.split(session);
+    std::printf("%.6f %.6f\n", secondsSince(start), processorSeconds() - startCpu);
     return 0;
 }
 
@@ -273,9 +307,12 @@ struct benchScene {
     benchShape shape = benchShape::grid;
     benchFormat format = benchFormat::obj;
     textureNaming naming = textureNaming::none;
+    polygonShape polygon = polygonShape::circle;
+    bool measuresSplit = false;  // the split alone, for a scene of one face
 };
 
 long writeMeshScene(const benchScene& scene, const fs::path& file) { return writeBenchMesh(scene.shape, scene.format, scene.size, file); }
+long writePolygon(const benchScene& scene, const fs::path& file) { return writeBenchPolygon(scene.polygon, scene.size, file); }
 long writeObjects(const benchScene& scene, const fs::path& file)
 {
     return writeObjectScene(scene.size, scene.naming, file) > 0 ? scene.size : 0;
@@ -289,13 +326,14 @@ void printHeader(const char* caseName)
                 "a: MB", "b: time", "b/a", "c: time", "c/a", "(c-1)/a", "c/a", "add-on", "add-on", "reader", "peak",
                 "us per item: c-1, add-on cpu");
     std::printf("%-26s %10s | %7s %6s | %7s %5s | %7s %5s %7s %5s | %7s %7s %7s %5s | %s\n", "", "", "", "", "", "", "", "", "",
-                "cpu", "cpu s", "MB", "MB", "a-o/r", "(vs previous)");
+                "cpu", "cpu s", "MB", "MB", "a-o/r", std::strcmp(caseName, "polygon") == 0 ? "(vs previous); split cpu" : "(vs previous)");
 }
 
 // Per series, the figures per item of the size before.
 struct previousFigures {
     double importPerItem = 0.0;
     double addOnCpuPerItem = 0.0;
+    double splitCpuPerItem = 0.0;
 };
 
 void benchOne(const benchScene& scene, const benchSetup& setup, previousFigures& previous)
@@ -311,20 +349,24 @@ void benchOne(const benchScene& scene, const benchSetup& setup, previousFigures&
         fs::remove_all(folder, ec);
         return;
     }
-    childMeasurement bare, scenova;
+    childMeasurement bare, scenova, split;
     importMeasurement whole;
     for (int run = 0; run < setup.repeats; ++run) {
         bare = bestOf(bare, measureInChild({"--measure", "bare", file.string()}));
         if (scene.converts) {
             scenova = bestOf(scenova, measureInChild({"--measure", "scenova", file.string()}));
         }
+        if (scene.measuresSplit) {
+            split = bestOf(split, measureInChild({"--measure", "split", file.string()}));
+        }
         whole = bestOf(whole, measureWholeImport(setup, file));
     }
     fs::remove_all(folder, ec);
     std::printf("%-26s %10ld | ", scene.series.c_str(), items);
-    if (!bare.ok || (scene.converts && !scenova.ok) || !whole.whole.ok) {
-        std::printf("measurement failed:%s%s%s%s%s\n", bare.ok ? "" : " (a) ", bare.failure.c_str(),
+    if (!bare.ok || (scene.converts && !scenova.ok) || (scene.measuresSplit && !split.ok) || !whole.whole.ok) {
+        std::printf("measurement failed:%s%s%s%s%s%s%s\n", bare.ok ? "" : " (a) ", bare.failure.c_str(),
                     !scene.converts || scenova.ok ? "" : " (b) ", scenova.failure.c_str(),
+                    !scene.measuresSplit || split.ok ? "" : " (split) ", split.failure.c_str(),
                     whole.whole.ok ? "" : (" (c) import failed: " + whole.whole.failure).c_str());
         std::fflush(stdout);
         return;
@@ -336,14 +378,20 @@ void benchOne(const benchScene& scene, const benchSetup& setup, previousFigures&
     const double importWork = whole.whole.seconds - importPauseSeconds;
     const double importPerItem = importWork / double(items) * 1e6;
     const double addOnCpuPerItem = whole.addOnCpu / double(items) * 1e6;
-    std::printf("%7.3f %6.1f | %s | %7.3f %5.2f %7.2f %5.2f | %7.3f %7.1f %7.1f %5.2f | %.3f%s, %.3f%s\n", bare.seconds,
+    const double splitCpuPerItem = split.cpuSeconds / double(items) * 1e6;
+    char splitText[48] = "";
+    if (scene.measuresSplit) {
+        std::snprintf(splitText, sizeof splitText, "; %.3f%s", splitCpuPerItem,
+                      growthText(splitCpuPerItem, previous.splitCpuPerItem).c_str());
+    }
+    std::printf("%7.3f %6.1f | %s | %7.3f %5.2f %7.2f %5.2f | %7.3f %7.1f %7.1f %5.2f | %.3f%s, %.3f%s%s\n", bare.seconds,
                 megabytes(bare.peakKilobytes), converted, whole.whole.seconds, whole.whole.seconds / bare.seconds,
                 importWork / bare.seconds, whole.whole.cpuSeconds / bare.cpuSeconds, whole.addOnCpu, megabytes(whole.addOnKilobytes), megabytes(whole.readerKilobytes),
                 double(whole.addOnKilobytes) / double(std::max(1L, whole.readerKilobytes)), importPerItem,
                 growthText(importPerItem, previous.importPerItem).c_str(), addOnCpuPerItem,
-                growthText(addOnCpuPerItem, previous.addOnCpuPerItem).c_str());
+                growthText(addOnCpuPerItem, previous.addOnCpuPerItem).c_str(), splitText);
     std::fflush(stdout);
-    previous = {importPerItem, addOnCpuPerItem};
+    previous = {importPerItem, addOnCpuPerItem, splitCpuPerItem};
 }
 
 // The scenes of one case, in the order they are measured: by variant, then by size.
@@ -371,6 +419,15 @@ std::vector<benchScene> scenesOf(const std::string& caseName, const benchSetup& 
         for (long size : sizesOr({100, 1000, 5000, 10000, 50000})) {
             scenes.push_back(benchScene{"objects", size, false, "objects.obj", writeObjects});
         }
+    } else if (caseName == "polygon") {
+        for (polygonShape shape : {polygonShape::circle, polygonShape::star, polygonShape::comb}) {
+            for (long size : sizesOr({10000, 100000, 1000000})) {
+                benchScene scene{std::string("polygon, ") + polygonShapeName(shape), size, false, "polygon.obj", writePolygon};
+                scene.polygon = shape;
+                scene.measuresSplit = true;
+                scenes.push_back(scene);
+            }
+        }
     } else if (caseName == "textures") {
         for (textureNaming naming : setup.namings) {
             for (long size : sizesOr({1000, 10000})) {
@@ -384,7 +441,7 @@ std::vector<benchScene> scenesOf(const std::string& caseName, const benchSetup& 
 }
 
 const char* usage =
-    "usage: scene_bench [--case grid,sphere,formats,objects,textures] [--sizes N,N,...] [--formats obj,fbx,dae,3ds]\n"
+    "usage: scene_bench [--case grid,sphere,formats,objects,textures,polygon] [--sizes N,N,...] [--formats obj,fbx,dae,3ds]\n"
     "                   [--naming distinct|shared|both] [--repeat R] [--folder DIR] [--hostsim FILE]\n";
 
 // Reads the options into the setup; false when one is not known or its value does not fit.
@@ -420,7 +477,7 @@ bool readOptions(int argc, char** argv, benchSetup& setup)
     } catch (const std::exception&) {
         return false;
     }
-    const char* cases[] = {"grid", "sphere", "formats", "objects", "textures"};
+    const char* cases[] = {"grid", "sphere", "formats", "objects", "textures", "polygon"};
     return std::all_of(setup.cases.begin(), setup.cases.end(), [&cases](const std::string& name) {
         return std::find(std::begin(cases), std::end(cases), name) != std::end(cases);
     });
@@ -431,7 +488,9 @@ bool readOptions(int argc, char** argv, benchSetup& setup)
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--measure") == 0) {
-        return std::strcmp(argv[2], "bare") == 0 ? measureBareRead(argv[3]) : measureScenova(argv[3]);
+        return std::strcmp(argv[2], "bare") == 0    ? measureBareRead(argv[3])
+               : std::strcmp(argv[2], "split") == 0 ? measureSplit(argv[3])
+                                                    : measureScenova(argv[3]);
     }
     benchSetup setup;
     setup.folder = fs::temp_directory_path();

@@ -255,9 +255,9 @@ private:
     void writeTriangles(Int32 p, Int32 material, bool softInnerEdges)
     {
         const std::vector<unsigned> triples = triangulatePolygon(polygon.points);
-        const size_t searchStart = record.edges.size();
+        innerEdgeIndex innerEdges(record.edges.size(), triples.size() / 3);
         auto edge = [&](size_t i, size_t j) {
-            return findOrAddEdge(pass.session, record, triples, i, j, searchStart, polygon.sideRefs, polygon.cornerVertices,
+            return findOrAddEdge(pass.session, record, triples, i, j, innerEdges, polygon.sideRefs, polygon.cornerVertices,
                                  softInnerEdges);
         };
         for (size_t t = 0; t + 2 < triples.size(); t += 3) {

@@ -1,5 +1,8 @@
 #include "scene/PolygonEdges.hpp"
 
+#include <algorithm>
+#include <bit>
+
 #include "FbxMesh.hpp"
 #include "scene/SessionReport.hpp"
 #include "LargePages.hpp"
@@ -79,8 +82,68 @@ Int32 addPolygonEdge(const importSession& session, meshRecord& record, Int32 gro
     return (r < 0 ? -1 : 1) * (target + 1);
 }
 
+namespace {
+
+std::uint64_t vertexPair(Int32 a, Int32 b)
+{
+    const auto low = std::uint32_t(std::min(a, b)), high = std::uint32_t(std::max(a, b));
+    return std::uint64_t(low) << 32 | high;
+}
+
+}  // namespace
+
+innerEdgeIndex::innerEdgeIndex(size_t searchStart, size_t expectedEdges) : indexedUpTo(searchStart)
+{
+    size_t room = 16;
+    while (room < 2 * expectedEdges) {
+        room *= 2;
+    }
+    reserveOnLargePages(slots, room);
+    slots.assign(room, slot{0, 0});
+}
+
+innerEdgeIndex::slot& innerEdgeIndex::slotFor(std::uint64_t vertices)
+{
+    // Fibonacci hashing: the top bits of the product, which every bit of the vertices moves.
+    const size_t mask = slots.size() - 1;
+    for (size_t at = size_t((vertices * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(slots.size())));; at = (at + 1) & mask) {
+        if (slots[at].vertices == vertices || slots[at].vertices == 0) {
+            return slots[at];
+        }
+    }
+}
+
+void innerEdgeIndex::grow()
+{
+    std::vector<slot> old;
+    old.swap(slots);
+    slots.assign(2 * old.size(), slot{0, 0});
+    for (const slot& s : old) {
+        if (s.vertices != 0) {
+            slotFor(s.vertices) = s;
+        }
+    }
+}
+
+Int32 innerEdgeIndex::find(const meshRecord& record, Int32 va, Int32 vb)
+{
+    for (; indexedUpTo + 2 < record.edges.size(); indexedUpTo += 3) {
+        const Int32 first = record.edges[indexedUpTo], second = record.edges[indexedUpTo + 1];
+        slot& s = slotFor(vertexPair(first, second));
+        if (s.vertices == 0) {
+            const Int32 number = Int32(indexedUpTo / 3) + 1;
+            s = slot{vertexPair(first, second), first <= second ? number : -number};
+            if (2 * ++used > slots.size()) {
+                grow();
+            }
+        }
+    }
+    const slot& s = slotFor(vertexPair(va, vb));
+    return va <= vb ? s.edge : -s.edge;
+}
+
 Int32 findOrAddEdge(const importSession&, meshRecord& record, const std::vector<unsigned>& triples, size_t i, size_t j,
-                    size_t searchStart, const std::vector<Int32>& sideEdges, const std::vector<Int32>& cornerVertices,
+                    innerEdgeIndex& innerEdges, const std::vector<Int32>& sideEdges, const std::vector<Int32>& cornerVertices,
                     bool soft)
 {
     const unsigned a = triples[i];
@@ -91,14 +154,8 @@ Int32 findOrAddEdge(const importSession&, meshRecord& record, const std::vector<
     }
     const Int32 va = cornerVertices[a];
     const Int32 vb = cornerVertices[b];
-    for (size_t at = searchStart; at + 2 < record.edges.size(); at += 3) {
-        const Int32 number = Int32(at / 3) + 1;
-        if (record.edges[at] == va && record.edges[at + 1] == vb) {
-            return number;
-        }
-        if (record.edges[at] == vb && record.edges[at + 1] == va) {
-            return -number;
-        }
+    if (const Int32 found = innerEdges.find(record, va, vb)) {
+        return found;
     }
     record.edges.insert(record.edges.end(), {va, vb, soft ? 0 : 180});
     return Int32(record.edges.size() / 3);

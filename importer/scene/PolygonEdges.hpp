@@ -2,6 +2,7 @@
 // edge, the duplication of edges shared by three or more sides, and the edges of a split
 // polygon's triangles.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "scene/ImportSession.hpp"
@@ -47,9 +48,35 @@ Int32 edgeDirectionInPolygon(const importSession& session, FbxMesh* mesh, Int32 
 Int32 addPolygonEdge(const importSession& session, meshRecord& record, Int32 group, Int32 r, const edgePolygonLists& edgePolygons,
                      edgeUseList& uses);
 
+// The edges of one split polygon's inside: the record's edges from where its splitting began,
+// found by their two vertices. Edges the record gained since the last search, whoever added them,
+// are taken in first, so a search finds what a search of those edges in their order finds.
+class innerEdgeIndex {
+public:
+    // searchStart: the position (in int32 units) of the first edge searched; expectedEdges: room.
+    innerEdgeIndex(size_t searchStart, size_t expectedEdges);
+    // The first edge from the start on that joins the two vertices: its 1-based number when it
+    // runs from va to vb, negated when it runs from vb to va; 0 when there is none.
+    Int32 find(const meshRecord& record, Int32 va, Int32 vb);
+
+private:
+    // Open addressing: a slot holds the two vertices (lower first; 0 for an empty slot, as
+    // vertices count from 1) and the edge's number, negated when the edge runs from the higher.
+    struct slot {
+        std::uint64_t vertices;
+        Int32 edge;
+    };
+    slot& slotFor(std::uint64_t vertices);
+    void grow();
+
+    std::vector<slot> slots;
+    size_t used = 0;
+    size_t indexedUpTo;
+};
+
 // The signed 1-based edge between the corners triples[i] and triples[j] of a split polygon: the
-// polygon's own side when they are neighbours, else an inner edge searched in the record's edges
-// from position searchStart (in int32 units) on, or added with the angle 0 (soft) or 180.
+// polygon's own side when they are neighbours, else an inner edge found in the index, or added
+// with the angle 0 (soft) or 180.
 Int32 findOrAddEdge(const importSession& session, meshRecord& record, const std::vector<unsigned>& triples, size_t i,
-                    size_t j, size_t searchStart, const std::vector<Int32>& sideEdges,
+                    size_t j, innerEdgeIndex& innerEdges, const std::vector<Int32>& sideEdges,
                     const std::vector<Int32>& cornerVertices, bool soft);

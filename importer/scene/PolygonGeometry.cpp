@@ -1,6 +1,11 @@
 #include "scene/PolygonGeometry.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "LargePages.hpp"
+#include "scene/ActiveCornerTree.hpp"
 
 namespace {
 
@@ -13,6 +18,96 @@ matrix3x3 rotationOntoAxis(const vector3D& normal)
     matrix3x3 r;
     rotationBetween(r, normal, isMostlyAlongY(normal) ? vector3D::make(0, 0, -1) : vector3D::make(0, 1, 0), 0.0);
     return r;
+}
+
+// How far outside its sides a point may lie and still count as in an ear.
+constexpr double earTolerance = 1e-9;
+
+vector2D unit(vector2D v)
+{
+    v.normalize();
+    return v;
+}
+
+// An outline of this many corners or fewer is looked through whole for each ear: below it, making
+// the tree costs more than it saves.
+constexpr unsigned fewCorners = 48;
+
+// The points still in the outline: each one's neighbours in it, and for a large outline the tree
+// that finds them by where they lie.
+class activeOutline {
+public:
+    std::vector<unsigned> after, before;
+
+    explicit activeOutline(const std::vector<vector2D>& q) : points(q)
+    {
+        const unsigned n = unsigned(q.size());
+        reserveOnLargePages(after, n);
+        reserveOnLargePages(before, n);
+        for (unsigned i = 0; i < n; ++i) {
+            after.push_back((i + 1) % n);
+            before.push_back((i + n - 1) % n);
+        }
+        if (n > fewCorners) {
+            tree.emplace(q);
+        }
+    }
+
+    void remove(unsigned corner)
+    {
+        after[before[corner]] = after[corner];
+        before[after[corner]] = before[corner];
+        if (tree) {
+            tree->remove(corner);
+        }
+    }
+
+    // Whether `spoils` answers true for some point still in the outline, asked at least of every
+    // one in the ear (prev, cur, next) of these sides. In a large outline the points before prev
+    // and after next are asked first: where the outline runs on in line with the ear, they are
+    // the ones that spoil it.
+    template <class Spoils>
+    bool anyIn(const halfPlane (&sides)[3], unsigned prev, unsigned cur, unsigned next, Spoils&& spoils) const
+    {
+        if (tree) {
+            return spoils(after[next], points[after[next]]) || spoils(before[prev], points[before[prev]]) ||
+                   tree->any(sides, earTolerance, cur, spoils);
+        }
+        for (unsigned j = after[next]; j != prev; j = after[j]) {
+            if (spoils(j, points[j])) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    const std::vector<vector2D>& points;
+    std::optional<activeCornerTree> tree;
+};
+
+// Whether the corner cur, between prev and next, bends the right way for a clockwise outline and
+// no other active point lies in its triangle or on it (within the tolerance), unless at the
+// position of one of the three corners.
+bool isEar(const std::vector<vector2D>& q, const activeOutline& outline, unsigned prev, unsigned cur, unsigned next)
+{
+    if (!(cross(difference(q[prev], q[cur]), difference(q[next], q[cur])) >= 0.0)) {
+        return false;
+    }
+    const halfPlane sides[3] = {{unit(perpendicular(difference(q[cur], q[prev]))), q[prev]},
+                                {unit(perpendicular(difference(q[next], q[cur]))), q[cur]},
+                                {unit(perpendicular(difference(q[prev], q[next]))), q[next]}};
+    auto spoils = [&](unsigned j, const vector2D& p) {
+        if (j == prev || j == cur || j == next) {
+            return false;
+        }
+        const bool inside = std::all_of(std::begin(sides), std::end(sides), [&](const halfPlane& side) {
+            return dot(side.normal, difference(p, side.through)) > -earTolerance;
+        });
+        const bool atACorner = equal(p, q[prev]) || equal(p, q[next]) || equal(p, q[cur]);
+        return inside && !atACorner;
+    };
+    return !outline.anyIn(sides, prev, cur, next, spoils);
 }
 
 }  // namespace
@@ -92,6 +187,7 @@ double polygonExtentAlongNormal(const std::vector<vector3D>& p)
 void projectPolygon2D(const std::vector<vector3D>& p, std::vector<vector2D>& projected)
 {
     projected.clear();
+    reserveOnLargePages(projected, p.size());
     const vector3D normal = polygonNormal(p);
     const matrix3x3 r = rotationOntoAxis(normal);
     const int second = isMostlyAlongY(normal) ? 1 : 2;
@@ -107,46 +203,26 @@ void earClipTriangulate(const std::vector<vector2D>& q, std::vector<unsigned>& t
     if (n < 3) {
         return;
     }
-    // The active points as a ring: each one's next active neighbour.
-    std::vector<unsigned> after(n);
-    for (unsigned i = 0; i < n; ++i) {
-        after[i] = (i + 1) % n;
-    }
+    reserveOnLargePages(triples, triples.size() + 3 * size_t(n - 2));
+    activeOutline outline(q);
     unsigned prev = n - 1, cur = 0, next = 1, stop = n - 1, remaining = n;
-    auto unit = [](vector2D v) {
-        v.normalize();
-        return v;
-    };
     while (true) {
-        bool cut = remaining == 3 || cur == stop;
-        if (!cut) {
-            bool ear = cross(difference(q[prev], q[cur]), difference(q[next], q[cur])) >= 0.0;
-            const vector2D u1 = unit(perpendicular(difference(q[cur], q[prev])));
-            const vector2D u2 = unit(perpendicular(difference(q[next], q[cur])));
-            const vector2D u3 = unit(perpendicular(difference(q[prev], q[next])));
-            for (unsigned j = after[next]; ear && j != prev; j = after[j]) {
-                const bool inside = dot(u1, difference(q[j], q[prev])) > -1e-9 && dot(u2, difference(q[j], q[cur])) > -1e-9 &&
-                                    dot(u3, difference(q[j], q[next])) > -1e-9;
-                const bool atACorner = equal(q[j], q[prev]) || equal(q[j], q[next]) || equal(q[j], q[cur]);
-                ear = !(inside && !atACorner);
-            }
-            cut = ear;
-        }
+        const bool cut = remaining == 3 || cur == stop || isEar(q, outline, prev, cur, next);
         if (!cut) {
             prev = cur;
             cur = next;
-            next = after[next];
+            next = outline.after[next];
             continue;
         }
         triples.insert(triples.end(), {prev, cur, next});
-        after[prev] = next;  // cur leaves the ring
+        outline.remove(cur);
         if (remaining == 3) {
             return;
         }
         --remaining;
         stop = prev;
         cur = next;
-        next = after[cur];
+        next = outline.after[cur];
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "base/GeometryTypes.hpp"
 #include "scene/PolygonGeometry.hpp"
@@ -154,6 +155,55 @@ TEST(EarClipping, GivesNMinusTwoTrianglesOutsideTheNotch)
     earClipTriangulate({vector2D{0, 0}, vector2D{1, 0}, vector2D{2, 0}, vector2D{3, 0}, vector2D{4, 0}}, degenerate);
     EXPECT_EQ(degenerate.size(), 9u);
 }
+
+// A dart (four corners, the third turned in) whose corners are raised and lowered in turn
+// (twisted), started at each corner, in both windings and in each main plane. Of its two
+// diagonals, the one from the turned-in corner splits it into triangles that both face the side
+// of its normal; the other folds it over itself.
+using TwistedDart = std::tuple<int, double, bool, int>;  // first corner, twist, reversed, plane
+
+class TwistedDarts : public ::testing::TestWithParam<TwistedDart> {};
+
+vector3D laid(int plane, double x, double y, double z)
+{
+    return plane == 0 ? v(x, y, z) : plane == 1 ? v(y, z, x) : v(z, x, y);
+}
+
+double triangleArea(const vector3D& a, const vector3D& b, const vector3D& c)
+{
+    return cross(difference(b, a), difference(c, a)).length() / 2.0;
+}
+
+TEST_P(TwistedDarts, AreSplitIntoTrianglesFacingTheNormalsSide)
+{
+    const auto [first, twist, reversed, plane] = GetParam();
+    const double flat[4][2] = {{0, 0}, {4, 0}, {1, 1}, {0, 4}};
+    Points dart;
+    for (int k = 0; k < 4; ++k) {
+        dart.push_back(laid(plane, flat[k][0], flat[k][1], k % 2 == 0 ? twist : -twist));
+    }
+    const double unfolded = triangleArea(dart[0], dart[1], dart[2]) + triangleArea(dart[0], dart[2], dart[3]);
+    if (reversed) {
+        std::reverse(dart.begin(), dart.end());
+    }
+    std::rotate(dart.begin(), dart.begin() + first, dart.end());
+    const std::vector<unsigned> triples = triangulatePolygon(dart);
+    ASSERT_EQ(triples.size(), 6u);
+    const vector3D normal = polygonNormal(dart);
+    double area = 0.0;
+    for (size_t t = 0; t < 6; t += 3) {
+        const vector3D& a = dart[triples[t]];
+        const vector3D& b = dart[triples[t + 1]];
+        const vector3D& c = dart[triples[t + 2]];
+        EXPECT_GT(dot(cross(difference(b, a), difference(c, a)), normal), 0.0) << "triangle " << t / 3;
+        area += triangleArea(a, b, c);
+    }
+    EXPECT_NEAR(area, unfolded, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quads, TwistedDarts,
+                         ::testing::Combine(::testing::Range(0, 4), ::testing::Values(-1.5, -0.5, 0.0, 0.5, 1.5), ::testing::Bool(),
+                                            ::testing::Range(0, 3)));
 
 struct SamplerCase {
     const char* name;

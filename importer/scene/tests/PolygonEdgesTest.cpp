@@ -2,6 +2,8 @@
 // the inner edges of a split polygon.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "SceneTesting.hpp"
 #include "scene/PolygonEdges.hpp"
 
@@ -56,16 +58,59 @@ TEST(PolygonEdges, InnerEdgesOfASplitQuadAreFoundAgainReversed)
     const std::vector<Int32> sideRefs = {1, 2, 3, 4};
     const std::vector<Int32> corners = {1, 2, 3, 4};
     const std::vector<unsigned> triples = {0, 1, 2, 2, 3, 0};
-    EXPECT_EQ(findOrAddEdge(run.session, record, triples, 0, 1, 12, sideRefs, corners, true), 1);
-    EXPECT_EQ(findOrAddEdge(run.session, record, triples, 3, 4, 12, sideRefs, corners, true), 3);
-    EXPECT_EQ(findOrAddEdge(run.session, record, triples, 4, 5, 12, sideRefs, corners, true), 4);  // last corner to the first
-    EXPECT_EQ(findOrAddEdge(run.session, record, triples, 2, 0, 12, sideRefs, corners, true), 5);   // diagonal (2, 0) is added
+    innerEdgeIndex inner(12, 1);
+    EXPECT_EQ(findOrAddEdge(run.session, record, triples, 0, 1, inner, sideRefs, corners, true), 1);
+    EXPECT_EQ(findOrAddEdge(run.session, record, triples, 3, 4, inner, sideRefs, corners, true), 3);
+    EXPECT_EQ(findOrAddEdge(run.session, record, triples, 4, 5, inner, sideRefs, corners, true), 4);  // last corner to the first
+    EXPECT_EQ(findOrAddEdge(run.session, record, triples, 2, 0, inner, sideRefs, corners, true), 5);   // diagonal (2, 0) is added
     EXPECT_EQ(record.edges.size(), 15u);
     EXPECT_EQ(record.edges[14], 0);
-    EXPECT_EQ(findOrAddEdge(run.session, record, triples, 5, 3, 12, sideRefs, corners, true), -5);  // (0, 2) finds it
+    EXPECT_EQ(findOrAddEdge(run.session, record, triples, 5, 3, inner, sideRefs, corners, true), -5);  // (0, 2) finds it
     // A search that starts after it adds a new one, hard this time.
-    EXPECT_EQ(findOrAddEdge(run.session, record, triples, 5, 3, 15, sideRefs, corners, false), 6);
+    innerEdgeIndex later(15, 1);
+    EXPECT_EQ(findOrAddEdge(run.session, record, triples, 5, 3, later, sideRefs, corners, false), 6);
     EXPECT_EQ(record.edges[17], 180);
+}
+
+// The search the index stands for: the record's edges in order from the start.
+Int32 firstEdgeFrom(const meshRecord& record, size_t searchStart, Int32 va, Int32 vb)
+{
+    for (size_t at = searchStart; at + 2 < record.edges.size(); at += 3) {
+        if (record.edges[at] == va && record.edges[at + 1] == vb) {
+            return Int32(at / 3) + 1;
+        }
+        if (record.edges[at] == vb && record.edges[at + 1] == va) {
+            return -(Int32(at / 3) + 1);
+        }
+    }
+    return 0;
+}
+
+// Inner edges are looked up and added while other edges join the record between the searches
+// (the copies of edges of three or more sides): some of them with the vertices of an inner edge,
+// some ending where they start, as a corner met twice gives.
+TEST(PolygonEdges, TheInnerEdgeIndexFindsWhatASearchInOrderFinds)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<Int32> vertex(1, 12);
+    std::uniform_int_distribution<int> die(0, 3);
+    for (int round = 0; round < 20; ++round) {
+        meshRecord record = recordWithEdges({1, 2, 180, 5, 6, 180, 2, 1, 180});
+        const size_t searchStart = round % 2 == 0 ? 0 : 6;
+        innerEdgeIndex inner(searchStart, 4);
+        for (int step = 0; step < 300; ++step) {
+            const Int32 va = vertex(random), vb = die(random) == 0 ? va : vertex(random);
+            if (die(random) == 0) {
+                record.edges.insert(record.edges.end(), {va, vb, 180});
+                continue;
+            }
+            const Int32 expected = firstEdgeFrom(record, searchStart, va, vb);
+            ASSERT_EQ(inner.find(record, va, vb), expected) << "round " << round << ", step " << step << ": " << va << "-" << vb;
+            if (expected == 0) {
+                record.edges.insert(record.edges.end(), {va, vb, 0});
+            }
+        }
+    }
 }
 
 TEST(PolygonEdges, DirectionOnAMeshEdgeAndItsInconsistencies)

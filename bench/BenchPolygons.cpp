@@ -1,0 +1,98 @@
+#include "BenchPolygons.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "BenchOutput.hpp"
+#include "scene/PolygonEdges.hpp"
+#include "scene/PolygonGeometry.hpp"
+
+namespace {
+
+struct corner {
+    double x, y;
+};
+
+// Counter-clockwise, about the origin but for the circle, whose centre lies 1 km off in x and in y.
+std::vector<corner> circle(long corners)
+{
+    std::vector<corner> outline;
+    for (long k = 0; k < corners; ++k) {
+        const double turn = 2.0 * std::numbers::pi * double(k) / double(corners);
+        outline.push_back({1000.0 + 50.0 * std::cos(turn), 1000.0 + 50.0 * std::sin(turn)});
+    }
+    return outline;
+}
+
+std::vector<corner> star(long corners)
+{
+    std::vector<corner> outline;
+    for (long k = 0; k < corners / 2 * 2; ++k) {
+        const double turn = 2.0 * std::numbers::pi * double(k) / double(corners / 2 * 2);
+        const double radius = k % 2 == 0 ? 50.0 : 25.0;
+        outline.push_back({radius * std::cos(turn), radius * std::sin(turn)});
+    }
+    return outline;
+}
+
+// Teeth 1 m high on a spine 0.5 m thick, each tooth half its pitch wide, the last one flush with
+// the spine's right end: four corners a tooth and the spine's two lower corners.
+std::vector<corner> comb(long corners)
+{
+    const long teeth = std::max(1L, (corners - 2) / 4);
+    const double pitch = 100.0 / double(teeth), width = pitch / 2.0;
+    std::vector<corner> outline = {{-50.0, -0.5}, {50.0, -0.5}};
+    for (long t = teeth - 1; t >= 0; --t) {
+        const double left = -50.0 + double(t) * pitch + width;
+        outline.insert(outline.end(), {{left + width, 0.0}, {left + width, 1.0}, {left, 1.0}, {left, 0.0}});
+    }
+    return outline;
+}
+
+}  // namespace
+
+long writeBenchPolygon(polygonShape shape, long corners, const std::filesystem::path& file)
+{
+    const std::vector<corner> outline = shape == polygonShape::circle ? circle(corners)
+                                        : shape == polygonShape::star ? star(corners)
+                                                                      : comb(corners);
+    benchOutput obj(file);
+    obj.print("o %s\n", polygonShapeName(shape));
+    for (const corner& c : outline) {
+        obj.print("v %.6f %.6f 0\n", c.x, c.y);
+    }
+    obj.print("f");
+    for (size_t k = 1; k <= outline.size(); ++k) {
+        obj.print(" %zu", k);
+    }
+    obj.print("\n");
+    return obj.written() ? long(outline.size()) : 0;
+}
+
+const char* polygonShapeName(polygonShape shape)
+{
+    return shape == polygonShape::circle ? "circle" : shape == polygonShape::star ? "star" : "comb";
+}
+
+faceToSplit::faceToSplit(const std::vector<double>& corners)
+{
+    const size_t n = corners.size() / 3;
+    for (size_t k = 0; k < n; ++k) {
+        points.push_back(vector3D::make(corners[3 * k], corners[3 * k + 1], corners[3 * k + 2]));
+        record.edges.insert(record.edges.end(), {Int32(k + 1), Int32((k + 1) % n + 1), 180});
+        sides.push_back(Int32(k + 1));
+        vertices.push_back(Int32(k + 1));
+    }
+}
+
+void faceToSplit::split(const importSession& session)
+{
+    const std::vector<unsigned> triples = triangulatePolygon(points);
+    innerEdgeIndex innerEdges(record.edges.size(), triples.size() / 3);
+    for (size_t t = 0; t + 2 < triples.size(); t += 3) {
+        for (size_t k = 0; k < 3; ++k) {
+            findOrAddEdge(session, record, triples, t + k, t + (k + 1) % 3, innerEdges, sides, vertices, true);
+        }
+    }
+}
