@@ -1,9 +1,11 @@
-// Small double-precision value types of the conversion and the library-part writer, plus the
-// 32-bit pairs and triples that preference items hold.
+// Small double-precision value types of the conversion and the library-part writer (the plane's
+// vector2D is the platform's, PlaneVector.hpp), plus the 32-bit pairs and triples that preference
+// items hold.
 #pragma once
 #include <cmath>
 
 #include "GSRoot/GSTypes.hpp"
+#include "PlaneVector.hpp"
 
 class FbxNode;
 
@@ -64,25 +66,6 @@ inline vector3D difference(const vector3D& a, const vector3D& b) { return vector
 inline double dot(const vector3D& a, const vector3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 // Angle between two directions in radians, 0 ... pi; a zero vector counts as perpendicular.
 double angle(const vector3D& a, const vector3D& b);
-
-struct vector2D {
-    double x, y;
-
-    void set(double nx, double ny)
-    {
-        x = nx;
-        y = ny;
-    }
-    void copy(const vector2D& other) { *this = other; }
-    // Divides by the length when it is not 0 and answers the length.
-    double normalize();
-};
-
-double dot(const vector2D& a, const vector2D& b);
-double cross(const vector2D& a, const vector2D& b);
-vector2D perpendicular(const vector2D& a);
-vector2D difference(const vector2D& a, const vector2D& b);
-bool equal(const vector2D& a, const vector2D& b);
 
 // Row by row; acts on column vectors.
 struct matrix3x3 {

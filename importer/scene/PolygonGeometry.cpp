@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
+#include "EarOutline.hpp"
 #include "LargePages.hpp"
-#include "scene/ActiveCornerTree.hpp"
 
 namespace {
 
@@ -29,70 +28,14 @@ vector2D unit(vector2D v)
     return v;
 }
 
-// An outline of this many corners or fewer is looked through whole for each ear: below it, making
-// the tree costs more than it saves.
-constexpr unsigned fewCorners = 48;
-
-// The points still in the outline: each one's neighbours in it, and for a large outline the tree
-// that finds them by where they lie.
-class activeOutline {
-public:
-    std::vector<unsigned> after, before;
-
-    explicit activeOutline(const std::vector<vector2D>& q) : points(q)
-    {
-        const unsigned n = unsigned(q.size());
-        reserveOnLargePages(after, n);
-        reserveOnLargePages(before, n);
-        for (unsigned i = 0; i < n; ++i) {
-            after.push_back((i + 1) % n);
-            before.push_back((i + n - 1) % n);
-        }
-        if (n > fewCorners) {
-            tree.emplace(q);
-        }
-    }
-
-    void remove(unsigned corner)
-    {
-        after[before[corner]] = after[corner];
-        before[after[corner]] = before[corner];
-        if (tree) {
-            tree->remove(corner);
-        }
-    }
-
-    // Whether `spoils` answers true for some point still in the outline, asked at least of every
-    // one in the ear (prev, cur, next) of these sides. In a large outline the points before prev
-    // and after next are asked first: where the outline runs on in line with the ear, they are
-    // the ones that spoil it.
-    template <class Spoils>
-    bool anyIn(const halfPlane (&sides)[3], unsigned prev, unsigned cur, unsigned next, Spoils&& spoils) const
-    {
-        if (tree) {
-            return spoils(after[next], points[after[next]]) || spoils(before[prev], points[before[prev]]) ||
-                   tree->any(sides, earTolerance, cur, spoils);
-        }
-        for (unsigned j = after[next]; j != prev; j = after[j]) {
-            if (spoils(j, points[j])) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    const std::vector<vector2D>& points;
-    std::optional<activeCornerTree> tree;
-};
-
-// Whether the corner cur, between prev and next, bends the right way for a clockwise outline and
-// no other active point lies in its triangle or on it (within the tolerance), unless at the
-// position of one of the three corners.
-bool isEar(const std::vector<vector2D>& q, const activeOutline& outline, unsigned prev, unsigned cur, unsigned next)
+// The ear at cur, between prev and next, is one when it bends the right way for a clockwise
+// outline and no other active point lies in its triangle or on it (within the tolerance), unless
+// at the position of one of the three corners.
+earOutline::finding lookAtEar(const std::vector<vector2D>& q, const earOutline& outline, unsigned prev, unsigned cur,
+                              unsigned next)
 {
     if (!(cross(difference(q[prev], q[cur]), difference(q[next], q[cur])) >= 0.0)) {
-        return false;
+        return earOutline::ruledOut();
     }
     const halfPlane sides[3] = {{unit(perpendicular(difference(q[cur], q[prev]))), q[prev]},
                                 {unit(perpendicular(difference(q[next], q[cur]))), q[cur]},
@@ -107,7 +50,7 @@ bool isEar(const std::vector<vector2D>& q, const activeOutline& outline, unsigne
         const bool atACorner = equal(p, q[prev]) || equal(p, q[next]) || equal(p, q[cur]);
         return inside && !atACorner;
     };
-    return !outline.anyIn(sides, prev, cur, next, spoils);
+    return outline.spoilerOf(sides, earTolerance, prev, cur, next, spoils);
 }
 
 }  // namespace
@@ -204,25 +147,25 @@ void earClipTriangulate(const std::vector<vector2D>& q, std::vector<unsigned>& t
         return;
     }
     reserveOnLargePages(triples, triples.size() + 3 * size_t(n - 2));
-    activeOutline outline(q);
-    unsigned prev = n - 1, cur = 0, next = 1, stop = n - 1, remaining = n;
+    earOutline outline(q);
+    auto look = [&](unsigned prev, unsigned cur, unsigned next) { return lookAtEar(q, outline, prev, cur, next); };
+    // From cur on, the first ear is cut; a walk that comes round to stop without finding one
+    // (the outline has none: it crosses itself, or runs along one line) cuts stop. After a cut
+    // the walk goes on from the next corner and stops at the one before the cut.
+    unsigned cur = 0, stop = n - 1, remaining = n;
     while (true) {
-        const bool cut = remaining == 3 || cur == stop || isEar(q, outline, prev, cur, next);
-        if (!cut) {
-            prev = cur;
-            cur = next;
-            next = outline.after[next];
-            continue;
+        if (remaining > 3) {
+            cur = outline.firstEar(cur, stop, look);
         }
+        const unsigned prev = outline.before(cur), next = outline.after(cur);
         triples.insert(triples.end(), {prev, cur, next});
-        outline.remove(cur);
         if (remaining == 3) {
             return;
         }
+        outline.remove(cur);
         --remaining;
         stop = prev;
         cur = next;
-        next = outline.after[cur];
     }
 }
 

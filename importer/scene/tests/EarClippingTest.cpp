@@ -11,60 +11,12 @@
 #include <random>
 #include <string>
 
+#include "EarClippingBefore.hpp"
 #include "scene/PolygonGeometry.hpp"
 
 namespace {
 
 using Outline = std::vector<vector2D>;
-
-// The ear clipping as it was first written: each ear test looks at every active point.
-void earClipLookingAtEveryPoint(const std::vector<vector2D>& q, std::vector<unsigned>& triples)
-{
-    const unsigned n = unsigned(q.size());
-    if (n < 3) {
-        return;
-    }
-    std::vector<unsigned> after(n);
-    for (unsigned i = 0; i < n; ++i) {
-        after[i] = (i + 1) % n;
-    }
-    unsigned prev = n - 1, cur = 0, next = 1, stop = n - 1, remaining = n;
-    auto unit = [](vector2D v) {
-        v.normalize();
-        return v;
-    };
-    while (true) {
-        bool cut = remaining == 3 || cur == stop;
-        if (!cut) {
-            bool ear = cross(difference(q[prev], q[cur]), difference(q[next], q[cur])) >= 0.0;
-            const vector2D u1 = unit(perpendicular(difference(q[cur], q[prev])));
-            const vector2D u2 = unit(perpendicular(difference(q[next], q[cur])));
-            const vector2D u3 = unit(perpendicular(difference(q[prev], q[next])));
-            for (unsigned j = after[next]; ear && j != prev; j = after[j]) {
-                const bool inside = dot(u1, difference(q[j], q[prev])) > -1e-9 && dot(u2, difference(q[j], q[cur])) > -1e-9 &&
-                                    dot(u3, difference(q[j], q[next])) > -1e-9;
-                const bool atACorner = equal(q[j], q[prev]) || equal(q[j], q[next]) || equal(q[j], q[cur]);
-                ear = !(inside && !atACorner);
-            }
-            cut = ear;
-        }
-        if (!cut) {
-            prev = cur;
-            cur = next;
-            next = after[next];
-            continue;
-        }
-        triples.insert(triples.end(), {prev, cur, next});
-        after[prev] = next;
-        if (remaining == 3) {
-            return;
-        }
-        --remaining;
-        stop = prev;
-        cur = next;
-        next = after[cur];
-    }
-}
 
 double asFloat(double value) { return double(float(value)); }
 
@@ -202,6 +154,65 @@ Outline onFewLines(int n, std::mt19937& random)
     return outline;
 }
 
+// Every corner on one line (no ear at all): in order along it, out and back in passes that fall
+// between each other's corners, or in no order.
+Outline onOneLine(int n, std::mt19937& random)
+{
+    const double turn = std::uniform_real_distribution<double>(0.0, 2 * std::numbers::pi)(random);
+    const vector2D along{std::cos(turn), std::sin(turn)};
+    const int order = std::uniform_int_distribution<int>(0, 2)(random);
+    const int passes = order == 1 ? std::uniform_int_distribution<int>(2, 5)(random) : 1;
+    const int perPass = std::max(1, n / passes);
+    Outline outline;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int k = 0; k < perPass; ++k) {
+            const int step = pass % 2 == 0 ? k : perPass - 1 - k;
+            const double t = order == 2 ? std::uniform_real_distribution<double>(0.0, 1.0)(random)
+                                        : (step + double(pass) / passes) / perPass;
+            outline.push_back({along.x * t, along.y * t});
+        }
+    }
+    return outline;
+}
+
+// A zig-zag out along a band and one back, half a tooth apart, so that each corner of one lies on
+// the side across a tooth of the other (the outline crosses itself at every tooth), then perhaps a
+// third out again and a corner off the band that gives the outline an area.
+Outline crossingZigZag(int n, std::mt19937& random)
+{
+    const bool withApex = std::uniform_int_distribution<int>(0, 1)(random) == 1;
+    const int passes = withApex ? 3 : 2;
+    const int perPass = std::max(2, (n - (withApex ? 1 : 0)) / passes);
+    const double height = std::uniform_real_distribution<double>(0.01, 1.0)(random);
+    Outline outline;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int k = 0; k < perPass; ++k) {
+            const int step = pass % 2 == 0 ? k : perPass - 1 - k;
+            const double x = (step + pass * 0.5) / perPass;
+            outline.push_back({x, (step + pass) % 2 == 0 ? 0.0 : height});
+        }
+    }
+    if (withApex) {
+        outline.push_back({0.5, -0.5});
+    }
+    return outline;
+}
+
+// A spiral of many turns whose turns lie closer together than its corners' chords bulge, closed
+// from its outer end straight back to its inner one.
+Outline spiral(int n, std::mt19937& random)
+{
+    const int perTurn = std::uniform_int_distribution<int>(5, 60)(random);
+    const double bulge = 1.0 - std::cos(std::numbers::pi / perTurn);
+    const double growth = bulge * std::uniform_real_distribution<double>(0.01, 2.0)(random);  // per turn
+    Outline outline;
+    for (int k = 0; k < n; ++k) {
+        const double turn = 2 * std::numbers::pi * k / perTurn, radius = 1.0 + growth * k / perTurn;
+        outline.push_back({radius * std::cos(turn), radius * std::sin(turn)});
+    }
+    return outline;
+}
+
 struct OutlineFamily {
     const char* name;
     Outline (*make)(int n, std::mt19937& random);
@@ -267,7 +278,10 @@ INSTANTIATE_TEST_SUITE_P(Families, EarClippingOutlines,
                                            OutlineFamily{"repeated corners", withRepeatedCorners, 600},
                                            OutlineFamily{"collinear runs", collinearRuns, 1000},
                                            OutlineFamily{"crossing itself", scattered, 200},
-                                           OutlineFamily{"on a few lines", onFewLines, 200}),
+                                           OutlineFamily{"on a few lines", onFewLines, 200},
+                                           OutlineFamily{"on one line", onOneLine, 1500},
+                                           OutlineFamily{"crossing zigzag", crossingZigZag, 600},
+                                           OutlineFamily{"spiral", spiral, 1000}),
                          [](const ::testing::TestParamInfo<OutlineFamily>& info) {
                              std::string name = info.param.name;
                              std::replace(name.begin(), name.end(), ' ', '_');

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/EarRegion.hpp"
+#include "EarRegion.hpp"
 
 class activeCornerTree {
 public:

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "base/GeometryTypes.hpp"
+#include "PlaneVector.hpp"
 
 // The points x for which dot(normal, difference(x, through)) > -tolerance.
 struct halfPlane {

@@ -1,4 +1,4 @@
-#include "scene/ActiveCornerTree.hpp"
+#include "ActiveCornerTree.hpp"
 
 #include <algorithm>
 #include <bit>

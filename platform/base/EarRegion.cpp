@@ -1,4 +1,4 @@
-#include "scene/EarRegion.hpp"
+#include "EarRegion.hpp"
 
 #include <cmath>
 #include <iterator>

@@ -1,0 +1,27 @@
+// A set of the numbers 0 .. count-1 (the corners of an outline) that finds its first member at or
+// after a number in a few word steps, however far it lies: one bit a number, and above those bits
+// levels of one bit for each word below that holds a member.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class cornerSet {
+public:
+    static constexpr unsigned none = ~0u;
+
+    // All of 0 .. count-1 are in the set.
+    explicit cornerSet(unsigned count);
+
+    bool holds(unsigned number) const { return (words[number / 64] >> (number % 64) & 1) != 0; }
+    void insert(unsigned number);
+    void erase(unsigned number);
+    // The least member that is at least `from`, or none.
+    unsigned firstFrom(unsigned from) const;
+
+private:
+    // Level 0 holds a bit per number, each level above a bit per word of the level below; the top
+    // level is one word.
+    std::vector<std::uint64_t> words;
+    std::vector<std::size_t> levelStart, levelWords;
+};
