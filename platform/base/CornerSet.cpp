@@ -9,8 +9,9 @@ cornerSet::cornerSet(unsigned count)
     size_t total = 0;
     for (size_t bits = count;;) {
         const size_t wordCount = (bits + 63) / 64;
-        levelStart.push_back(total);
-        levelWords.push_back(wordCount);
+        levelStart[levels] = total;
+        levelWords[levels] = wordCount;
+        ++levels;
         total += wordCount;
         if (wordCount <= 1) {
             break;
@@ -20,7 +21,7 @@ cornerSet::cornerSet(unsigned count)
     reserveOnLargePages(words, total);
     words.assign(total, 0);
     // Every number of the level below, whole words and the last one's part.
-    for (size_t level = 0, bits = count; level < levelStart.size(); bits = levelWords[level], ++level) {
+    for (size_t level = 0, bits = count; level < levels; bits = levelWords[level], ++level) {
         std::uint64_t* word = words.data() + levelStart[level];
         for (size_t k = 0; k < bits / 64; ++k) {
             word[k] = ~std::uint64_t(0);
@@ -34,7 +35,7 @@ cornerSet::cornerSet(unsigned count)
 void cornerSet::insert(unsigned number)
 {
     size_t index = number;
-    for (size_t level = 0; level < levelStart.size(); ++level) {
+    for (size_t level = 0; level < levels; ++level) {
         std::uint64_t& word = words[levelStart[level] + index / 64];
         const bool wasEmpty = word == 0;
         word |= std::uint64_t(1) << (index % 64);
@@ -48,7 +49,7 @@ void cornerSet::insert(unsigned number)
 void cornerSet::erase(unsigned number)
 {
     size_t index = number;
-    for (size_t level = 0; level < levelStart.size(); ++level) {
+    for (size_t level = 0; level < levels; ++level) {
         std::uint64_t& word = words[levelStart[level] + index / 64];
         word &= ~(std::uint64_t(1) << (index % 64));
         if (word != 0) {
@@ -65,7 +66,7 @@ unsigned cornerSet::firstFrom(unsigned from) const
     size_t index = from;
     size_t level = 0;
     while (true) {
-        if (level == levelStart.size() || index / 64 >= levelWords[level]) {
+        if (level == levels || index / 64 >= levelWords[level]) {
             return none;
         }
         const std::uint64_t after = words[levelStart[level] + index / 64] & (~std::uint64_t(0) << (index % 64));

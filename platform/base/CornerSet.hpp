@@ -2,6 +2,7 @@
 // after a number in a few word steps, however far it lies: one bit a number, and above those bits
 // levels of one bit for each word below that holds a member.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,5 +24,7 @@ private:
     // Level 0 holds a bit per number, each level above a bit per word of the level below; the top
     // level is one word.
     std::vector<std::uint64_t> words;
-    std::vector<std::size_t> levelStart, levelWords;
+    static constexpr std::size_t mostLevels = 6;  // 2^32 numbers: 2^26 words, 2^20, 2^14, 2^8, 4, 1
+    std::array<std::size_t, mostLevels> levelStart{}, levelWords{};
+    std::size_t levels = 0;
 };
