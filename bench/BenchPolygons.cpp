@@ -50,13 +50,34 @@ std::vector<corner> comb(long corners)
     return outline;
 }
 
+// An outline with no ear: `passes` runs along a 100 m band, out, back and out again, each a third
+// of a step along from the one before, so that each run's corners lie between the others', then
+// one corner 50 m off the band that gives the face its area. Each run is a line, or a zig-zag 1 m
+// high whose corners lie on the sides across the teeth of the runs beside it.
+std::vector<corner> threeRuns(long corners, bool zigzag)
+{
+    const long perRun = std::max(2L, (corners - 1) / 3);
+    const double step = 100.0 / double(perRun);
+    std::vector<corner> outline;
+    for (long run = 0; run < 3; ++run) {
+        for (long k = 0; k < perRun; ++k) {
+            const long place = run % 2 == 0 ? k : perRun - 1 - k;
+            const double x = -50.0 + (double(place) + double(run) / 3.0) * step;
+            outline.push_back({x, zigzag && (place + run) % 2 == 1 ? 1.0 : 0.0});
+        }
+    }
+    outline.push_back({0.0, 50.0});
+    return outline;
+}
+
 }  // namespace
 
 long writeBenchPolygon(polygonShape shape, long corners, const std::filesystem::path& file)
 {
     const std::vector<corner> outline = shape == polygonShape::circle ? circle(corners)
                                         : shape == polygonShape::star ? star(corners)
-                                                                      : comb(corners);
+                                        : shape == polygonShape::comb ? comb(corners)
+                                                                      : threeRuns(corners, shape == polygonShape::zigzag);
     benchOutput obj(file);
     obj.print("o %s\n", polygonShapeName(shape));
     for (const corner& c : outline) {
@@ -72,7 +93,19 @@ long writeBenchPolygon(polygonShape shape, long corners, const std::filesystem::
 
 const char* polygonShapeName(polygonShape shape)
 {
-    return shape == polygonShape::circle ? "circle" : shape == polygonShape::star ? "star" : "comb";
+    switch (shape) {
+    case polygonShape::circle:
+        return "circle";
+    case polygonShape::star:
+        return "star";
+    case polygonShape::comb:
+        return "comb";
+    case polygonShape::line:
+        return "line";
+    case polygonShape::zigzag:
+        return "zigzag";
+    }
+    return "";
 }
 
 faceToSplit::faceToSplit(const std::vector<double>& corners)

@@ -9,7 +9,10 @@
 // A circle, a star of spikes, or a comb of teeth on a spine: each 100 m across, finer as it has
 // more corners. The circle lies 1 km off the origin, as a site in survey coordinates: its corners
 // rounded to the scene library's floats turn some corners back, so that the face is split.
-enum class polygonShape { circle, star, comb };
+// Outlines with no ear, as a hostile file gives them: a line run three times over (out, back and
+// out again, each run's corners between the others') or a zig-zag that crosses itself at every
+// tooth as it runs so, each 100 m long and closed by one corner 50 m off it.
+enum class polygonShape { circle, star, comb, line, zigzag };
 
 // Writes the face and answers its corners (the nearest to the number asked that the shape
 // allows), or 0, with the reason on standard error, when the file cannot be written.

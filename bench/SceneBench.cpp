@@ -1,5 +1,5 @@
 // scene_bench [--case grid,sphere,formats,objects,textures,polygon] [--sizes N,N,...] [--formats obj,fbx,dae,3ds]
-//             [--naming distinct|shared|both] [--repeat R] [--folder DIR] [--hostsim FILE]
+//             [--naming distinct|shared|both] [--repeat R] [--folder DIR] [--hostsim FILE] [--force-triangulation]
 //
 // Writes scenes of growing size and measures, each in a fresh process:
 //   (a) a bare read of the file by the Open Asset Import Library, no post-processing;
@@ -21,9 +21,12 @@
 //                 small PNG of its own: with distinct file names, and all named diffuse.png in
 //                 folders of their own (--naming);
 //   polygon:      one face of N corners (10,000, 100,000 and 1,000,000 unless told), a circle, a
-//                 star and a comb, in OBJ; besides (a) and (c), the processor time of the face's
-//                 split (its triangles and their inner edges) per corner, timed alone on the
-//                 corners the conversion placed.
+//                 star, a comb, and two outlines with no ear (a line and a zig-zag, each run three
+//                 times over), in OBJ; besides (a) and (c), the processor time of the face's split
+//                 (its triangles and their inner edges) per corner, timed alone on the corners the
+//                 conversion placed.
+// With --force-triangulation, every import (b and c) has the import option Force Triangulation
+// on, and the split timed for a face is the scene platform's triangulation of the mesh as read.
 // Each is run R times (3 unless told), taking turns; the shortest time and the largest peak
 // memory count. A row gives (a), (b) and (c), the ratios b/a, c/a and (c - 1 s)/a (the import's
 // own work against the read), c/a in processor time (which a loaded machine disturbs less, and
@@ -53,6 +56,8 @@
 #include "BenchScenes.hpp"
 #include "ChildMeasurement.hpp"
 #include "FbxScene.hpp"
+#include "FbxMesh.hpp"
+#include "prefs/ImporterPrefs.hpp"
 #include "scene/ImportSession.hpp"
 #include "scene/MeshConversion.hpp"
 #include "scene/SceneItems.hpp"
@@ -96,12 +101,24 @@ int measureBareRead(const char* file)
     return 0;
 }
 
-// Loads the scene as the import does and converts its meshes; false, with the reason on standard
-// error, when nothing was converted.
-bool loadAndConvert(importSession& session, const char* file)
+// The child's measurement is made with the import option Force Triangulation on.
+constexpr const char* forceTriangulationOption = "--force-triangulation";
+
+bool load(importSession& session, const char* file)
 {
     if (!loadScene(session, unicodeBuffer(GS::UniString(file)))) {
         std::fprintf(stderr, "loadScene failed\n");
+        return false;
+    }
+    return true;
+}
+
+// Loads the scene as the import does and converts its meshes; false, with the reason on standard
+// error, when nothing was converted.
+bool loadAndConvert(importSession& session, const char* file, bool triangulated)
+{
+    session.prefs->set(prefKey::forceTriangulation, triangulated ? 1 : 0);
+    if (!load(session, file)) {
         return false;
     }
     collectMeshNodes(session, nullptr);
@@ -116,24 +133,65 @@ bool loadAndConvert(importSession& session, const char* file)
     return true;
 }
 
-int measureScenova(const char* file)
+int measureScenova(const char* file, bool triangulated)
 {
     importSession session;
     const auto start = benchClock::now();
     const double startCpu = processorSeconds();
-    if (!loadAndConvert(session, file)) {
+    if (!loadAndConvert(session, file, triangulated)) {
         return 1;
     }
     std::printf("%.6f %.6f\n", secondsSince(start), processorSeconds() - startCpu);
     return 0;
 }
 
-// For a scene of one face, which the conversion must have split (a split face gains inner edges
-// beside its sides): the split alone, again, on the face's corners as the conversion placed them.
-int measureSplit(const char* file)
+FbxMesh* firstMesh(FbxNode* node)
+{
+    if (node == nullptr || node->GetMesh() != nullptr) {
+        return node ? node->GetMesh() : nullptr;
+    }
+    for (int child = 0; child < node->GetChildCount(); ++child) {
+        if (FbxMesh* mesh = firstMesh(node->GetChild(child))) {
+            return mesh;
+        }
+    }
+    return nullptr;
+}
+
+// With Force Triangulation, a scene of one face: the scene platform's triangulation of its mesh as
+// read, as the conversion asks for it.
+int measureTriangulation(const char* file)
 {
     importSession session;
-    if (!loadAndConvert(session, file)) {
+    if (!load(session, file)) {
+        return 1;
+    }
+    FbxMesh* mesh = firstMesh(session.fbxScene->GetRootNode());
+    if (mesh == nullptr) {
+        std::fprintf(stderr, "the scene holds no mesh\n");
+        return 1;
+    }
+    const auto start = benchClock::now();
+    const double startCpu = processorSeconds();
+    FbxGeometryConverter(session.fbxManager.get()).Triangulate(mesh, true, false);
+    const double seconds = secondsSince(start), cpuSeconds = processorSeconds() - startCpu;
+    if (mesh->GetPolygonCount() <= 1) {
+        std::fprintf(stderr, "the face was not split\n");
+        return 1;
+    }
+    std::printf("%.6f %.6f\n", seconds, cpuSeconds);
+    return 0;
+}
+
+// For a scene of one face, which the conversion must have split (a split face gains inner edges
+// beside its sides): the split alone, again, on the face's corners as the conversion placed them.
+int measureSplit(const char* file, bool triangulated)
+{
+    if (triangulated) {
+        return measureTriangulation(file);
+    }
+    importSession session;
+    if (!loadAndConvert(session, file, false)) {
         return 1;
     }
     const meshRecord& face = session.data.meshes.front();
@@ -239,6 +297,7 @@ struct benchSetup {
     int repeats = 3;
     fs::path folder;
     std::string hostsim;
+    bool forceTriangulation = false;
 };
 
 // One whole import by hostsim into folders of its own; it counts only when the part's 3D script
@@ -254,9 +313,15 @@ importMeasurement measureWholeImport(const benchSetup& setup, const fs::path& sc
     }
     const fs::path work = pattern;
     const fs::path usage = work / "usage";
-    result.whole = measureProgram(setup.hostsim,
-                                  {"import", scene.string(), "--library", (work / "library").string(), "--prefs",
-                                   (work / "prefs").string(), "--data", (work / "data").string()},
+    std::vector<std::string> arguments = {"import", scene.string(), "--library", (work / "library").string(), "--prefs",
+                                          (work / "prefs").string(), "--data", (work / "data").string()};
+    if (setup.forceTriangulation) {
+        // The dialog's Force Triangulation check box, off in fresh preferences, is clicked on.
+        const fs::path script = work / "script.json";
+        std::ofstream(script) << R"([{"do": "clickItem", "dialog": 3500, "item": 5}, {"do": "ok"}])";
+        arguments.insert(arguments.end(), {"--script", script.string()});
+    }
+    result.whole = measureProgram(setup.hostsim, arguments,
                                   {"LD_PRELOAD=" QB_USAGE_LIBRARY, "SCENE_BENCH_USAGE=" + usage.string()},
                                   (work / "hostsim.out").string());
     if (result.whole.ok && !holdsFile(work / "library", "3d.gdl")) {
@@ -318,10 +383,13 @@ long writeObjects(const benchScene& scene, const fs::path& file)
     return writeObjectScene(scene.size, scene.naming, file) > 0 ? scene.size : 0;
 }
 
-void printHeader(const char* caseName)
+void printHeader(const char* caseName, bool forceTriangulation)
 {
     std::printf("\n%s: time in seconds, peak memory in MB; c: add-on is hostsim's own process, reader the reader program's\n",
                 caseName);
+    if (forceTriangulation) {
+        std::printf("Force Triangulation on (b, c); a face's split is the scene platform's triangulation\n");
+    }
     std::printf("%-26s %10s | %7s %6s | %7s %5s | %7s %5s %7s %5s | %7s %7s %7s %5s | %s\n", "scene", "items", "a: time",
                 "a: MB", "b: time", "b/a", "c: time", "c/a", "(c-1)/a", "c/a", "add-on", "add-on", "reader", "peak",
                 "us per item: c-1, add-on cpu");
@@ -351,13 +419,20 @@ void benchOne(const benchScene& scene, const benchSetup& setup, previousFigures&
     }
     childMeasurement bare, scenova, split;
     importMeasurement whole;
+    auto measured = [&](const char* what) {
+        std::vector<std::string> arguments = {"--measure", what, file.string()};
+        if (setup.forceTriangulation) {
+            arguments.push_back(forceTriangulationOption);
+        }
+        return measureInChild(arguments);
+    };
     for (int run = 0; run < setup.repeats; ++run) {
         bare = bestOf(bare, measureInChild({"--measure", "bare", file.string()}));
         if (scene.converts) {
-            scenova = bestOf(scenova, measureInChild({"--measure", "scenova", file.string()}));
+            scenova = bestOf(scenova, measured("scenova"));
         }
         if (scene.measuresSplit) {
-            split = bestOf(split, measureInChild({"--measure", "split", file.string()}));
+            split = bestOf(split, measured("split"));
         }
         whole = bestOf(whole, measureWholeImport(setup, file));
     }
@@ -420,7 +495,8 @@ std::vector<benchScene> scenesOf(const std::string& caseName, const benchSetup& 
             scenes.push_back(benchScene{"objects", size, false, "objects.obj", writeObjects});
         }
     } else if (caseName == "polygon") {
-        for (polygonShape shape : {polygonShape::circle, polygonShape::star, polygonShape::comb}) {
+        for (polygonShape shape :
+             {polygonShape::circle, polygonShape::star, polygonShape::comb, polygonShape::line, polygonShape::zigzag}) {
             for (long size : sizesOr({10000, 100000, 1000000})) {
                 benchScene scene{std::string("polygon, ") + polygonShapeName(shape), size, false, "polygon.obj", writePolygon};
                 scene.polygon = shape;
@@ -442,7 +518,7 @@ std::vector<benchScene> scenesOf(const std::string& caseName, const benchSetup& 
 
 const char* usage =
     "usage: scene_bench [--case grid,sphere,formats,objects,textures,polygon] [--sizes N,N,...] [--formats obj,fbx,dae,3ds]\n"
-    "                   [--naming distinct|shared|both] [--repeat R] [--folder DIR] [--hostsim FILE]\n";
+    "                   [--naming distinct|shared|both] [--repeat R] [--folder DIR] [--hostsim FILE] [--force-triangulation]\n";
 
 // Reads the options into the setup; false when one is not known or its value does not fit.
 bool readOptions(int argc, char** argv, benchSetup& setup)
@@ -450,6 +526,11 @@ bool readOptions(int argc, char** argv, benchSetup& setup)
     try {
         for (int index = 1; index < argc; index += 2) {
             const std::string option = argv[index];
+            if (option == forceTriangulationOption) {
+                setup.forceTriangulation = true;
+                --index;  // a flag without a value
+                continue;
+            }
             if (index + 1 >= argc) {
                 return false;
             }
@@ -487,10 +568,11 @@ bool readOptions(int argc, char** argv, benchSetup& setup)
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--measure") == 0) {
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--measure") == 0) {
+        const bool triangulated = argc == 5 && std::strcmp(argv[4], forceTriangulationOption) == 0;
         return std::strcmp(argv[2], "bare") == 0    ? measureBareRead(argv[3])
-               : std::strcmp(argv[2], "split") == 0 ? measureSplit(argv[3])
-                                                    : measureScenova(argv[3]);
+               : std::strcmp(argv[2], "split") == 0 ? measureSplit(argv[3], triangulated)
+                                                    : measureScenova(argv[3], triangulated);
     }
     benchSetup setup;
     setup.folder = fs::temp_directory_path();
@@ -509,7 +591,7 @@ int main(int argc, char** argv)
     }
     printLoad("at start");
     for (const std::string& caseName : setup.cases) {
-        printHeader(caseName.c_str());
+        printHeader(caseName.c_str(), setup.forceTriangulation);
         std::map<std::string, previousFigures> previous;
         for (const benchScene& scene : scenesOf(caseName, setup)) {
             benchOne(scene, setup, previous[scene.series]);

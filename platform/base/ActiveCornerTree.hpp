@@ -22,8 +22,9 @@ public:
 
     // Whether `accepts` (unsigned corner, const vector2D& its point -> bool) answers true for some
     // corner still in the outline. It is asked at least of every such corner that lies in all
-    // three sides as dot() and difference() compute it, and perhaps of some others, in no
-    // particular order; `near` is a corner of the ear (the search starts from its group).
+    // three sides as dot() and difference() compute it (or on them: see halfPlane), and perhaps
+    // of some others, in no particular order; `near` is a corner of the ear (the search starts
+    // from its group).
     template <class Accepts>
     bool any(const halfPlane (&sides)[3], double tolerance, unsigned near, Accepts&& accepts) const;
 

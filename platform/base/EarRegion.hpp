@@ -8,7 +8,10 @@
 
 #include "PlaneVector.hpp"
 
-// The points x for which dot(normal, difference(x, through)) > -tolerance.
+// The points x for which dot(normal, difference(x, through)) > -tolerance. A region of such sides
+// (below) allows for rounding far beyond one rounding of each product and of their sum, so it also
+// holds the points on its border (>= -tolerance) and those that another evaluation of the same
+// products (another order, fused) puts inside.
 struct halfPlane {
     vector2D normal;
     vector2D through;
