@@ -19,6 +19,7 @@ public:
 
     // The corner leaves the outline.
     void remove(unsigned corner);
+    bool holds(unsigned corner) const { return activeAt[placeOf[corner]] != 0; }
 
     // Whether `accepts` (unsigned corner, const vector2D& its point -> bool) answers true for some
     // corner still in the outline. It is asked at least of every such corner that lies in all

@@ -53,7 +53,6 @@ void earOutline::forget(unsigned c)
         if (it.nextCiting != noCorner) {
             corners[it.nextCiting].prevCiting = it.prevCiting;
         }
-        it.witness = noCorner;
     }
 }
 

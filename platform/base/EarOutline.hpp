@@ -56,8 +56,8 @@ public:
     // for which `spoils` (unsigned corner, const vector2D& its point -> bool) answers true. It is
     // asked at least of every corner still in the outline that lies in all three sides (within
     // the tolerance, as dot() and difference() compute it, or as any evaluation of the same
-    // products rounds it); of the corners before prev and after next first, which spoil an ear
-    // where the outline runs on in line with it.
+    // products rounds it); first of the corner that spoiled the last ear at cur, and of those
+    // before prev and after next, which spoil an ear where the outline runs on in line with it.
     template <class Spoils>
     finding spoilerOf(const halfPlane (&sides)[3], double tolerance, unsigned prev, unsigned cur, unsigned next,
                       Spoils&& spoils) const;
@@ -68,7 +68,7 @@ public:
 private:
     struct corner {
         unsigned after, before;
-        unsigned witness;                  // of a kept finding of "spoiled"
+        unsigned witness;                  // of a kept finding of "spoiled", or of the last one
         unsigned nextCiting, prevCiting;   // among the corners whose kept witness is the same
         unsigned firstCiting;              // of the corners whose kept witness this corner is
     };
@@ -133,8 +133,13 @@ earOutline::finding earOutline::spoilerOf(const halfPlane (&sides)[3], double to
         return true;
     };
     if (tree) {
-        const unsigned beyondNext = after(next), beforePrev = before(prev);
-        if (!spoilsAndIsNoted(beyondNext, points[beyondNext]) && !spoilsAndIsNoted(beforePrev, points[beforePrev])) {
+        // The corner that spoiled the last ear at cur, if it is still in the outline, most often
+        // spoils this one too.
+        const unsigned lastWitness = corners[cur].witness, beyondNext = after(next), beforePrev = before(prev);
+        const bool spoiledAgain = lastWitness != noCorner && tree->holds(lastWitness) &&
+                                  spoilsAndIsNoted(lastWitness, points[lastWitness]);
+        if (!spoiledAgain && !spoilsAndIsNoted(beyondNext, points[beyondNext]) &&
+            !spoilsAndIsNoted(beforePrev, points[beforePrev])) {
             tree->any(sides, tolerance, cur, spoilsAndIsNoted);
         }
     } else {
