@@ -9,9 +9,11 @@
 //     prev, the corner and next alone.
 //   - Another corner still in the outline spoils it (lies in it): whether a corner spoils the ear
 //     depends on prev, the corner, next and that corner alone (where it lies, and whether it is
-//     one of the three), never on the others; the look asks every corner still in the outline that
-//     could spoil the ear (spoilerOf() below), so it finds the ear wanting exactly when such a
-//     corner exists. Corners only ever leave the outline: while the one that spoiled the ear (its
+//     one of the three; the tolerance is the outline's), never on the others; the look asks every
+//     corner still in the outline that could spoil the ear (spoilerOf() below: the tree passes by
+//     only groups none of whose corners can lie in the ear, and the order of asking decides only
+//     which spoiler is found first), so it finds the ear wanting exactly when such a corner
+//     exists. Corners only ever leave the outline: while the one that spoiled the ear (its
 //     witness) stays, the ear stays spoiled.
 // A corner's neighbours change only when one of them is cut off. So a finding holds until a
 // neighbour of the corner or its witness is cut off, and remove() drops exactly those; a look at
