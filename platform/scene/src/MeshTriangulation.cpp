@@ -61,8 +61,9 @@ void appendFan(int n, std::vector<int>& triangles)
 
 }  // namespace
 
-void triangulateCorners(const FbxVector4* points, int pointCount, const int* corners, int n, std::vector<int>& triangles)
+bool flattenOutline(const FbxVector4* points, int pointCount, const int* corners, int n, std::vector<vector2D>& flat)
 {
+    flat.clear();
     auto point = [&](int k) -> FbxVector4 {
         const int index = corners[k];
         return index >= 0 && index < pointCount ? points[index] : FbxVector4();
@@ -83,18 +84,26 @@ void triangulateCorners(const FbxVector4* points, int pointCount, const int* cor
         }
     }
     if (!(std::fabs(normal[dominant]) > 0.0)) {
-        appendFan(n, triangles);
-        return;
+        return false;
     }
     // Project so that the outline runs counter-clockwise in (u, v).
     const int uAxis = (dominant + 1) % 3;
     const int vAxis = (dominant + 2) % 3;
     const double flip = normal[dominant] > 0.0 ? 1.0 : -1.0;
-    std::vector<vector2D> flat;
     reserveOnLargePages(flat, size_t(n));
     for (int k = 0; k < n; ++k) {
         const FbxVector4 p = point(k);
         flat.push_back(vector2D{p[uAxis], p[vAxis] * flip});
+    }
+    return true;
+}
+
+void triangulateCorners(const FbxVector4* points, int pointCount, const int* corners, int n, std::vector<int>& triangles)
+{
+    std::vector<vector2D> flat;
+    if (!flattenOutline(points, pointCount, corners, n, flat)) {
+        appendFan(n, triangles);
+        return;
     }
 
     // Each round of looks starts at the corner before the last cut (at corner 0 first) and goes

@@ -1,67 +1,33 @@
 #include "MeshTriangulationBefore.hpp"
 
-#include <cmath>
+#include <cstddef>
+
+#include "MeshTriangulation.hpp"
 
 namespace {
 
-struct Point2 {
-    double u, v;
-};
-
-double turn(const Point2& a, const Point2& b, const Point2& c)
+double turn(const vector2D& a, const vector2D& b, const vector2D& c)
 {
-    return (b.u - a.u) * (c.v - a.v) - (b.v - a.v) * (c.u - a.u);
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-bool insideOrOn(const Point2& p, const Point2& a, const Point2& b, const Point2& c)
+bool insideOrOn(const vector2D& p, const vector2D& a, const vector2D& b, const vector2D& c)
 {
     return turn(a, b, p) >= 0.0 && turn(b, c, p) >= 0.0 && turn(c, a, p) >= 0.0;
 }
 
-bool atPosition(const Point2& a, const Point2& b) { return a.u == b.u && a.v == b.v; }
-
-void appendFan(int n, std::vector<int>& triangles)
-{
-    for (int k = 1; k + 1 < n; ++k) {
-        triangles.insert(triangles.end(), {0, k, k + 1});
-    }
-}
+bool atPosition(const vector2D& a, const vector2D& b) { return a.x == b.x && a.y == b.y; }
 
 }  // namespace
 
 void triangulateCornersBefore(const FbxVector4* points, int pointCount, const int* corners, int n, std::vector<int>& triangles)
 {
-    auto point = [&](int k) -> FbxVector4 {
-        const int index = corners[k];
-        return index >= 0 && index < pointCount ? points[index] : FbxVector4();
-    };
-    // Newell's normal of the outline.
-    double normal[3] = {0.0, 0.0, 0.0};
-    for (int k = 0; k < n; ++k) {
-        const FbxVector4 a = point(k);
-        const FbxVector4 b = point((k + 1) % n);
-        normal[0] += (a[1] - b[1]) * (a[2] + b[2]);
-        normal[1] += (a[2] - b[2]) * (a[0] + b[0]);
-        normal[2] += (a[0] - b[0]) * (a[1] + b[1]);
-    }
-    int dominant = 0;
-    for (int axis = 1; axis < 3; ++axis) {
-        if (std::fabs(normal[axis]) > std::fabs(normal[dominant])) {
-            dominant = axis;
+    std::vector<vector2D> flat;
+    if (!flattenOutline(points, pointCount, corners, n, flat)) {
+        for (int k = 1; k + 1 < n; ++k) {
+            triangles.insert(triangles.end(), {0, k, k + 1});
         }
-    }
-    if (!(std::fabs(normal[dominant]) > 0.0)) {
-        appendFan(n, triangles);
         return;
-    }
-    // Project so that the outline runs counter-clockwise in (u, v).
-    const int uAxis = (dominant + 1) % 3;
-    const int vAxis = (dominant + 2) % 3;
-    const double flip = normal[dominant] > 0.0 ? 1.0 : -1.0;
-    std::vector<Point2> flat(n);
-    for (int k = 0; k < n; ++k) {
-        const FbxVector4 p = point(k);
-        flat[k] = Point2{p[uAxis], p[vAxis] * flip};
     }
 
     std::vector<int> ring(n);
