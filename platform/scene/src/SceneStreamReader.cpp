@@ -89,12 +89,16 @@ public:
     }
     void Matrix(FbxAMatrix& matrix) { Bytes(matrix.mData, sizeof matrix.mData); }
     // Memory that decoded records take (objects, properties, links, the decoder's own books),
-    // counted against the allowance the arrays have too; false, and the stream failed, when the
-    // records have taken more than the allowance of the bytes that came.
+    // counted against the allowance the arrays have too. The records having taken more than the
+    // allowance of the bytes that came fails the stream; false when the stream has failed, by
+    // this charge or before it (then what the charge was for is not to be made).
     bool Charge(std::uint64_t bytes)
     {
         charged += bytes;
-        return charged <= allowance() || Fail();
+        if (charged > allowance()) {
+            Fail();
+        }
+        return ok;
     }
     // A count of items that each take at least `smallest` bytes.
     std::uint32_t Count(std::size_t smallest)
