@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <limits>
 #include <vector>
 
 #include "HostAPI/HostAPI.h"
@@ -65,21 +64,6 @@ GSErrCode copyToNewFile(const IO::Location& source, const IO::Location& target)
     return writeNew(target, [&](IO::File& output) { return copyBlocks(input, output, length); });
 }
 
-bool readWholeFile(const IO::Location& file, std::string& bytes)
-{
-    IO::File input(file, IO::File::Fail);
-    UInt64 length = 0;
-    if (input.Open(IO::File::ReadMode) != NoError || input.GetDataLength(&length) != NoError ||
-        length > UInt64(std::numeric_limits<GSSize>::max()))
-        return false;
-    bytes.assign(static_cast<size_t>(length), '\0');
-    GSSize read = 0;
-    const bool complete = length == 0 || (input.ReadBin(bytes.data(), static_cast<GSSize>(length), &read) == NoError &&
-                                          static_cast<UInt64>(read) == length);
-    input.Close();
-    return complete;
-}
-
 GSErrCode writeNewFile(const IO::Location& file, std::string_view bytes)
 {
     return writeNew(file, [&](IO::File& output) {
@@ -101,12 +85,6 @@ std::filesystem::file_status statusWithoutLinks(const IO::Location& location)
 bool isPlainFile(const IO::Location& file) { return std::filesystem::is_regular_file(statusWithoutLinks(file)); }
 
 bool isPlainFolder(const IO::Location& folder) { return std::filesystem::is_directory(statusWithoutLinks(folder)); }
-
-bool fileHolds(const IO::Location& file, std::string_view bytes)
-{
-    std::string content;
-    return readWholeFile(file, content) && content == bytes;
-}
 
 namespace {
 

@@ -55,11 +55,6 @@ private:
 // cannot be opened is no scene: reading one would show an empty scene or wait for ever.
 bool isReadableSceneFile(const IO::Location& file);
 
-// The whole content of a file; false when it cannot be read.
-bool readWholeFile(const IO::Location& file, std::string& bytes);
-// The file there holds exactly these bytes.
-bool fileHolds(const IO::Location& file, std::string_view bytes);
-
 // The add-on's data folder ("Scenova" inside the host's add-on data folder), created when
 // missing. An empty location when the host cannot name its folder or it cannot be made.
 IO::Location addonDataFolder();
