@@ -30,12 +30,6 @@ bool enterFolder(IO::Location& folder, const std::string& name, std::vector<IO::
     return madeOrThere(result);
 }
 
-void noteUnlisted(bool made, const IO::Location& folder, std::vector<IO::Location>& unlistedFolders)
-{
-    if (made)
-        unlistedFolders.push_back(folder);
-}
-
 GSErrCode embeddedTarget(IO::Location& target, const std::string& folderName, const std::string& subFolderName,
                          std::vector<IO::Location>& unlistedFolders)
 {
@@ -70,19 +64,20 @@ GSErrCode customTarget(IO::Location& target, const std::string& folderPath, cons
     for (const API_LibraryInfo& library : libraries)
         if (library.location == target)
             return NoError;
+    GSErrCode result = NoError;
     try {
         libraries.Push(API_LibraryInfo{target});
     } catch (const std::bad_alloc&) {
-        noteUnlisted(made, target, unlistedFolders);
-        return APIERR_MEMFULL;
+        result = APIERR_MEMFULL;
     } catch (const GS::OutOfMemoryException&) {
-        noteUnlisted(made, target, unlistedFolders);
-        return APIERR_MEMFULL;
+        result = APIERR_MEMFULL;
     }
     // Once the host lists the folder it is the host's, also when the part is not saved.
-    if (HostSetLibraryFolders(&libraries) != NoError)
-        noteUnlisted(made, target, unlistedFolders);
-    return NoError;
+    if (result == NoError && HostSetLibraryFolders(&libraries) == NoError)
+        return NoError;
+    if (made)
+        unlistedFolders.push_back(target);
+    return result;
 }
 
 }  // namespace
