@@ -9,7 +9,7 @@ struct FbxEmbeddedImage;
 
 // The path (UTF-8) of the file that holds the image: written under its own file name, reduced to
 // a plain name, in the first media folder that can be written. Each media folder is opened once,
-// never through a link at its name, and the file is made in the folder that was opened. A file of that name with the same
-// bytes is used as it is; one with other bytes is kept, and the image goes to "name_1", "name_2" ...
-// Empty when no folder takes it.
+// never through a link at its name, and the file is made in the folder that was opened. A file
+// of that name with the same bytes is used as it is; one with other bytes is kept, and the image
+// goes to "name_1", "name_2" ... Empty when no folder takes it.
 std::string extractEmbeddedImage(const importSession& session, const FbxEmbeddedImage& image);
