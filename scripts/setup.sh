@@ -24,9 +24,9 @@ commaLocale="de_DE.UTF-8"
 hasCommaLocale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
 if ! hasCommaLocale; then
   echo "setup: generating the $commaLocale locale"
-  if grep -qx "# *$commaLocale UTF-8" /etc/locale.gen; then
+  if grep -sqx "# *$commaLocale UTF-8" /etc/locale.gen; then
     "${sudo_cmd[@]}" sed -i "s/^# *$commaLocale UTF-8\$/$commaLocale UTF-8/" /etc/locale.gen
-  elif ! grep -qx "$commaLocale UTF-8" /etc/locale.gen; then
+  elif ! grep -sqx "$commaLocale UTF-8" /etc/locale.gen; then
     echo "$commaLocale UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
   fi
   "${sudo_cmd[@]}" locale-gen >/dev/null
