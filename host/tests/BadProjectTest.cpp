@@ -5,10 +5,13 @@
 
 #include <fstream>
 
+#include "CasePrinting.hpp"
 #include "HostsimRun.hpp"
 #include "QbTesting.hpp"
 
 namespace {
+
+using qbtest::PrintTo;
 
 struct BadProject {
     const char* name;

@@ -4,11 +4,14 @@
 
 #include <stdexcept>
 
+#include "CasePrinting.hpp"
 #include "HostsimRun.hpp"
 #include "QbTesting.hpp"
 #include "ScriptActions.hpp"
 
 namespace {
+
+using qbtest::PrintTo;
 
 struct BadScript {
     const char* name;

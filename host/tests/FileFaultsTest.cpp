@@ -7,12 +7,14 @@
 #include <functional>
 #include <sstream>
 
+#include "CasePrinting.hpp"
 #include "IO/File.hpp"
 #include "IO/FileFaults.hpp"
 #include "QbTesting.hpp"
 
 namespace {
 
+using qbtest::PrintTo;
 using IO::FileFaults::Operation;
 namespace fs = std::filesystem;
 

@@ -6,12 +6,15 @@
 #include <thread>
 #include <vector>
 
+#include "CasePrinting.hpp"
 #include "GSRoot/GSRoot.hpp"
 #include "GSRoot/MemoryLedger.hpp"
 #include "IO/File.hpp"
 #include "QbTesting.hpp"
 
 namespace {
+
+using qbtest::PrintTo;
 
 struct Utf8Case {
     const char* name;

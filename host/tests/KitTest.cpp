@@ -12,6 +12,7 @@ struct MissingCase {
     GSErrCode commandResult;
     std::vector<std::string> reportLines;
     int undoSteps;
+    friend void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.omitted; }
 };
 
 class MissingHostFunction : public testing::TestWithParam<MissingCase> {};

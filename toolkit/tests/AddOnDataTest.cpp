@@ -4,10 +4,13 @@
 #include <functional>
 #include <optional>
 
+#include "CasePrinting.hpp"
 #include "ToolkitFixture.hpp"
 
 namespace toolkittest {
 namespace {
+
+using qbtest::PrintTo;
 
 TestPrefsBlock Defaults()
 {
@@ -47,7 +50,6 @@ struct LifeCycleCase {
     GSErrCode errorAfter;
     // What the host holds afterwards: the customised block, the defaults, or nothing.
     std::optional<bool> hostHoldsCustomised;
-    friend void PrintTo(const LifeCycleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 void StoreCustomised(sim::Host& host, const std::string& key)

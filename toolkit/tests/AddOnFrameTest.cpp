@@ -2,10 +2,13 @@
 // AddOnStart, and the test add-on loaded through dlopen as the host loads a deliverable.
 #include <string>
 
+#include "CasePrinting.hpp"
 #include "ToolkitFixture.hpp"
 
 namespace toolkittest {
 namespace {
+
+using qbtest::PrintTo;
 
 // What one menu pick leaves behind: the undo steps it opened and the lines its command wrote.
 struct Pick {
@@ -171,7 +174,6 @@ struct StartCase {
     GSErrCode startResult;
     GSErrCode expectedAnswer;
     int expectedStartCalls;
-    friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const StartCase StartCases[] = {

@@ -1,5 +1,6 @@
 // The settings dialog with the host's object settings, and the items that fill themselves: the
 // font pop-up, the value pop-up of a parameter and the user control.
+#include "CasePrinting.hpp"
 #include "HostAPI/UserControls.h"
 #include "ZR_DlgObjectSettingController.hpp"
 #include "ZR_PopUps.hpp"
@@ -8,6 +9,8 @@
 
 namespace toolkittest {
 namespace {
+
+using qbtest::PrintTo;
 
 class SettingsGutter : public ZR_Object {
 public:
@@ -197,7 +200,6 @@ struct SettingsCase {
     int saves;
     std::vector<std::string> lines;
     bool alert;
-    friend void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const nlohmann::json ClickSettings{{"do", "clickItem"}, {"dialog", SettingsId}, {"item", 3}};

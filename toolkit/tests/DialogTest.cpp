@@ -1,10 +1,13 @@
 // The modal dialog base and the info dialog with "Do not show this message again.".
+#include "CasePrinting.hpp"
 #include "ToolkitFixture.hpp"
 #include "ZR_DlgNotify.hpp"
 #include "dialogs/DialogRecords.hpp"
 
 namespace toolkittest {
 namespace {
+
+using qbtest::PrintTo;
 
 // A record whose `flag` is the do-not-show flag of the message.
 class InfoPrefs : public TestPrefs {};
@@ -39,7 +42,6 @@ struct InfoCase {
     bool shown;
     bool suppressedAfter;
     bool stores;
-    friend void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const sim::Action Tick{{"do", "clickItem"}, {"dialog", 32547}, {"item", 3}};

@@ -1,5 +1,6 @@
 // Element and memo wrappers and the element, default, attribute and point-input operations.
 #include "API_Common.hpp"
+#include "CasePrinting.hpp"
 #include "HostAPI/ElementData.h"
 #include "ZR_Element.hpp"
 #include "ZR_ElementMemoPolyLineType.hpp"
@@ -8,6 +9,7 @@
 namespace toolkittest {
 namespace {
 
+using qbtest::PrintTo;
 using Elements = ProjectToolkitTest;
 
 TEST_F(Elements, ElementIsReadByGuidAndAMissingOneIsReportedOnce)
@@ -161,7 +163,6 @@ struct PickCase {
     bool guidIsLine;
     bool pointGiven;
     std::vector<std::string> lines;
-    friend void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const PickCase Picks[] = {

@@ -2,12 +2,15 @@
 // parameter lists and the finder of library parts, against the stand-in gutter part.
 #include <cmath>
 
+#include "CasePrinting.hpp"
 #include "ZR_GetObjectsPtr.hpp"
 #include "ZR_Object.hpp"
 #include "support/ProjectSupport.hpp"
 
 namespace toolkittest {
 namespace {
+
+using qbtest::PrintTo;
 
 // A gutter as an add-on derives it: the add-on's data go into the defaults, the computed run
 // into the placed object.
@@ -113,7 +116,6 @@ struct CreateFailureCase {
     std::vector<std::string> firstLines;  // "%L" stands for the part's library index
     bool created;
     double runLengthAfter;  // NaN: no parameters at all
-    friend void PrintTo(const CreateFailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const CreateFailureCase CreateFailures[] = {
@@ -277,7 +279,6 @@ struct StrValueCase {
     GSErrCode answer;
     std::vector<std::string> lines;
     int changesSent;
-    friend void PrintTo(const StrValueCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const StrValueCase StrValueCases[] = {

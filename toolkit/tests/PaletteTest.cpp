@@ -1,11 +1,14 @@
 // The palette base with the toggle command and control callback of a palette add-on: the menu
 // check mark, the host's hide and show messages, the close request and the release.
+#include "CasePrinting.hpp"
 #include "ToolkitFixture.hpp"
 #include "ZR_Palette.hpp"
 #include "dialogs/PaletteWindows.hpp"
 
 namespace toolkittest {
 namespace {
+
+using qbtest::PrintTo;
 
 constexpr short PaletteId = 32505;
 constexpr Int32 WindowFlags = 1015;
@@ -93,7 +96,6 @@ struct MessageCase {
     std::vector<std::string> steps;  // "toggle" or a message name
     bool visible;
     bool closedByUser;
-    friend void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PaletteMessages : public PaletteAddOn, public testing::WithParamInterface<MessageCase> {};

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "CasePrinting.hpp"
 #include "ToolkitFixture.hpp"
 #include "GSRoot/MemoryLedger.hpp"
 #include "ZR_ElementMemoPolyLineType.hpp"
 
 namespace toolkittest {
 namespace {
+
+using qbtest::PrintTo;
 
 // A polyline input result as the host hands it over: coordinate entry 0 unused, then the vertices.
 class PolyInput {
@@ -110,7 +113,6 @@ struct SectionCase {
     bool found;
     UInt32 first;
     UInt32 second;
-    friend void PrintTo(const SectionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SectionUnderPoint : public ToolkitTest, public testing::WithParamInterface<SectionCase> {};

@@ -1,6 +1,7 @@
 // Report lines and host error names.
 #include <string>
 
+#include "CasePrinting.hpp"
 #include "ToolkitFixture.hpp"
 #include "ZR_ApiErrorName.hpp"
 #include "ZR_Report.hpp"
@@ -8,6 +9,7 @@
 namespace toolkittest {
 namespace {
 
+using qbtest::PrintTo;
 using ReportLines = ToolkitTest;
 
 TEST_F(ReportLines, ApiErrorLineNamesTheCodeAndPrintsItSigned)
@@ -73,7 +75,6 @@ TEST(ReportLinesWithoutHost, AHostWithoutAReportWindowAnswersZero)
 struct NamedError {
     GSErrCode code;
     const char* name;
-    friend void PrintTo(const NamedError& e, std::ostream* os) { *os << e.name; }
 };
 
 #define QB_NAMED(code) NamedError{code, #code}

@@ -1,5 +1,6 @@
 // The multi-style text builder: paragraphs with tabs, runs and line ends, the text content, the
 // errors of each step, and that everything it allocated goes with the memo.
+#include "CasePrinting.hpp"
 #include "ToolkitFixture.hpp"
 #include "GSRoot/MemoryLedger.hpp"
 #include "HostAPI/Elements.h"
@@ -7,6 +8,8 @@
 
 namespace toolkittest {
 namespace {
+
+using qbtest::PrintTo;
 
 HostParagraph SampleParagraph()
 {
@@ -76,7 +79,6 @@ struct TextErrorCase {
     GSErrCode answer;
     std::vector<std::string> lines;
     bool keptAsError;
-    friend void PrintTo(const TextErrorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const TextErrorCase TextErrors[] = {

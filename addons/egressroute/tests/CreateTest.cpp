@@ -2,10 +2,13 @@
 // the preferences' look, its route data, the length text, the link and the observation.
 #include <cmath>
 
+#include "CasePrinting.hpp"
 #include "EgresspathFixture.hpp"
 
 namespace egresstest {
 namespace {
+
+using qbtest::PrintTo;
 
 // What one route looks like after its creation.
 struct LookCase {
@@ -26,7 +29,6 @@ struct LookCase {
     Int16 font;
     Int32 just;
     double size;
-    friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 };
 
 json Set(short item, json value) { return {{"do", "setItem"}, {"dialog", 32540}, {"item", item}, {"value", value}}; }
@@ -145,7 +147,6 @@ struct ShapeCase {
     double x, y;
     Int32 anchor;
     std::vector<RouteEntry> data;
-    friend void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // A quarter circle over a chord of 10: radius 10 / (2 sin 45°), length radius x pi/2.
@@ -189,7 +190,6 @@ TEST(ArcLength, QuarterArcIsWhatTheArcCaseShows)
 struct CancelCase {
     const char* name;
     json script;
-    friend void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const CancelCase Cancels[] = {
@@ -235,7 +235,6 @@ struct FailureCase {
     size_t texts;
     size_t links;
     std::vector<std::string> report;
-    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const FailureCase Failures[] = {

@@ -2,10 +2,13 @@
 // installation of its element observer.
 #include <algorithm>
 
+#include "CasePrinting.hpp"
 #include "EgresspathFixture.hpp"
 
 namespace egresstest {
 namespace {
+
+using qbtest::PrintTo;
 
 TEST_F(EgresspathTest, IdentifiesItselfAndRegistersItsMenu)
 {
@@ -36,7 +39,6 @@ struct StartCase {
     const char* failing;
     GSErrCode answer;
     bool refreshes;
-    friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const StartCase Starts[] = {

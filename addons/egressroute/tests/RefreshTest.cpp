@@ -3,10 +3,13 @@
 // nothing.
 #include <cmath>
 
+#include "CasePrinting.hpp"
 #include "EgresspathFixture.hpp"
 
 namespace egresstest {
 namespace {
+
+using qbtest::PrintTo;
 
 struct EditCase {
     const char* name;
@@ -15,7 +18,6 @@ struct EditCase {
     double x, y;
     Int32 anchor;
     std::vector<RouteEntry> data;
-    friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 };
 
 json Coords(const std::vector<std::vector<double>>& coords, const json& arcs = json::array())

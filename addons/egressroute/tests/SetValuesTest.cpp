@@ -1,9 +1,12 @@
 // The menu's second and third items: the info dialog before the pick, the pick of a route, the
 // input dialog, and the connected length or the section's height difference stored and shown.
+#include "CasePrinting.hpp"
 #include "EgresspathFixture.hpp"
 
 namespace egresstest {
 namespace {
+
+using qbtest::PrintTo;
 
 json Value(double value) { return SetItem(32545, 5, value); }
 json TickInfo() { return ClickItem(32547, 4); }
@@ -19,7 +22,6 @@ struct SetCase {
     const char* title;
     const char* prompt;
     double shownValue;
-    friend void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const SetCase Sets[] = {
@@ -94,7 +96,6 @@ struct RefusalCase {
     int item;
     bool ordinaryPolyline;  // else a click on nothing
     const char* alert;
-    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const RefusalCase Refusals[] = {
@@ -163,7 +164,6 @@ struct InfoCase {
     const char* message;
     size_t flagOffset;
     size_t otherFlagOffset;
-    friend void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const InfoCase Infos[] = {

@@ -1,9 +1,12 @@
 // The settings dialog "Create Egresspath line..." on the 72-byte preference record: what it shows,
 // how its items work together, what OK stores, and the arrow pictures with their type codes.
+#include "CasePrinting.hpp"
 #include "EgresspathFixture.hpp"
 
 namespace egresstest {
 namespace {
+
+using qbtest::PrintTo;
 
 
 class Settings : public EgresspathTest {
@@ -189,7 +192,6 @@ struct OddCase {
     short item;
     double shown;
     Int32 storedAfterOk;
-    friend void PrintTo(const OddCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const OddCase Odds[] = {

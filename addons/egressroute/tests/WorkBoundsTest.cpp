@@ -1,10 +1,13 @@
 // Bounds on the work of one route: a route of more sections than a route may have, or route data
 // of more entries than such a route holds, is refused with an alert and left as it is.
+#include "CasePrinting.hpp"
 #include "EgresspathFixture.hpp"
 #include "ZR_Egresspath.hpp"
 
 namespace egresstest {
 namespace {
+
+using qbtest::PrintTo;
 
 const std::string BoundAlert = "An egresspath line may have at most 10000 sections; this one is left as it is.";
 
@@ -22,7 +25,6 @@ struct EditBoundCase {
     int sections;       // of the edited polyline
     size_t storedData;  // entries the route data is given before the edit; 0: as created
     bool refused;
-    friend void PrintTo(const EditBoundCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const EditBoundCase EditBoundCases[] = {

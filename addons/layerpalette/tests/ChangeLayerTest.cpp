@@ -1,10 +1,13 @@
 // The change-layer button moves the selected elements to the chosen layer in one undo step;
 // elements on locked layers or outside the current window stay. The palette follows the
 // selection: its layer's row is chosen and the button works while something is selected.
+#include "CasePrinting.hpp"
 #include "StrataflipFixture.hpp"
 
 namespace strataflip_test {
 namespace {
+
+using qbtest::PrintTo;
 
 // Rows of the layer list: 1 "ArchiCAD Layer" (1), 2 "doors" (3), 3 "Furniture" (5),
 // 4 "Structure" (6), 5 "Walls" (2).
@@ -61,7 +64,6 @@ struct Move {
     std::vector<Int16> layers;  // of the four elements afterwards
     GSErrCode result;
     std::vector<std::string> report;
-    friend void PrintTo(const Move& c, std::ostream* os) { *os << c.name; }
 };
 
 class Moves : public ChangeLayer, public testing::WithParamInterface<Move> {};

@@ -87,6 +87,7 @@ TEST_F(Combinations, OnlyTheStatusesTheHostHandedOverAreRead)
 struct ApplyFailure {
     const char* function;
     const char* line;
+    friend void PrintTo(const ApplyFailure& c, std::ostream* os) { *os << c.function; }
 };
 
 class ApplyFailures : public Combinations, public testing::WithParamInterface<ApplyFailure> {};
@@ -111,6 +112,7 @@ struct SetFailure {
     const char* function;
     int passing;  // calls that pass before the one for layer 2
     const char* line;
+    friend void PrintTo(const SetFailure& c, std::ostream* os) { *os << c.function; }
 };
 
 class SetFailures : public Combinations, public testing::WithParamInterface<SetFailure> {};

@@ -3,11 +3,14 @@
 // the release.
 #include <algorithm>
 
+#include "CasePrinting.hpp"
 #include "StrataflipFixture.hpp"
 #include "dialogs/PaletteWindows.hpp"
 
 namespace strataflip_test {
 namespace {
+
+using qbtest::PrintTo;
 
 TEST_F(StrataflipTest, IdentifiesRegistersItsMenuAndCatchesTheSelection)
 {
@@ -81,7 +84,6 @@ struct MessageCase {
     const char* name;
     std::vector<std::string> steps;  // "toggle" or a message
     bool visible;
-    friend void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PaletteMessages : public StrataflipTest, public testing::WithParamInterface<MessageCase> {};

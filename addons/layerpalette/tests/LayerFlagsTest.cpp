@@ -1,10 +1,13 @@
 // Clicks on the state icons of a row flip the layer's locked or hidden state in the project at
 // once (outside any undo step) and the row shows the layer as it then is; clicks elsewhere, and
 // any click in combination mode, change nothing.
+#include "CasePrinting.hpp"
 #include "StrataflipFixture.hpp"
 
 namespace strataflip_test {
 namespace {
+
+using qbtest::PrintTo;
 
 // The project's layers 1 to 6 as the fixture has them (4 is a hole).
 const std::vector<Int16> StartFlags = {0, 0, 0, -1, H, L};
@@ -15,7 +18,6 @@ struct FlagClick {
     Int32 x;
     std::vector<Int16> flags;  // layers 1 to 6 afterwards
     Row shown;                 // the row afterwards
-    friend void PrintTo(const FlagClick& c, std::ostream* os) { *os << c.name; }
 };
 
 class FlagClicks : public StrataflipTest, public testing::WithParamInterface<FlagClick> {};
@@ -90,7 +92,6 @@ struct FlipFailure {
     const char* alert;
     std::vector<Int16> flags;
     Row shown;
-    friend void PrintTo(const FlipFailure& c, std::ostream* os) { *os << c.name; }
 };
 
 class FlipFailures : public StrataflipTest, public testing::WithParamInterface<FlipFailure> {};

@@ -2,10 +2,13 @@
 // columns of each mode, rebuilding, resizing and a list that cannot be read.
 #include <cstring>
 
+#include "CasePrinting.hpp"
 #include "StrataflipFixture.hpp"
 
 namespace strataflip_test {
 namespace {
+
+using qbtest::PrintTo;
 
 const std::vector<Row> LayerRows = {
     {NotLocked, NotHidden, "ArchiCAD Layer", 1},
@@ -163,7 +166,6 @@ struct ReadFailure {
     int passing;  // calls that pass before the failing one
     std::vector<std::string> alerts;
     std::vector<Row> rows;
-    friend void PrintTo(const ReadFailure& c, std::ostream* os) { *os << c.name; }
 };
 
 class ListReadFailure : public StrataflipTest, public testing::WithParamInterface<ReadFailure> {};

@@ -3,10 +3,13 @@
 // span or a set distance from its nearer end.
 #include <cmath>
 
+#include "CasePrinting.hpp"
 #include "OpeningshiftFixture.hpp"
 
 namespace openingshifttest {
 namespace {
+
+using qbtest::PrintTo;
 
 struct SpanCase {
     const char* name;

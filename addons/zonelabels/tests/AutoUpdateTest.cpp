@@ -1,9 +1,12 @@
 // Automatic update: on a side-view event with automatic update on, the tagged texts on visible
 // layers of the current section window are deleted and the labels made anew, as two undo steps.
+#include "CasePrinting.hpp"
 #include "RoomtagFixture.hpp"
 
 namespace roomtagtest {
 namespace {
+
+using qbtest::PrintTo;
 
 class AutoUpdate : public RoomtagTest {
 protected:
@@ -85,7 +88,6 @@ struct QuietCase {
     const char* name;
     UInt8 autoUpdate;
     json event;
-    friend void PrintTo(const QuietCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const QuietCase QuietCases[] = {

@@ -1,9 +1,12 @@
 // Host failures during a labelling run: each is shown as the run describes, the run goes on where
 // it can, the floor plan is never left current, and nothing the run allocated is left behind.
+#include "CasePrinting.hpp"
 #include "RoomtagFixture.hpp"
 
 namespace roomtagtest {
 namespace {
+
+using qbtest::PrintTo;
 
 class Failures : public RoomtagTest {
 protected:
@@ -28,7 +31,6 @@ struct DatabaseCase {
     int passes;
     GSErrCode err;
     std::string alert;
-    friend void PrintTo(const DatabaseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const DatabaseCase DatabaseCases[] = {

@@ -3,10 +3,13 @@
 // stretch inside a zone along the section's direction (from the plan origin), y the zone's base.
 #include <cmath>
 
+#include "CasePrinting.hpp"
 #include "RoomtagFixture.hpp"
 
 namespace roomtagtest {
 namespace {
+
+using qbtest::PrintTo;
 
 const double Root5 = std::sqrt(5.0);
 
@@ -67,7 +70,6 @@ struct PlacementCase {
     std::vector<Zone> zones;
     std::vector<double> storyLevels;
     std::vector<Expected> labels;
-    friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const std::string KitchenText = "101\nKitchen";
@@ -144,7 +146,6 @@ struct RangeCase {
     double bottom;
     double height;
     bool labelled;
-    friend void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // The section shows 0 to 3 when its range flag is 1; touching the range counts as inside.

@@ -1,10 +1,13 @@
 // The text element of a label: content, paragraphs with their tab, run and line end, the record's
 // fields and the label tag, for each choice of shown texts. Widths follow the host's rule for a
 // line: characters x size x 0.6, x 1.1 when bold; each paragraph's width measures its own line.
+#include "CasePrinting.hpp"
 #include "RoomtagFixture.hpp"
 
 namespace roomtagtest {
 namespace {
+
+using qbtest::PrintTo;
 
 struct Run {
     Int32 range;
@@ -31,7 +34,6 @@ struct TextCase {
     std::string content;
     std::vector<Paragraph> paragraphs;
     double width;
-    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // Default settings: numbers pen 3, size 2.5, plain; names pen 7, size 3.0, bold; font 5.

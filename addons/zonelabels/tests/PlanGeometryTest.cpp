@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "CasePrinting.hpp"
 #include "HostAPI/Geometry.h"
 #include "ZR_InsideTest.hpp"
 #include "ZR_SectionCut.hpp"
@@ -11,6 +12,7 @@
 namespace roomtagtest {
 namespace {
 
+using qbtest::PrintTo;
 using Geometry::Coord;
 
 GS::Array<ZR_Section> Polygon(const std::vector<Coord>& vertices)

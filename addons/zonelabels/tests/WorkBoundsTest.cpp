@@ -4,11 +4,14 @@
 #include <limits>
 #include <optional>
 
+#include "CasePrinting.hpp"
 #include "RoomtagFixture.hpp"
 #include "ZR_ZoneLabeler.hpp"
 
 namespace roomtagtest {
 namespace {
+
+using qbtest::PrintTo;
 
 constexpr const char* OverLabelBound =
     "The section line crosses the zones at more than 10000 places; no labels were made.";
@@ -33,7 +36,6 @@ struct BoundCase {
     std::optional<double> arcAngle;  // the half disc's arc as the project then holds it
     size_t labels;
     std::vector<std::string> alerts;
-    friend void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const Zone Store = RectZone("107", "Store", 12, 0, 16, 3);

@@ -1,9 +1,28 @@
 // CHCompareTexts: the order of two texts, with and without case, whole or in part.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "GSRoot/CHCompare.hpp"
 
 namespace {
+
+// A case's text as its name shows it: in quotes, with each byte outside printable ASCII as \xNN.
+void PrintText(const char* text, std::ostream* os)
+{
+    if (text == nullptr) {
+        *os << "null";
+        return;
+    }
+    *os << '"';
+    for (const unsigned char byte : std::string_view(text)) {
+        if (byte >= 0x20 && byte < 0x7f)
+            *os << byte;
+        else
+            *os << "\\x" << "0123456789ABCDEF"[byte >> 4] << "0123456789ABCDEF"[byte & 0xf];
+    }
+    *os << '"';
+}
 
 struct CompareCase {
     const char* text1;
@@ -11,6 +30,15 @@ struct CompareCase {
     Int32 ignoreCase;
     Int32 length;
     Int32 expected;
+    friend void PrintTo(const CompareCase& c, std::ostream* os)
+    {
+        PrintText(c.text1, os);
+        *os << " against ";
+        PrintText(c.text2, os);
+        *os << (c.ignoreCase ? ", case ignored" : "");
+        if (c.length != 0)
+            *os << ", first " << c.length;
+    }
 };
 
 class CompareTexts : public testing::TestWithParam<CompareCase> {};

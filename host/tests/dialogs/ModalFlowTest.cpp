@@ -2,11 +2,14 @@
 // close box or by the lack of an answer, and when an observer throws.
 #include <stdexcept>
 
+#include "CasePrinting.hpp"
 #include "fixture/DialogTest.hpp"
 #include "fixture/EveryKindDialog.hpp"
 
 namespace dialogtest {
 namespace {
+
+using qbtest::PrintTo;
 
 // ---- a dialog run through a callback ----------------------------------------------------------
 struct NameData {

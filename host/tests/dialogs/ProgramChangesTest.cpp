@@ -2,12 +2,14 @@
 // that do not fit the item as faults, and leave the final state readable after the dialog closed.
 #include <functional>
 
+#include "CasePrinting.hpp"
 #include "fixture/DialogTest.hpp"
 #include "fixture/EveryKindDialog.hpp"
 
 namespace dialogtest {
 namespace {
 
+using qbtest::PrintTo;
 using ProgramChanges = DialogTest;
 
 TEST_F(ProgramChanges, RaiseNoEventsBeforeOrWhileTheDialogRuns)

@@ -2,11 +2,14 @@
 // and which it refuses.
 #include <functional>
 
+#include "CasePrinting.hpp"
 #include "fixture/DialogTest.hpp"
 #include "fixture/EveryKindDialog.hpp"
 
 namespace dialogtest {
 namespace {
+
+using qbtest::PrintTo;
 
 struct ActionCase {
     const char* name;

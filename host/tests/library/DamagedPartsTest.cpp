@@ -2,11 +2,14 @@
 // library loads. The XML reader bounds how deep elements nest.
 #include <gtest/gtest.h>
 
+#include "CasePrinting.hpp"
 #include "LibraryFixture.hpp"
 #include "library/Xml.hpp"
 
 namespace libtest {
 namespace {
+
+using qbtest::PrintTo;
 
 std::string Nested(int depth)
 {

@@ -2,6 +2,7 @@
 // changes nothing. Allocations that fail answer APIERR_MEMFULL.
 #include <cstring>
 
+#include "CasePrinting.hpp"
 #include "LibraryFixture.hpp"
 #include "GSRoot/MemoryLedger.hpp"
 #include "library/ParameterEdits.hpp"
@@ -9,9 +10,12 @@
 namespace libtest {
 namespace {
 
+using qbtest::PrintTo;
+
 struct FaultCase {
     const char* function;  // the name a test gives FailNext
     std::function<GSErrCode(LibraryTest&)> call;
+    friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.function; }
 };
 
 class InjectedFault : public LibraryTest, public testing::WithParamInterface<FaultCase> {};

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "CasePrinting.hpp"
 #include "LibraryFixture.hpp"
 #include "ProjectFile.hpp"
 
 namespace libtest {
 namespace {
 
+using qbtest::PrintTo;
 using LibraryFolders = LibraryTest;
 
 std::vector<std::string> ActivePaths(Int32* embedded = nullptr)

@@ -1,10 +1,13 @@
 // The object settings dialog ('OBJS') answered by the script.
 #include <cstring>
 
+#include "CasePrinting.hpp"
 #include "LibraryFixture.hpp"
 
 namespace libtest {
 namespace {
+
+using qbtest::PrintTo;
 
 class ObjectSettings : public LibraryTest {
 protected:

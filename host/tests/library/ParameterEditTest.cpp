@@ -2,6 +2,7 @@
 // read, change, value lists, close; one edit at a time; the part's parameter script.
 #include <cstring>
 
+#include "CasePrinting.hpp"
 #include "LibraryFixture.hpp"
 #include "library/LibraryText.hpp"
 #include "library/ParameterEdits.hpp"
@@ -9,6 +10,7 @@
 namespace libtest {
 namespace {
 
+using qbtest::PrintTo;
 using sim::library::ParameterName;
 
 class ParameterEdit : public LibraryTest {

@@ -2,11 +2,13 @@
 // part the way an importer sets a parameter default.
 #include <cstring>
 
+#include "CasePrinting.hpp"
 #include "LibraryFixture.hpp"
 
 namespace libtest {
 namespace {
 
+using qbtest::PrintTo;
 using sim::library::ParameterName;
 using sim::library::ParamSectionHeader;
 

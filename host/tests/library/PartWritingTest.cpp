@@ -1,12 +1,14 @@
 // Writing a part: create, sections, drawing and save, and the folder it lands in.
 #include <cstring>
 
+#include "CasePrinting.hpp"
 #include "LibraryFixture.hpp"
 #include "library/PartFolder.hpp"
 
 namespace libtest {
 namespace {
 
+using qbtest::PrintTo;
 using PartWriting = LibraryTest;
 
 TEST_F(PartWriting, SavedPartLandsInItsFolderInTheSourceLayout)

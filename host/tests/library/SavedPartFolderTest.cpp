@@ -5,12 +5,14 @@
 
 #include <map>
 
+#include "CasePrinting.hpp"
 #include "LibraryFixture.hpp"
 #include "library/PartFolder.hpp"
 
 namespace libtest {
 namespace {
 
+using qbtest::PrintTo;
 using sim::library::LibraryPart;
 using sim::library::Placing;
 

@@ -1,11 +1,13 @@
 // Finding parts, registering pictures, and comparing unique ids.
 #include <cstring>
 
+#include "CasePrinting.hpp"
 #include "LibraryFixture.hpp"
 
 namespace libtest {
 namespace {
 
+using qbtest::PrintTo;
 using Search = LibraryTest;
 
 struct SearchCase {

@@ -28,6 +28,7 @@ struct JoinCase {
     std::vector<Connection> joined;    // connBeg
     std::vector<Connection> crossing;  // connSide
     double arcAngles[2];               // curved walls: the two sides' angles
+    friend void PrintTo(const JoinCase& c, std::ostream* os) { *os << c.project << " wall " << c.wall; }
 };
 
 // Where a circle of radius r around the origin meets the horizontal line y.

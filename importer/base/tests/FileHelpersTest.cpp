@@ -10,12 +10,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "CasePrinting.hpp"
 #include "IO/File.hpp"
 #include "IO/FileFaults.hpp"
 #include "ScenovaTestHost.hpp"
 #include "base/FileHelpers.hpp"
 
 namespace {
+
+using qbtest::PrintTo;
 
 std::string contentOf(const std::filesystem::path& file)
 {

@@ -161,10 +161,12 @@ TEST(GdlNumber, IgnoresTheCLocale)
             break;
         }
     if (chosen == nullptr)
-        GTEST_SKIP() << "no C locale with a decimal comma is installed";
+        GTEST_SKIP() << "no C locale with a decimal comma is installed; scripts/setup.sh generates de_DE.UTF-8";
+    const std::string decimalPoint = std::localeconv()->decimal_point;
     gdlScript script;
     script << 0.5 << " " << 1234567.5 << " " << 1234567;
     std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(decimalPoint, ",") << chosen;
     EXPECT_EQ(script.text(), "0.5 1234567.5 1234567");
 }
 

@@ -2,6 +2,7 @@
 // through the import command in this process, and through the deliverable as the host loads it.
 #include <gtest/gtest.h>
 
+#include "CasePrinting.hpp"
 #include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
 #include "base/TextConversion.hpp"
@@ -9,6 +10,7 @@
 
 namespace {
 
+using qbtest::PrintTo;
 using namespace scenetest;
 
 const char* readErrorText = "Can not read the file. Maybe it is corrupted or the format is not recognizable for the importer.";

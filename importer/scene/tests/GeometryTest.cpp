@@ -6,12 +6,14 @@
 #include <numbers>
 #include <tuple>
 
+#include "CasePrinting.hpp"
 #include "base/GeometryTypes.hpp"
 #include "scene/PolygonGeometry.hpp"
 #include "scene/ProgressStep.hpp"
 
 namespace {
 
+using qbtest::PrintTo;
 using Points = std::vector<vector3D>;
 
 vector3D v(double x, double y, double z) { return vector3D::make(x, y, z); }

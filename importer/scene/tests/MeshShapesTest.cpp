@@ -6,11 +6,13 @@
 #include <numbers>
 #include <set>
 
+#include "CasePrinting.hpp"
 #include "SceneTesting.hpp"
 #include "prefs/ImporterPrefs.hpp"
 
 namespace {
 
+using qbtest::PrintTo;
 using namespace scenetest;
 
 // Converts one mesh node of that shape, with the given planarEdgesAre, and checks the invariants.
@@ -179,6 +181,10 @@ TEST(MeshShapes, ASquareStaysOneUntilItsRaisedCornerIsTooHigh)
 struct LShapeCase {
     Int32 planarEdgesAre;
     Int32 innerAngle;
+    friend void PrintTo(const LShapeCase& c, std::ostream* os)
+    {
+        *os << (c.planarEdgesAre == prefValue::planarHard ? "planarHard" : "planarSoft");
+    }
 };
 
 class LShape : public ::testing::TestWithParam<LShapeCase> {};

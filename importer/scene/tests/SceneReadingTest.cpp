@@ -2,6 +2,7 @@
 // every format arrives in.
 #include <gtest/gtest.h>
 
+#include "CasePrinting.hpp"
 #include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
 #include "base/TextConversion.hpp"
@@ -10,6 +11,7 @@
 
 namespace {
 
+using qbtest::PrintTo;
 using namespace scenetest;
 using Lines = std::vector<std::string>;
 
@@ -76,6 +78,7 @@ TEST(SceneReading, EachAnimationStackIsListed)
 struct TypeCase {
     const char* file;
     Int16 type;
+    friend void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.file; }
 };
 
 class FileTypes : public ::testing::TestWithParam<TypeCase> {};

@@ -1,10 +1,15 @@
 // Axis systems and units turn a scene by one correction on its root.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <string_view>
+
+#include "CasePrinting.hpp"
 #include "PlatformTesting.hpp"
 
 namespace {
 
+using qbtest::PrintTo;
 using Axis = FbxAxisSystem::SignedAxis;
 
 struct AxisCase {
@@ -53,6 +58,12 @@ TEST(AxisSystem, AnInvalidSystemConvertsNothing)
 struct UnitCase {
     FbxSystemUnit unit;
     double metresPerUnit;
+    friend void PrintTo(const UnitCase& c, std::ostream* os)
+    {
+        char factor[32];
+        const char* end = std::to_chars(factor, factor + sizeof factor, c.unit.GetScaleFactor()).ptr;
+        *os << "unit of " << std::string_view(factor, end) << " cm";
+    }
 };
 
 class UnitConversion : public ::testing::TestWithParam<UnitCase> {};

@@ -2,11 +2,14 @@
 // crash it.
 #include <gtest/gtest.h>
 
+#include "CasePrinting.hpp"
 #include "QbTesting.hpp"
 #include "ReaderTesting.hpp"
 #include "SceneFixtures.hpp"
 
 namespace {
+
+using qbtest::PrintTo;
 
 std::string truncated(const std::string& content, double share) { return content.substr(0, size_t(double(content.size()) * share)); }
 

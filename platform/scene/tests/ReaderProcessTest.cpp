@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "AssimpReader.hpp"
+#include "CasePrinting.hpp"
 #include "CountedReader.hpp"
 #include "PlatformTesting.hpp"
 #include "QbTesting.hpp"
@@ -25,6 +26,8 @@
 #include "SceneReaderProcess.hpp"
 
 namespace {
+
+using qbtest::PrintTo;
 
 struct Read {
     bool opened = false;
@@ -145,6 +148,7 @@ struct FaultCase {
     const char* fault;
     double idleSeconds;  // how long the reader may stand still
     const char* error;
+    friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }
 };
 
 class ReaderFaults : public ::testing::TestWithParam<FaultCase> {};

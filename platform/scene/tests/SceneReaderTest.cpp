@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CasePrinting.hpp"
 #include "FbxBinaryRecords.hpp"
 #include "QbTesting.hpp"
 #include "ReaderTesting.hpp"
@@ -12,6 +13,7 @@
 
 namespace {
 
+using qbtest::PrintTo;
 using Points = std::vector<std::array<double, 3>>;
 
 // The control points of the node's mesh in world coordinates after turning the scene Z up.
@@ -43,6 +45,7 @@ struct CubeCase {
     const char* file;
     int polygons;
     bool yUp;
+    friend void PrintTo(const CubeCase& c, std::ostream* os) { *os << c.file; }
 };
 
 class CubeFiles : public ::testing::TestWithParam<CubeCase> {};
@@ -312,6 +315,7 @@ struct SettingsCase {
     const char* file;
     FbxSystemUnit unit;
     int originalUpAxis;
+    friend void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.file; }
 };
 
 class GlobalSettings : public ::testing::TestWithParam<SettingsCase> {};

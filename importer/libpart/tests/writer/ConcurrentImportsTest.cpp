@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CasePrinting.hpp"
 #include "GdlReader.hpp"
 #include "ProgramRun.hpp"
 #include "SceneFixtures.hpp"
@@ -20,6 +21,7 @@
 
 namespace {
 
+using qbtest::PrintTo;
 using namespace writertest;
 
 constexpr int rounds = 20;

@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "CasePrinting.hpp"
 #include "FbxBinaryRecords.hpp"
 #include "ProgramRun.hpp"
 #include "QbTesting.hpp"
 #include "WriterTesting.hpp"
 
 namespace {
+
+using qbtest::PrintTo;
 
 namespace fs = std::filesystem;
 

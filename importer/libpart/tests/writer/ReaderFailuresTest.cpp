@@ -184,6 +184,7 @@ struct FaultCase {
     const char* fault;
     const char* reason;
     double idleSeconds;  // how long the reader may stand still
+    friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }
 };
 
 class ReaderFailures : public ::testing::TestWithParam<FaultCase> {};
