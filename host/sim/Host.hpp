@@ -87,6 +87,9 @@ public:
     GSErrCode RunMenuCommand(AddOn& addOn, Int16 menuListId, Int32 itemIndex);
     // Finds the add-on and handler whose registered extension fits the file.
     GSErrCode RunFileTypeCommand(const IO::Location& file);
+    // The file type of a loaded add-on, with its handler installed, whose extensions take the file;
+    // null when none does. `opener`, when given, gets the add-on.
+    const FileTypeRegistration* FileTypeOf(const std::string& path, AddOn** opener = nullptr) const;
 
     // Calls into an add-on, guarded: an exception escaping it is reported, never a crash.
     GSErrCode CallAddOn(AddOn& addOn, const char* what, const std::function<GSErrCode()>& call);
