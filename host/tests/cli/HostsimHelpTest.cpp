@@ -1,8 +1,10 @@
 // hostsim's help: -h and --help print it and end with 0; it gives every option the command line
-// takes and every kind of script action, each with an example that a script may hold. A bad command
-// line prints the usage and points to the help.
+// takes and every kind of script action, each with an example that a script may hold; the README's
+// hostsim section names the same. A bad command line prints the usage and points to the help.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "CommandLine.hpp"
@@ -98,6 +100,28 @@ TEST(HostsimHelpText, GivesEveryScriptActionWithAnExampleAScriptMayHold)
         EXPECT_TRUE(HasEntry(help, kind)) << kind;
         EXPECT_EQ(exampled.count(kind), 1u) << "no example of " << kind;
     }
+}
+
+// The README's hostsim section, up to the next section.
+std::string ReadmeSection(const std::string& title)
+{
+    std::ifstream in(fs::path(QB_SOURCE_DIR) / "README.md");
+    const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t start = readme.find("\n## " + title + "\n");
+    if (start == std::string::npos)
+        return {};
+    return readme.substr(start, readme.find("\n## ", start + 1) - start);
+}
+
+TEST(HostsimHelpText, TheReadmeNamesEveryOptionAndActionKind)
+{
+    const std::string section = ReadmeSection("hostsim");
+    ASSERT_FALSE(section.empty());
+    for (const std::string& option : hostsim::KnownOptions())
+        EXPECT_NE(section.find(option + " "), std::string::npos) << option;
+    for (const std::string& kind : sim::ScriptActionKinds())
+        EXPECT_NE(section.find("`" + kind + "`"), std::string::npos) << kind;
+    EXPECT_NE(section.find("hostsim --help"), std::string::npos);
 }
 
 }  // namespace
