@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, HostsimBadCommandLine, testing::ValuesIn(
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Each option and each action kind has an entry of its own: a line that begins with it.
-bool HasEntry(const std::string& help, const std::string& name) { return help.find("\n  " + name + " ") != std::string::npos; }
+bool HasEntry(const std::string& help, const std::string& name)
+{
+    return help.find("\n  " + name + " ") != std::string::npos;
+}
 
 TEST(HostsimHelpText, GivesEveryOptionTheCommandLineTakes)
 {
