@@ -1,29 +1,15 @@
-// hostsim: runs a deliverable in the simulated host with a script of user actions.
-//
-//   hostsim run ADDON [--project FILE] [--script FILE] [--out FILE] [common options]
-//   hostsim import SCENE [--library DIR] [--script FILE] [--unanswered ok|cancel] [common options]
-//
-// The import answers its dialog with OK on the stored settings unless the script says otherwise:
-// `--unanswered ok` (the default of import) closes a roll-down dialog that the script leaves
-// without an answer with OK; `--unanswered cancel` (the default of run) with Cancel.
-//
-// Common options: --addons DIR (where the deliverables are), --prefs DIR (the preference folder),
-// --data DIR (the host's special folders; by default a folder of this run alone, removed when it
-// ends).
-//
-// Exit codes: 0 done (for import: a library part was saved); 1 the add-on reported a fault the script
-// did not expect, or an import that showed an error alert or saved no library part; 2 bad command
-// line, script or project; 3 the add-on could not be loaded.
+// hostsim: runs a deliverable in the simulated host with a script of user actions. `hostsim --help`
+// tells how (HelpText.cpp).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <string>
-#include <vector>
 
+#include "CommandLine.hpp"
 #include "DG/DG.h"
+#include "HelpText.hpp"
 #include "Host.hpp"
 #include "ProjectFile.hpp"
 #include "library/Libraries.hpp"
@@ -32,7 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder that only this run uses, removed with everything in it when the run ends.
+using hostsim::CommandLine;
+
+// A folder that only this run uses, removed with everything in it when the run ends: the host's
+// temporary folder.
 class RunFolder {
 public:
     RunFolder()
@@ -57,42 +46,8 @@ private:
 
 int Usage(const std::string& message)
 {
-    std::cerr << "hostsim: " << message << "\n"
-              << "usage: hostsim run ADDON [--project FILE] [--script FILE] [--out FILE]\n"
-              << "       hostsim import SCENE [--library DIR] [--script FILE] [--unanswered ok|cancel]\n"
-              << "options: --addons DIR  --prefs DIR  --data DIR\n";
+    std::cerr << "hostsim: " << message << "\n" << hostsim::UsageText() << "hostsim --help tells more\n";
     return 2;
-}
-
-struct CommandLine {
-    std::string command;
-    std::string subject;
-    std::map<std::string, std::string> options;
-};
-
-bool Parse(int argc, char** argv, CommandLine& line, std::string& error)
-{
-    if (argc < 3) {
-        error = "missing command or subject";
-        return false;
-    }
-    line.command = argv[1];
-    line.subject = argv[2];
-    static const std::vector<std::string> known = {"--project", "--script", "--out",  "--library",
-                                                   "--addons",  "--prefs",  "--data", "--unanswered"};
-    for (int i = 3; i < argc; ++i) {
-        std::string option = argv[i];
-        if (std::find(known.begin(), known.end(), option) == known.end()) {
-            error = "unknown option " + option;
-            return false;
-        }
-        if (i + 1 >= argc) {
-            error = option + " needs a value";
-            return false;
-        }
-        line.options[option] = argv[++i];
-    }
-    return true;
 }
 
 fs::path FindAddOn(const std::string& name, const CommandLine& line)
@@ -101,6 +56,21 @@ fs::path FindAddOn(const std::string& name, const CommandLine& line)
         return fs::path(name);
     fs::path folder = line.options.count("--addons") ? fs::path(line.options.at("--addons")) : fs::path(QB_ADDON_DIR);
     return folder / (name + ".so");
+}
+
+// The file types the loaded add-ons open, as ".fbx (Autodesk FBX), .obj ...".
+std::string OpenedFileTypes(const sim::Host& host)
+{
+    std::string list;
+    for (const auto& addOn : host.AddOns()) {
+        for (const sim::FileTypeRegistration& type : addOn->fileTypes) {
+            if (addOn->FileTypeHandler(type) == nullptr)
+                continue;
+            for (const std::string& extension : type.Extensions())
+                list += (list.empty() ? "." : ", .") + extension + (type.name.empty() ? "" : " (" + type.name + ")");
+        }
+    }
+    return list.empty() ? "none" : list;
 }
 
 void PrintRun(sim::Host& host)
@@ -133,8 +103,12 @@ int main(int argc, char** argv)
 {
     CommandLine line;
     std::string error;
-    if (!Parse(argc, argv, line, error))
+    if (!hostsim::ParseCommandLine(argc, argv, line, error))
         return Usage(error);
+    if (line.help) {
+        std::cout << hostsim::HelpText();
+        return 0;
+    }
     if (line.command != "run" && line.command != "import")
         return Usage("unknown command " + line.command);
 
@@ -147,15 +121,11 @@ int main(int argc, char** argv)
     options.acceptUnansweredRollDowns = unanswered == "ok";
     if (line.options.count("--prefs"))
         options.preferencesFolder = line.options["--prefs"];
-    RunFolder runFolder;
-    if (line.options.count("--data")) {
+    if (line.options.count("--data"))
         options.dataFolder = line.options["--data"];
-    } else if (runFolder.Path().empty()) {
-        std::cerr << "hostsim: no folder for the run's data could be made; give one with --data\n";
-        return 2;
-    } else {
-        options.dataFolder = runFolder.Path() / "data";
-    }
+    RunFolder runFolder;
+    if (!runFolder.Path().empty())
+        options.temporaryFolder = runFolder.Path() / "Temp";
     sim::Host host(options);
 
     if (line.options.count("--script")) {
@@ -199,13 +169,21 @@ int main(int argc, char** argv)
         return 3;
     }
 
+    const fs::path scene = line.command == "import" ? fs::absolute(line.subject) : fs::path();
     if (line.command == "import") {
-        if (!fs::exists(line.subject)) {
+        if (!fs::exists(scene)) {
             std::cerr << "hostsim: " << line.subject << ": no such scene file\n";
             return 2;
         }
-        host.RunFileTypeCommand(IO::Location(fs::absolute(line.subject).c_str()));
+        if (host.FileTypeOf(scene.string()) == nullptr) {
+            std::cerr << "hostsim: " << line.subject << ": no add-on imports this type of file; the types that can be "
+                      << "imported: " << OpenedFileTypes(host) << "\n";
+            return 2;
+        }
     }
+    std::cout << "[library] parts are saved in " << host.Get<sim::Libraries>().EmbeddedLibrary().string() << std::endl;
+    if (line.command == "import")
+        host.RunFileTypeCommand(IO::Location(scene.c_str()));
     host.RunScript();
     PrintRun(host);
 

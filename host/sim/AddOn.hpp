@@ -32,6 +32,9 @@ struct FileTypeRegistration {
     Int32 nameItem = 0;
     std::string name;  // the text of the name item
     UInt32 methodFlags = 0;
+
+    // The registered extensions in lower case, without their separators.
+    std::vector<std::string> Extensions() const;
 };
 
 class AddOn {
@@ -53,6 +56,8 @@ public:
     // The name of this add-on's preference block and data folder.
     std::string StorageKey() const;
     MenuRegistration* FindMenu(Int16 menuListId);
+    // The handler installed for the file type; null when none is.
+    HostFileTypeCommandProc FileTypeHandler(const FileTypeRegistration& type) const;
 
     class Host* host = nullptr;
 };

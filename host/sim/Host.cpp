@@ -38,22 +38,6 @@ std::string LowerExtension(const std::string& path)
     return ext;
 }
 
-bool ExtensionListHas(const std::string& list, const std::string& ext)
-{
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t end = list.find(';', start);
-        std::string item = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::transform(item.begin(), item.end(), item.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-        if (!item.empty() && item == ext)
-            return true;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return false;
-}
-
 }  // namespace
 
 HostArea::~HostArea() = default;
@@ -231,22 +215,33 @@ GSErrCode Host::RunMenuCommand(AddOn& addOn, Int16 menuListId, Int32 itemIndex)
 
 GSErrCode Host::RunFileTypeCommand(const IO::Location& file)
 {
-    std::string ext = LowerExtension(file.ToUtf8Path());
+    AddOn* addOn = nullptr;
+    const FileTypeRegistration* type = FileTypeOf(file.ToUtf8Path(), &addOn);
+    if (type == nullptr) {
+        user.RecordFault("no add-on registered a file type for " + file.ToUtf8Path());
+        return APIERR_BADPARS;
+    }
+    IO::Location copy = file;
+    HostFileTypeParams params{type->refCon, static_cast<Int32>(type->methodFlags), &copy};
+    transcript.lines.push_back("[file] " + addOn->name + " opens " + file.ToUtf8Path());
+    return CallAddOn(*addOn, "AddOnFileTypeCommand", [&] { return addOn->FileTypeHandler(*type)(&params); });
+}
+
+const FileTypeRegistration* Host::FileTypeOf(const std::string& path, AddOn** opener) const
+{
+    const std::string ext = LowerExtension(path);
     for (const auto& addOn : addOns) {
         for (const FileTypeRegistration& type : addOn->fileTypes) {
-            if (!ExtensionListHas(type.extensions, ext))
+            const std::vector<std::string> extensions = type.Extensions();
+            if (ext.empty() || std::find(extensions.begin(), extensions.end(), ext) == extensions.end() ||
+                addOn->FileTypeHandler(type) == nullptr)
                 continue;
-            auto handler = addOn->fileTypeHandlers.find(type.refCon);
-            if (handler == addOn->fileTypeHandlers.end() || handler->second == nullptr)
-                continue;
-            IO::Location copy = file;
-            HostFileTypeParams params{type.refCon, static_cast<Int32>(type.methodFlags), &copy};
-            transcript.lines.push_back("[file] " + addOn->name + " opens " + file.ToUtf8Path());
-            return CallAddOn(*addOn, "AddOnFileTypeCommand", [&] { return handler->second(&params); });
+            if (opener != nullptr)
+                *opener = addOn.get();
+            return &type;
         }
     }
-    user.RecordFault("no add-on registered a file type for " + file.ToUtf8Path());
-    return APIERR_BADPARS;
+    return nullptr;
 }
 
 void Host::RunScript()
@@ -393,6 +388,29 @@ std::string AddOn::StorageKey() const
     }
     std::string stem = file.stem().string();
     return stem.starts_with("lib") ? stem.substr(3) : stem;
+}
+
+std::vector<std::string> FileTypeRegistration::Extensions() const
+{
+    std::vector<std::string> list;
+    size_t start = 0;
+    while (start <= extensions.size()) {
+        size_t end = extensions.find(';', start);
+        std::string item = extensions.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::transform(item.begin(), item.end(), item.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (!item.empty())
+            list.push_back(item);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return list;
+}
+
+HostFileTypeCommandProc AddOn::FileTypeHandler(const FileTypeRegistration& type) const
+{
+    auto handler = fileTypeHandlers.find(type.refCon);
+    return handler == fileTypeHandlers.end() ? nullptr : handler->second;
 }
 
 MenuRegistration* AddOn::FindMenu(Int16 menuListId)

@@ -16,13 +16,17 @@
 #include "PreferenceStore.hpp"
 #include "Recorders.hpp"
 #include "ScriptedUser.hpp"
+#include "UserFolders.hpp"
 
 namespace sim {
 
 struct HostOptions {
     std::filesystem::path preferencesFolder = PreferenceStore::DefaultFolder();
-    // The special folders of 'GSPF'; the add-on data folder gets one sub-folder per add-on.
-    std::filesystem::path dataFolder = PreferenceStore::DefaultFolder().parent_path() / "data";
+    // The special folders of 'GSPF' and the embedded library; the add-on data folder gets one
+    // sub-folder per add-on.
+    std::filesystem::path dataFolder = HostDataFolder();
+    // The temporary folder of 'GSPF'; when empty, "Temp" in the data folder.
+    std::filesystem::path temporaryFolder;
     // Host functions to leave out of the table, as a host that lacks them would.
     std::set<std::string> omittedFunctions;
     // The server application id handed to AddOnIdentify.
@@ -83,6 +87,9 @@ public:
     GSErrCode RunMenuCommand(AddOn& addOn, Int16 menuListId, Int32 itemIndex);
     // Finds the add-on and handler whose registered extension fits the file.
     GSErrCode RunFileTypeCommand(const IO::Location& file);
+    // The file type of a loaded add-on, with its handler installed, whose extensions take the file;
+    // null when none does. `opener`, when given, gets the add-on.
+    const FileTypeRegistration* FileTypeOf(const std::string& path, AddOn** opener = nullptr) const;
 
     // Calls into an add-on, guarded: an exception escaping it is reported, never a crash.
     GSErrCode CallAddOn(AddOn& addOn, const char* what, const std::function<GSErrCode()>& call);

@@ -1,9 +1,10 @@
 #include "PreferenceStore.hpp"
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include "UserFolders.hpp"
 
 namespace sim {
 namespace {
@@ -14,14 +15,7 @@ constexpr size_t HeaderSize = 16;
 
 }  // namespace
 
-std::filesystem::path PreferenceStore::DefaultFolder()
-{
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != '\0')
-        return std::filesystem::path(config) / "hostsim" / "preferences";
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return std::filesystem::path(home) / ".config" / "hostsim" / "preferences";
-    return std::filesystem::temp_directory_path() / "hostsim" / "preferences";
-}
+std::filesystem::path PreferenceStore::DefaultFolder() { return HostConfigFolder() / "preferences"; }
 
 std::filesystem::path PreferenceStore::PathOf(const std::string& key) const { return folder / (key + ".prefs"); }
 

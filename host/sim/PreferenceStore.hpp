@@ -25,7 +25,8 @@ public:
     bool Write(const std::string& key, const StoredPreferences& block) const;
     void Remove(const std::string& key) const;
 
-    // The default folder: $XDG_CONFIG_HOME/hostsim/preferences, else ~/.config/hostsim/preferences.
+    // The default folder: "preferences" in the host's configuration folder (UserFolders.hpp),
+    // $XDG_CONFIG_HOME/hostsim/preferences, else ~/.config/hostsim/preferences.
     static std::filesystem::path DefaultFolder();
 
 private:

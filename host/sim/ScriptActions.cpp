@@ -198,4 +198,12 @@ std::string CheckScriptAction(const Action& action)
     return {};
 }
 
+std::vector<std::string> ScriptActionKinds()
+{
+    std::vector<std::string> kinds;
+    for (const auto& entry : Kinds())
+        kinds.push_back(entry.first);
+    return kinds;
+}
+
 }  // namespace sim

@@ -4,6 +4,7 @@
 // out an action can read its fields without guarding each one.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "ScriptedUser.hpp"
 
@@ -12,5 +13,8 @@ namespace sim {
 // Empty when the action is an object of a known kind whose fields have the types that kind
 // reads; else why not (without the action's place).
 std::string CheckScriptAction(const Action& action);
+
+// Every kind of action a script may hold, in alphabetical order.
+std::vector<std::string> ScriptActionKinds();
 
 }  // namespace sim

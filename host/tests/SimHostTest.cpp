@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 
 #include "HostsimRun.hpp"
@@ -232,33 +231,6 @@ TEST(Hostsim, ScriptDrivesMenusAndEmptyAnswersCancel)
     auto empty = qbtest::WriteFile(temp / "empty.json", "[]");
     result = RunHostsim("run " + TestAddOnPath("HostTestAddOn").string() + " --script " + empty.string(), temp.Path());
     EXPECT_EQ(result.exitCode, 0) << result.output;
-}
-
-// Without --data, each run keeps the host's special folders in a folder of its own under the
-// temporary folder and removes it when it ends: two runs never share one.
-TEST(Hostsim, DataDefaultsToAFolderOfTheRun)
-{
-    qbtest::TempFolder temp;
-    auto script = qbtest::WriteFile(temp / "script.json", R"([{"do": "menu", "item": 6}])");
-    const fs::path runs = temp / "tmp";
-    fs::create_directories(runs);
-    std::set<std::string> folders;
-    for (int run = 0; run < 2; ++run) {
-        auto result = qbtest::RunProgram("TMPDIR=" + runs.string() + " " + HOSTSIM_EXE + " run " +
-                                             TestAddOnPath("HostTestAddOn").string() + " --script " + script.string() +
-                                             " --prefs " + (temp / "prefs").string(),
-                                         temp.Path());
-        ASSERT_EQ(result.exitCode, 0) << result.output;
-        const std::string marker = "[report] data folder ";
-        const size_t at = result.output.find(marker);
-        ASSERT_NE(at, std::string::npos) << result.output;
-        const fs::path folder = result.output.substr(at + marker.size(), result.output.find('\n', at) - at - marker.size());
-        const fs::path runFolder = *folder.lexically_relative(runs).begin();
-        EXPECT_EQ(runFolder.string().rfind("hostsim-run-", 0), 0u) << folder;
-        folders.insert(runFolder.string());
-    }
-    EXPECT_EQ(folders.size(), 2u);
-    EXPECT_TRUE(fs::is_empty(runs)) << "a run left its folder behind";
 }
 
 TEST(Hostsim, LeftoverAnswerIsAScriptFault)

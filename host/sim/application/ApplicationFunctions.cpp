@@ -135,7 +135,10 @@ GSErrCode SpecialFolder(AddOn& addOn, void* p1, void* p2, void*)
     std::filesystem::path folder;
     switch (id) {
         case HostFolder_AddOnData: folder = host.AddOnDataFolder(addOn); break;
-        case HostFolder_Temporary: folder = host.Options().dataFolder / "Temp"; break;
+        case HostFolder_Temporary:
+            folder = host.Options().temporaryFolder.empty() ? host.Options().dataFolder / "Temp"
+                                                            : host.Options().temporaryFolder;
+            break;
         case HostFolder_UserDocuments: folder = host.Options().dataFolder / "Documents"; break;
         case HostFolder_Preferences: folder = host.Options().preferencesFolder; break;
         case HostFolder_Application: folder = host.Options().dataFolder / "Application"; break;

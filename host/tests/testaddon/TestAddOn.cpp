@@ -62,13 +62,17 @@ GSErrCode MenuCommand(const HostMenuParams* params)
             HostWriteReport(line, false);
             return NoError;
         }
-        case 6: {  // the add-on's data folder
-            Int32 folderId = HostFolder_AddOnData;
-            IO::Location folder;
-            GSErrCode err = HostEnvironmentRequest(FourCC("GSPF"), &folderId, &folder);
-            std::string line = "data folder " + (err == NoError ? folder.ToUtf8Path() : std::string("(none)"));
-            HostWriteReport(line.c_str(), false);
-            return err;
+        case 6: {  // the add-on's data folder and the host's temporary folder
+            GSErrCode result = NoError;
+            for (Int32 folderId : {Int32(HostFolder_AddOnData), Int32(HostFolder_Temporary)}) {
+                IO::Location folder;
+                GSErrCode err = HostEnvironmentRequest(FourCC("GSPF"), &folderId, &folder);
+                std::string line = (folderId == HostFolder_AddOnData ? "data folder " : "temporary folder ") +
+                                   (err == NoError ? folder.ToUtf8Path() : std::string("(none)"));
+                HostWriteReport(line.c_str(), false);
+                result = result != NoError ? result : err;
+            }
+            return result;
         }
         default:
             return NoError;
@@ -117,7 +121,7 @@ const HostResourceModule& AddOnResources()
             {32000, {"Host Test Add-On", "Exercises the simulated host."}},
             {32500, {"Host Tests", "Report and Step", "Alert and File", "Throw", "Progress", "Read Preferences", "Data Folder"}},
             {32520, {"Tests", "Writes a report line", "Asks", "Throws", "Shows progress", "Reads preferences",
-                     "Reports the add-on's data folder"}},
+                     "Reports the add-on's data folder and the temporary folder"}},
             {32600, {"Test files"}},
         },
         {},

@@ -1,0 +1,131 @@
+// hostsim's help: -h and --help print it and end with 0; it gives every option the command line
+// takes and every kind of script action, each with an example that a script may hold; the README's
+// hostsim section names the same. A bad command line prints the usage and points to the help.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "CommandLine.hpp"
+#include "HelpActions.hpp"
+#include "HelpText.hpp"
+#include "HostsimUser.hpp"
+#include "ScriptActions.hpp"
+
+namespace clitest {
+namespace {
+
+struct HelpCase {
+    const char* name;
+    const char* arguments;
+};
+
+void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.name; }
+
+const HelpCase helpCases[] = {
+    {"Help", "--help"},
+    {"H", "-h"},
+    {"AfterTheCommand", "import -h"},
+    {"AfterTheSubject", "run Eavesline --help"},
+    {"AmongTheOptions", "import cube.obj --script none.json --help --data nowhere"},
+};
+
+class HostsimHelp : public testing::TestWithParam<HelpCase> {};
+
+TEST_P(HostsimHelp, PrintsTheHelpAndEndsWithZero)
+{
+    HostsimUser user;
+    qbtest::ProgramResult result = user.Run(GetParam().arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.output, hostsim::HelpText());
+    EXPECT_TRUE(fs::is_empty(user.Home())) << "the help made folders";
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, HostsimHelp, testing::ValuesIn(helpCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCommandLine {
+    const char* name;
+    const char* arguments;
+    const char* message;
+};
+
+void PrintTo(const BadCommandLine& c, std::ostream* out) { *out << c.name; }
+
+const BadCommandLine badCommandLines[] = {
+    {"Nothing", "", "missing command or subject"},
+    {"NoSubject", "import", "missing command or subject"},
+    {"UnknownCommand", "convert cube.obj", "unknown command convert"},
+    {"UnknownOption", "import cube.obj --libary lib", "unknown option --libary"},
+    {"OptionWithoutValue", "import cube.obj --script", "--script needs a value"},
+    {"UnansweredNeitherOkNorCancel", "import cube.obj --unanswered yes", "--unanswered takes ok or cancel"},
+};
+
+class HostsimBadCommandLine : public testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(HostsimBadCommandLine, PrintsTheUsageAndPointsToTheHelp)
+{
+    HostsimUser user;
+    qbtest::ProgramResult result = user.Run(GetParam().arguments);
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_EQ(result.output, "hostsim: " + std::string(GetParam().message) + "\n" + hostsim::UsageText() +
+                                 "hostsim --help tells more\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, HostsimBadCommandLine, testing::ValuesIn(badCommandLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each option and each action kind has an entry of its own: a line that begins with it.
+bool HasEntry(const std::string& help, const std::string& name)
+{
+    return help.find("\n  " + name + " ") != std::string::npos;
+}
+
+TEST(HostsimHelpText, GivesEveryOptionTheCommandLineTakes)
+{
+    const std::string help = hostsim::HelpText();
+    for (const std::string& option : hostsim::KnownOptions())
+        EXPECT_TRUE(HasEntry(help, option)) << option;
+    for (const std::string& option : hostsim::KnownOptions())
+        EXPECT_NE(hostsim::UsageText().find(option), std::string::npos) << option;
+}
+
+TEST(HostsimHelpText, GivesEveryScriptActionWithAnExampleAScriptMayHold)
+{
+    const std::string help = hostsim::HelpText();
+    std::set<std::string> exampled;
+    for (const nlohmann::json& action : ActionsIn(help)) {
+        EXPECT_EQ(sim::CheckScriptAction(action), "") << action.dump();
+        exampled.insert(action.value("do", std::string()));
+    }
+    for (const std::string& kind : sim::ScriptActionKinds()) {
+        EXPECT_TRUE(HasEntry(help, kind)) << kind;
+        EXPECT_EQ(exampled.count(kind), 1u) << "no example of " << kind;
+    }
+}
+
+// The README's hostsim section, up to the next section.
+std::string ReadmeSection(const std::string& title)
+{
+    std::ifstream in(fs::path(QB_SOURCE_DIR) / "README.md");
+    const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t start = readme.find("\n## " + title + "\n");
+    if (start == std::string::npos)
+        return {};
+    return readme.substr(start, readme.find("\n## ", start + 1) - start);
+}
+
+TEST(HostsimHelpText, TheReadmeNamesEveryOptionAndActionKind)
+{
+    const std::string section = ReadmeSection("hostsim");
+    ASSERT_FALSE(section.empty());
+    for (const std::string& option : hostsim::KnownOptions())
+        EXPECT_NE(section.find(option + " "), std::string::npos) << option;
+    for (const std::string& kind : sim::ScriptActionKinds())
+        EXPECT_NE(section.find("`" + kind + "`"), std::string::npos) << kind;
+    EXPECT_NE(section.find("hostsim --help"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace clitest
