@@ -57,15 +57,21 @@ public:
         value<std::uint32_t>(0);
         value(claimedPayload);
     }
-    // A file read.
-    void outcome()
+    // A file read, with that many animation stacks of empty texts (an FBX file when it has any).
+    void outcome(std::uint32_t stacks)
     {
-        value<std::uint8_t>(0);
+        value<std::uint8_t>(stacks > 0 ? 1 : 0);
         for (int part = 0; part < 3; ++part) {
             value<std::int32_t>(0);
         }
         emptyText();
-        value<std::uint32_t>(0);
+        value(stacks);
+        for (std::uint32_t stack = 0; stack < stacks; ++stack) {
+            emptyText();
+            emptyText();
+            emptyText();
+            value<std::uint8_t>(1);
+        }
         value<std::uint8_t>(1);
         value<std::uint8_t>(1);
         value<std::int32_t>(0);
@@ -145,12 +151,13 @@ public:
 
 }  // namespace
 
-std::vector<char> manyRecordsStream(const std::string& kindName, std::uint32_t count, bool bodies, std::uint64_t claimedPayload)
+std::vector<char> manyRecordsStream(const std::string& kindName, std::uint32_t count, bool bodies,
+                                    std::uint64_t claimedPayload, std::uint32_t stacks)
 {
     const ObjectKind kind = kindNamed(kindName);
     streamBytes out;
     out.header(claimedPayload);
-    out.outcome();
+    out.outcome(stacks);
     out.settings();
     // The records' heads, the root first.
     out.value(count + 1);
@@ -172,7 +179,7 @@ std::vector<char> nodeChainStream(std::uint32_t depth)
 {
     streamBytes out;
     out.header(0);
-    out.outcome();
+    out.outcome(0);
     out.settings();
     // The root, the chain's nodes and the mesh.
     out.value(depth + 2);
@@ -202,6 +209,9 @@ std::vector<char> handoverOf(const std::string& records, std::uint64_t claimedPa
     words >> kind >> count >> bodies;
     if (kind == "chain") {
         return nodeChainStream(count);
+    }
+    if (kind == "stack") {
+        return manyRecordsStream("node", 0, true, claimedPayload, count);
     }
     return manyRecordsStream(kind, count, bodies == "bodies", claimedPayload);
 }

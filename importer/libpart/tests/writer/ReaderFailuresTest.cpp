@@ -260,7 +260,9 @@ INSTANTIATE_TEST_SUITE_P(Records, HandoverOfManyRecords,
                                            RecordsCase{"Materials200k", "phong", 200000, false},
                                            RecordsCase{"Materials2M", "phong", 2000000, false},
                                            RecordsCase{"WholeMaterials200k", "phong", 200000, true},
-                                           RecordsCase{"WholeMaterials2M", "phong", 2000000, true}),
+                                           RecordsCase{"WholeMaterials2M", "phong", 2000000, true},
+                                           RecordsCase{"AnimationStacks200k", "stack", 200000, true},
+                                           RecordsCase{"AnimationStacks2M", "stack", 2000000, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A handover whose nodes form one chain, nested far deeper than calls may nest, the deepest
