@@ -177,7 +177,11 @@ std::vector<char> manyRecordsStream(const std::string& kindName, std::uint32_t c
 
 std::vector<char> nodeChainStream(std::uint32_t depth)
 {
+    // Room for every node's head and body at once (a test build of the reader lays out a deep
+    // chain within its memory limit).
+    constexpr std::size_t nodeBytes = 5 + 290;
     streamBytes out;
+    out.data.reserve(std::size_t(depth) * nodeBytes + 1024);
     out.header(0);
     out.outcome(0);
     out.settings();
