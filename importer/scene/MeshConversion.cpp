@@ -6,6 +6,7 @@
 #include "FbxMesh.hpp"
 #include "FbxScene.hpp"
 #include "scene/MeshConversionSteps.hpp"
+#include "scene/NodeWalk.hpp"
 #include "scene/SceneItems.hpp"
 
 namespace {
@@ -17,20 +18,19 @@ struct conversionWalk {
     std::unordered_map<const FbxNode*, Int32> itemOfNode;  // the first item of each node
 };
 
-void convertChildren(conversionWalk& walk, FbxNode* node)
+// Converts the node when it is a chosen mesh node. Its world matrix takes a step per level above
+// it, so it is worked out for such nodes only: a deep tree of few meshes takes time in proportion
+// to its nodes.
+void convertNode(conversionWalk& walk, FbxNode* node)
 {
     FbxAnimEvaluator* evaluator = walk.session.fbxScene->GetAnimationEvaluator();
-    for (int index = 0; index < node->GetChildCount(); ++index) {
-        FbxNode* child = node->GetChild(index);
-        evaluator->Flush(child);
-        const transform3D world = transformFromFbxMatrix(evaluator->GetNodeGlobalTransform(child).mData);
-        const transform3D placement = compose(walk.scale, compose(world, nodeGeometricTransform(child)));
-        const auto item = walk.itemOfNode.find(child);
-        if (item != walk.itemOfNode.end() && walk.session.sceneItems[item->second].import &&
-            std::strcmp(child->GetTypeName(), "Mesh") == 0) {
-            convertMeshNode(walk.session, walk.settings, child, item->second, placement);
-        }
-        convertChildren(walk, child);
+    evaluator->Flush(node);
+    const auto item = walk.itemOfNode.find(node);
+    if (item != walk.itemOfNode.end() && walk.session.sceneItems[item->second].import &&
+        std::strcmp(node->GetTypeName(), "Mesh") == 0) {
+        const transform3D world = transformFromFbxMatrix(evaluator->GetNodeGlobalTransform(node).mData);
+        const transform3D placement = compose(walk.scale, compose(world, nodeGeometricTransform(node)));
+        convertMeshNode(walk.session, walk.settings, node, item->second, placement);
     }
 }
 
@@ -42,7 +42,7 @@ void convertMeshes(importSession& session, FbxNode* node, const transform3D& sca
         return;
     }
     conversionWalk walk{session, meshConversionSettings::from(*session.prefs), scale, sceneItemsByNode(session)};
-    convertChildren(walk, node);
+    forEachNodeBelow(*node, [&](FbxNode& below) { convertNode(walk, &below); });
 }
 
 void releaseSceneGeometry(importSession& session)

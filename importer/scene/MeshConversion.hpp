@@ -2,7 +2,7 @@
 #pragma once
 #include "scene/ImportSession.hpp"
 
-// Converts the chosen mesh children of the node, then recurses into every child, depth first.
+// Converts the chosen mesh nodes below the node, depth first (each node before its children).
 // The scale transform is applied last to every vertex.
 void convertMeshes(importSession& session, FbxNode* node, const transform3D& scale);
 // Lets go of the geometry of the scene items' meshes once they are converted: what is written

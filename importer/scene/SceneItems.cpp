@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ScenePlatform.hpp"
+#include "scene/NodeWalk.hpp"
 
 void collectMeshNodes(importSession& session, FbxNode* node)
 {
@@ -13,20 +14,18 @@ void collectMeshNodes(importSession& session, FbxNode* node)
         }
         node = session.fbxScene->GetRootNode();
     }
-    for (int index = 0; index < node->GetChildCount(); ++index) {
-        FbxNode* child = node->GetChild(index);
-        if (std::strcmp(child->GetTypeName(), "Mesh") == 0) {
-            const FbxMesh* mesh = child->GetMesh();
+    forEachNodeBelow(*node, [&](FbxNode& child) {
+        if (std::strcmp(child.GetTypeName(), "Mesh") == 0) {
+            const FbxMesh* mesh = child.GetMesh();
             sceneItem item;
-            item.node = child;
+            item.node = &child;
             item.vertexCount = mesh ? mesh->GetControlPointsCount() : 0;
             item.polygonCount = mesh ? mesh->GetPolygonCount() : 0;
-            item.visible = child->GetVisibility() ? 1 : 0;
+            item.visible = child.GetVisibility() ? 1 : 0;
             item.import = 1;
             session.sceneItems.push_back(item);
         }
-        collectMeshNodes(session, child);
-    }
+    });
 }
 
 std::unordered_map<const FbxNode*, Int32> sceneItemsByNode(const importSession& session)

@@ -5,6 +5,7 @@
 #include "ImportDialogs.hpp"
 #include "ScenePlatform.hpp"
 #include "prefs/ImporterPrefs.hpp"
+#include "scene/NodeWalk.hpp"
 #include "scene/SceneItems.hpp"
 #include "ui/TabPageSceneImport.hpp"
 
@@ -71,23 +72,28 @@ void TabPageSceneView::fillSceneTree(FbxNode* node, Int32 parent, bool hierarchy
 {
     if (node == nullptr)
         return;
-    for (int index = 0; index < node->GetChildCount(); ++index) {
-        FbxNode* child = node->GetChild(index);
-        const auto found = itemOfNode.find(child);
+    // Each node's tree item, or its parent's when it has none, holds the items below it.
+    const auto enter = [&](FbxNode& child, Int32 childParent) {
+        const auto found = itemOfNode.find(&child);
         const Int32 sceneIndex = found != itemOfNode.end() ? found->second : -1;
         Int32 inserted = 0;
         if (hierarchy || sceneIndex != -1) {
-            inserted = tree->InsertItem(hierarchy ? parent : DG::TreeView::RootItem, DG::TreeView::BottomItem);
+            inserted = tree->InsertItem(hierarchy ? childParent : DG::TreeView::RootItem, DG::TreeView::BottomItem);
             const sceneItem* item = sceneIndex != -1 ? &session.sceneItems[size_t(sceneIndex)] : nullptr;
-            tree->SetItemText(inserted, treeItemText(*child, item).c_str());
+            tree->SetItemText(inserted, treeItemText(child, item).c_str());
             if (item == nullptr)
                 tree->SetItemStatus(inserted, DG_TVIS_GRAYED);
             else
                 setSceneItemIcons(inserted, *item);
             treeMap.append(inserted, sceneIndex);
         }
-        fillSceneTree(child, inserted != 0 ? inserted : parent, hierarchy);
-    }
+        return inserted != 0 ? inserted : childParent;
+    };
+    const auto leave = [&](FbxNode&, Int32 holder) {
+        if (holder != DG::TreeView::RootItem)
+            tree->ExpandItem(holder);
+    };
+    walkNodesBelow(*node, parent, enter, leave);
     if (parent != DG::TreeView::RootItem)
         tree->ExpandItem(parent);
 }

@@ -2,6 +2,7 @@
 // that other objects connect to, the manager that owns them, IO settings and status codes.
 #pragma once
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,8 +31,9 @@ public:
         int width = 1;  // 1 for a number, 3 for a colour or vector
         std::vector<FbxObject*> sources;
         // The sources of each class asked for, picked out of `sources` once, so that a walk over
-        // them by index takes time in proportion to their number.
-        mutable std::vector<std::pair<std::type_index, std::vector<FbxObject*>>> sourcesByClass;
+        // them by index takes time in proportion to their number. A class asked for later is
+        // added at the end, which leaves the lists picked before where they are.
+        mutable std::list<std::pair<std::type_index, std::vector<FbxObject*>>> sourcesByClass;
     };
 
     FbxProperty() = default;
@@ -51,12 +53,13 @@ public:
     int GetSrcObjectCount() const;
     template <class T>
     T* GetSrcObject(int index) const;
-
-private:
-    // The sources of that class, in the order they were connected; null without a record.
+    // The sources of that class, in the order they were connected; null without a record. What
+    // it answers stays valid, and the same, while no source is connected to the property (asking
+    // for other classes in between changes nothing of it).
     template <class T>
     const std::vector<FbxObject*>* sourcesOf() const;
 
+private:
     Record* record = nullptr;
 };
 

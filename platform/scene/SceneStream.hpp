@@ -77,6 +77,7 @@ private:
     SceneStreamSource* source;
     std::uint64_t size;
     std::uint64_t consumed = 0;
+    std::uint64_t charged = 0;  // what the decoded records take, the outcome's stacks first
     bool outcomeRead = false;
     bool hasScene = false;
 };

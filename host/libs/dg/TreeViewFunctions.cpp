@@ -1,6 +1,5 @@
 // Tree-view state and the DG functions on tree views.
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "DG/DGFunctions.h"
@@ -21,15 +20,16 @@ TreeItemState* TreeViewState::Find(Int32 id) { return const_cast<TreeItemState*>
 
 std::vector<Int32> TreeViewState::DisplayOrder() const
 {
+    // With a stack of the items still to show, the next on top: a tree may be nested very deeply.
     std::vector<Int32> order;
-    std::function<void(const std::vector<Int32>&)> visit = [&](const std::vector<Int32>& ids) {
-        for (Int32 id : ids) {
-            order.push_back(id);
-            if (const TreeItemState* item = Find(id))
-                visit(item->children);
-        }
-    };
-    visit(roots);
+    std::vector<Int32> pending(roots.rbegin(), roots.rend());
+    while (!pending.empty()) {
+        const Int32 id = pending.back();
+        pending.pop_back();
+        order.push_back(id);
+        if (const TreeItemState* item = Find(id))
+            pending.insert(pending.end(), item->children.rbegin(), item->children.rend());
+    }
     return order;
 }
 
@@ -64,13 +64,15 @@ TreeItemState* TreeItemFor(const char* caller, short dialId, ItemState& item, In
 
 void EraseSubtree(TreeViewState& tree, Int32 id)
 {
-    TreeItemState* item = tree.Find(id);
-    if (item == nullptr)
-        return;
-    std::vector<Int32> children = item->children;
-    for (Int32 child : children)
-        EraseSubtree(tree, child);
-    tree.items.erase(id);
+    std::vector<Int32> pending{id};
+    while (!pending.empty()) {
+        const Int32 next = pending.back();
+        pending.pop_back();
+        if (const TreeItemState* item = tree.Find(next)) {
+            pending.insert(pending.end(), item->children.begin(), item->children.end());
+            tree.items.erase(next);
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "DialogRecords.hpp"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "DG/DGPanel.hpp"
 
@@ -83,11 +84,27 @@ void DescribeRows(const DG::ItemState& item, std::vector<std::string>& lines)
     }
 }
 
+// Items are indented two blanks per level down to indentedLevels; deeper ones keep that indent and
+// say their depth, so that the lines of a deep tree take room in proportion to its items.
+constexpr size_t indentedLevels = 16;
+
+std::string TreeItemLead(size_t depth)
+{
+    if (depth <= indentedLevels)
+        return "      " + std::string(depth * 2, ' ') + "- ";
+    return "      " + std::string(indentedLevels * 2, ' ') + "- [depth " + std::to_string(depth) + "] ";
+}
+
 void DescribeTree(const DG::ItemState& item, std::vector<std::string>& lines)
 {
+    // Parents come before their children: each item's depth is its parent's and one.
+    std::unordered_map<Int32, size_t> depths;
     for (Int32 id : item.tree.DisplayOrder()) {
         const DG::TreeItemState& node = *item.tree.Find(id);
-        std::string line = "      " + std::string(size_t(item.tree.Depth(id)) * 2, ' ') + "- " + Quoted(node.text);
+        const auto parent = depths.find(node.parent);
+        const size_t depth = parent == depths.end() ? 0 : parent->second + 1;
+        depths.emplace(id, depth);
+        std::string line = TreeItemLead(depth) + Quoted(node.text);
         if (node.icons[0] != 0 || node.icons[1] != 0)
             line += " [icons " + std::to_string(node.icons[0]) + "," + std::to_string(node.icons[1]) + "]";
         if (node.status == DG_TVIS_GRAYED)

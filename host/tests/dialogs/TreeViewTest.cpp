@@ -75,6 +75,42 @@ TEST_F(TreeView, DeletesSubtreesAndKeepsNumberingAfterDeletingAll)
     EXPECT_EQ(tree.AppendItem(DG::TreeView::RootItem), lamp + 1);  // ids are not reused
 }
 
+// A chain of items far deeper than calls may nest: shown in order, described in lines of a
+// length that stops growing with the depth, and deleted at once.
+TEST_F(TreeView, AChainOfItemsIsShownDescribedAndDeletedWhateverItsDepth)
+{
+    constexpr Int32 depth = 200000;
+    std::vector<Int32> chain{tree.AppendItem(lamp)};
+    tree.SetItemText(chain.back(), "n1");
+    while (Int32(chain.size()) < depth) {
+        chain.push_back(tree.AppendItem(chain.back()));
+        tree.SetItemText(chain.back(), ("n" + std::to_string(chain.size())).c_str());
+    }
+    std::vector<Int32> shown{group, chair, table, lamp};
+    shown.insert(shown.end(), chain.begin(), chain.end());
+    EXPECT_EQ(State().DisplayOrder(), shown);
+
+    const std::vector<std::string> lines = sim::DescribeDialog(*DG::FindDialog(dialog.GetId()));
+    const auto first = std::find(lines.begin(), lines.end(), "      - \"Group: Root\" greyed expanded");
+    ASSERT_NE(first, lines.end());
+    ASSERT_GE(lines.end() - first, std::ptrdiff_t(shown.size()));
+    const std::vector<std::string> treeLines(first, first + std::ptrdiff_t(shown.size()));
+    const auto indent = [](int depth) { return std::string(6 + 2 * size_t(depth), ' '); };
+    EXPECT_EQ(treeLines[2], indent(1) + "- \"Mesh: Table\"");
+    EXPECT_EQ(treeLines[3], indent(0) + "- \"Mesh: Lamp\"");
+    EXPECT_EQ(treeLines[4], indent(1) + "- \"n1\"");
+    EXPECT_EQ(treeLines[19], indent(16) + "- \"n16\"");
+    EXPECT_EQ(treeLines[20], indent(16) + "- [depth 17] \"n17\"");
+    EXPECT_EQ(treeLines.back(), indent(16) + "- [depth 200000] \"n200000\"");
+    for (const std::string& line : treeLines)
+        ASSERT_LE(line.size(), 100u) << line;
+
+    tree.DeleteItem(chain.front());
+    EXPECT_EQ(State().DisplayOrder(), (std::vector<Int32>{group, chair, table, lamp}));
+    EXPECT_EQ(tree.GetItemCount(), 4);
+    EXPECT_TRUE(Faults().empty());
+}
+
 TEST_F(TreeView, ProgramSelectionFollowsTheTreeKind)
 {
     tree.SelectItem(chair);

@@ -59,6 +59,42 @@ TEST(SceneItems, ComeInDepthFirstOrderWithTheirCountsAndVisibility)
     EXPECT_FALSE(itemOfNode.contains(run.session.fbxScene->GetRootNode()));
 }
 
+// Siblings under nested groups, for the order of the walks:
+// root
+//   A
+//     group B
+//       C
+//       D
+//     E
+//   group F
+//     G
+//   H
+TEST(SceneItems, TheItemsAndTheConvertedMeshesFollowEachNodeWithThoseBelowItInTurn)
+{
+    memoryScene scene([](FbxScene& s) {
+        FbxNode* a = addMeshNode(s, "A", cubeShape());
+        FbxNode* b = FbxNode::Create(&s, "B");
+        a->AddChild(b);
+        addMeshNode(s, "C", cubeShape(), b);
+        addMeshNode(s, "D", cubeShape(), b);
+        addMeshNode(s, "E", cubeShape(), a);
+        FbxNode* f = FbxNode::Create(&s, "F");
+        s.GetRootNode()->AddChild(f);
+        addMeshNode(s, "G", cubeShape(), f);
+        addMeshNode(s, "H", cubeShape());
+    });
+    sessionRun run;
+    ASSERT_TRUE(run.read("groups.fbx"));
+    const std::vector<std::string> order = {"A", "C", "D", "E", "G", "H"};
+    EXPECT_EQ(itemNames(run.session), order);
+    run.convert();
+    std::vector<std::string> converted;
+    for (const auto& mesh : run.session.data.meshes) {
+        converted.push_back(mesh.fbxNode->GetName());
+    }
+    EXPECT_EQ(converted, order);
+}
+
 TEST(SceneItems, TheBoxUnitesTheChosenItemsWithPolygons)
 {
     memoryScene scene(buildTree);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CasePrinting.hpp"
+#include "FbxBinaryRecords.hpp"
 #include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
 #include "base/TextConversion.hpp"
@@ -73,6 +74,34 @@ TEST(SceneReading, EachAnimationStackIsListed)
     ASSERT_GE(lines.size(), 5 + expected.size());
     EXPECT_EQ(Lines(lines.begin() + 5, lines.begin() + 5 + long(expected.size())), expected);
     EXPECT_EQ(run.session.animStackCount, 2);
+}
+
+// Through the reader program: a binary FBX file of a few stacks that share one moving layer.
+TEST(SceneReading, TheAnimationStacksOfAnFbxFileAreListedInTheirOrder)
+{
+    namespace fbx = fixtures::fbxbinary;
+    const std::vector<double> points = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::vector<std::int32_t> corners = {0, 1, -3};
+    std::vector<fbx::node> records =
+        fbx::singleMeshScene(points, corners, fbx::material("Grey", "Phong"), 7400, "tests");
+    fbx::addAnimationStacks(records, 3);
+    sessionRun run;
+    ASSERT_TRUE(run.read(fixtures::write(run.attached.temp.Path(), "moving.fbx", fbx::encode(records, 7400))));
+    const Lines lines = run.newReportLines();
+    Lines expected = {"Scenova - Info: Animation Stack Information",
+                      "Scenova - Info:     Number of animation stacks: 3",
+                      "Scenova - Info:     Active animation stack: \"Take 1\""};
+    for (int stack = 0; stack < 3; ++stack) {
+        const std::string name = "Take " + std::to_string(stack + 1);
+        expected.insert(expected.end(), {"Scenova - Info:     Animation Stack " + std::to_string(stack),
+                                         "Scenova - Info:          Name: \"" + name + "\"",
+                                         "Scenova - Info:          Description: \"\"",
+                                         "Scenova - Info:          Import Name: \"" + name + "\"",
+                                         "Scenova - Info:          Import State: true"});
+    }
+    ASSERT_GE(lines.size(), 5 + expected.size());
+    EXPECT_EQ(Lines(lines.begin() + 5, lines.begin() + 5 + long(expected.size())), expected);
+    EXPECT_EQ(run.session.animStackCount, 3);
 }
 
 struct TypeCase {

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SceneReaderProcess.hpp"
@@ -144,7 +145,8 @@ public:
                 return fail(status, failure);
             }
         }
-        info = outcome.info;
+        // The stacks were charged against the handover once: they move, not copied.
+        info = std::move(outcome.info);
         if (!outcome.opened) {
             status = outcome.status;
             return false;

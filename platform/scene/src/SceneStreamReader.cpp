@@ -25,14 +25,16 @@ constexpr std::uint64_t pointerCost = sizeof(void*);
 
 class Decoder {
 public:
-    // Reads the payload of `size` bytes from the source, `consumed` of which were read before.
-    Decoder(SceneStreamSource& source, std::uint64_t size, std::uint64_t consumed)
-        : source(source), size(size), consumed(consumed)
+    // Reads the payload of `size` bytes from the source, `consumed` of which were read before
+    // into records that took `charged`.
+    Decoder(SceneStreamSource& source, std::uint64_t size, std::uint64_t consumed, std::uint64_t charged = 0)
+        : source(source), size(size), consumed(consumed), charged(charged)
     {
     }
 
     bool Ok() const { return ok; }
     std::uint64_t Consumed() const { return consumed; }
+    std::uint64_t Charged() const { return charged; }
     bool AtEnd() const { return ok && consumed == size; }
     // Marks the stream damaged; answers false for use in conditions.
     bool Fail()
@@ -226,6 +228,20 @@ bool indicesBelow(const std::vector<int>& indices, std::size_t count)
         }
     }
     return true;
+}
+
+// An animation stack as the importer keeps and reports it: its entry among the file's stacks
+// (with the room the list keeps ahead of its entries, and the room it leaves as it grows) and its
+// texts, and the lines that report it, which the host keeps in its report window. Scenova writes
+// five lines of each stack, the stack's texts in three of them; a line of some forty characters
+// besides those takes the host about 200 bytes with its books.
+constexpr std::uint64_t reportLinesPerStack = 5;
+constexpr std::uint64_t reportLineCost = 256;
+
+std::uint64_t stackCost(const FbxTakeInfo& take)
+{
+    const std::uint64_t texts = take.mName.size() + take.mDescription.size() + take.mImportName.size();
+    return 3 * sizeof(FbxTakeInfo) + 3 * allocationCost + texts + reportLinesPerStack * reportLineCost + texts;
 }
 
 // A property: its record, the pointer that owns it, and its entry in the object's index by name (the
@@ -566,7 +582,7 @@ bool SceneStreamDecoder::ReadOutcome(SceneReadOutcome& outcome)
     if (outcomeRead || consumed > 0) {
         return false;
     }
-    Decoder in(*source, size, 0);
+    Decoder in(*source, size, 0, charged);
     outcome = SceneReadOutcome();
     FbxFileInfo& info = outcome.info;
     info.isFbx = in.Flag();
@@ -581,7 +597,9 @@ bool SceneStreamDecoder::ReadOutcome(SceneReadOutcome& outcome)
         take.mDescription = in.Text();
         take.mImportName = in.Text();
         take.mSelect = in.Flag();
-        info.animStacks.push_back(std::move(take));
+        if (in.Charge(stackCost(take))) {
+            info.animStacks.push_back(std::move(take));
+        }
     }
     outcome.opened = in.Flag();
     outcome.read = in.Flag();
@@ -589,6 +607,7 @@ bool SceneStreamDecoder::ReadOutcome(SceneReadOutcome& outcome)
     const std::string text = in.Text();
     hasScene = in.Flag();
     consumed = in.Consumed();
+    charged = in.Charged();
     if (!in.Ok() || code < FbxStatus::eSuccess || code > FbxStatus::eInvalidFile || (hasScene && !outcome.read) ||
         (!hasScene && !in.AtEnd())) {
         return false;
@@ -604,8 +623,9 @@ bool SceneStreamDecoder::ReadScene(FbxScene& scene)
         return false;
     }
     outcomeRead = false;  // the source moves on: a scene is read once
-    Decoder in(*source, size, consumed);
+    Decoder in(*source, size, consumed, charged);
     const bool read = SceneDecoder(in, scene).Read();
     consumed = in.Consumed();
+    charged = in.Charged();
     return read;
 }

@@ -4,8 +4,7 @@
 // "overlong" (bytes after the stream), "crash-midway" and "hang-midway" (half the stream, then
 // a crash or a hang), "claim" (a stream that claims the whole memory limit for its first array
 // and ends before the array's bytes), "records" (a stream of many small records instead of the
-// scene, as QB_SCENE_READER_RECORDS says: "KIND COUNT", and "bodies" after them for whole
-// records; RecordStreams.hpp).
+// scene, as QB_SCENE_READER_RECORDS says: RecordStreams.hpp's handoverOf).
 // Slow readers that are no fault: "busy" (a long read before the stream) and "drip" (the stream
 // in small pieces with pauses between).
 // Only the test build of the program has these; the shipped one has no such switch.
@@ -20,8 +19,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <sstream>
 
 #include "FbxScene.hpp"
 #include "RecordStreams.hpp"
@@ -116,12 +113,8 @@ public:
         } else if (chosen == "claim") {
             stream = claimingStream(memoryLimit);
         } else if (chosen == "records") {
-            std::istringstream records(std::getenv("QB_SCENE_READER_RECORDS") ? std::getenv("QB_SCENE_READER_RECORDS") : "");
-            std::string kind;
-            std::uint32_t count = 0;
-            std::string bodies;
-            records >> kind >> count >> bodies;
-            stream = manyRecordsStream(kind, count, bodies == "bodies", memoryLimit);
+            const char* records = std::getenv("QB_SCENE_READER_RECORDS");
+            stream = handoverOf(records ? records : "", memoryLimit);
         } else if (chosen == "drip") {
             return drip(flushing);
         } else if (chosen == "noise") {

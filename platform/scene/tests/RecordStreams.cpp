@@ -1,6 +1,7 @@
 #include "RecordStreams.hpp"
 
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
 
 #include "SceneStream.hpp"
@@ -41,12 +42,65 @@ public:
         value(count);
         data.resize(data.size() + scenestream::paddingAfter(data.size()) + count * sizeof(std::int32_t), '\0');
     }
-    void nodeBody(std::int32_t parent)
+    template <class T>
+    void array(const std::vector<T>& elements)
+    {
+        value(std::uint64_t(elements.size()));
+        data.resize(data.size() + scenestream::paddingAfter(data.size()), '\0');
+        const char* bytes = reinterpret_cast<const char*>(elements.data());
+        data.insert(data.end(), bytes, bytes + elements.size() * sizeof(T));
+    }
+    void header(std::uint64_t claimedPayload)
+    {
+        data.assign(scenestream::magic, scenestream::magic + sizeof scenestream::magic);
+        value(sceneStreamVersion);
+        value<std::uint32_t>(0);
+        value(claimedPayload);
+    }
+    // A file read, with that many animation stacks of empty texts (an FBX file when it has any).
+    void outcome(std::uint32_t stacks)
+    {
+        value<std::uint8_t>(stacks > 0 ? 1 : 0);
+        for (int part = 0; part < 3; ++part) {
+            value<std::int32_t>(0);
+        }
+        emptyText();
+        value(stacks);
+        for (std::uint32_t stack = 0; stack < stacks; ++stack) {
+            emptyText();
+            emptyText();
+            emptyText();
+            value<std::uint8_t>(1);
+        }
+        value<std::uint8_t>(1);
+        value<std::uint8_t>(1);
+        value<std::int32_t>(0);
+        emptyText();
+        value<std::uint8_t>(1);
+    }
+    // Y up, centimetres, no embedded image.
+    void settings()
+    {
+        for (const std::int32_t axis : {1, 2, 0}) {
+            value(axis);
+            value<std::int32_t>(1);
+        }
+        value<std::int32_t>(-1);
+        value(1.0);
+        value(1.0);
+        value<std::uint32_t>(0);
+    }
+    void head(ObjectKind kind)
+    {
+        value(std::uint8_t(kind));
+        emptyText();
+    }
+    void nodeBody(std::int32_t parent, std::int32_t attribute = -1)
     {
         value<std::uint32_t>(0);  // properties
         value(parent);
-        value<std::int32_t>(-1);  // no attribute
-        array(0);                 // no materials
+        value(attribute);
+        array(0);  // no materials
         value<std::uint8_t>(1);
         for (int matrix = 0; matrix < 2; ++matrix) {
             for (int row = 0; row < 4; ++row) {
@@ -55,6 +109,14 @@ public:
                 }
             }
         }
+    }
+    // The stream ended, with the payload's length in its header.
+    std::vector<char> whole()
+    {
+        value(scenestream::endMarker);
+        const std::uint64_t payload = data.size() - sceneStreamHeaderSize;
+        std::memcpy(data.data() + sceneStreamHeaderSize - sizeof payload, &payload, sizeof payload);
+        return std::move(data);
     }
     void body(ObjectKind kind)
     {
@@ -89,42 +151,19 @@ public:
 
 }  // namespace
 
-std::vector<char> manyRecordsStream(const std::string& kindName, std::uint32_t count, bool bodies, std::uint64_t claimedPayload)
+std::vector<char> manyRecordsStream(const std::string& kindName, std::uint32_t count, bool bodies,
+                                    std::uint64_t claimedPayload, std::uint32_t stacks)
 {
     const ObjectKind kind = kindNamed(kindName);
     streamBytes out;
-    out.data.assign(scenestream::magic, scenestream::magic + sizeof scenestream::magic);
-    out.value(sceneStreamVersion);
-    out.value<std::uint32_t>(0);
-    out.value(claimedPayload);
-    // The outcome: a file read.
-    out.value<std::uint8_t>(0);
-    for (int part = 0; part < 3; ++part) {
-        out.value<std::int32_t>(0);
-    }
-    out.emptyText();
-    out.value<std::uint32_t>(0);
-    out.value<std::uint8_t>(1);
-    out.value<std::uint8_t>(1);
-    out.value<std::int32_t>(0);
-    out.emptyText();
-    out.value<std::uint8_t>(1);
-    // The scene: Y up, centimetres, no embedded image.
-    for (const std::int32_t axis : {1, 2, 0}) {
-        out.value(axis);
-        out.value<std::int32_t>(1);
-    }
-    out.value<std::int32_t>(-1);
-    out.value(1.0);
-    out.value(1.0);
-    out.value<std::uint32_t>(0);
+    out.header(claimedPayload);
+    out.outcome(stacks);
+    out.settings();
     // The records' heads, the root first.
     out.value(count + 1);
-    out.value(std::uint8_t(ObjectKind::node));
-    out.emptyText();
+    out.head(ObjectKind::node);
     for (std::uint32_t record = 0; record < count; ++record) {
-        out.value(std::uint8_t(kind));
-        out.emptyText();
+        out.head(kind);
     }
     if (!bodies) {
         return std::move(out.data);
@@ -133,8 +172,50 @@ std::vector<char> manyRecordsStream(const std::string& kindName, std::uint32_t c
     for (std::uint32_t record = 0; record < count; ++record) {
         out.body(kind);
     }
-    out.value(scenestream::endMarker);
-    const std::uint64_t payload = out.data.size() - sceneStreamHeaderSize;
-    std::memcpy(out.data.data() + sceneStreamHeaderSize - sizeof payload, &payload, sizeof payload);
-    return std::move(out.data);
+    return out.whole();
+}
+
+std::vector<char> nodeChainStream(std::uint32_t depth)
+{
+    // Room for every node's head and body at once (a test build of the reader lays out a deep
+    // chain within its memory limit).
+    constexpr std::size_t nodeBytes = 5 + 290;
+    streamBytes out;
+    out.data.reserve(std::size_t(depth) * nodeBytes + 1024);
+    out.header(0);
+    out.outcome(0);
+    out.settings();
+    // The root, the chain's nodes and the mesh.
+    out.value(depth + 2);
+    for (std::uint32_t node = 0; node <= depth; ++node) {
+        out.head(ObjectKind::node);
+    }
+    out.head(ObjectKind::mesh);
+    out.nodeBody(-1);
+    for (std::uint32_t node = 1; node <= depth; ++node) {
+        out.nodeBody(std::int32_t(node - 1), node == depth ? std::int32_t(depth + 1) : -1);
+    }
+    out.value<std::uint32_t>(0);  // the mesh's properties
+    out.array(std::vector<FbxVector4>{FbxVector4(0, 0, 0), FbxVector4(100, 0, 0), FbxVector4(0, 100, 0)});
+    out.array(std::vector<int>{0, 3});
+    out.array(std::vector<int>{0, 1, 2});
+    out.value<std::uint8_t>(0);
+    out.value<std::uint8_t>(0);
+    return out.whole();
+}
+
+std::vector<char> handoverOf(const std::string& records, std::uint64_t claimedPayload)
+{
+    std::istringstream words(records);
+    std::string kind;
+    std::uint32_t count = 0;
+    std::string bodies;
+    words >> kind >> count >> bodies;
+    if (kind == "chain") {
+        return nodeChainStream(count);
+    }
+    if (kind == "stack") {
+        return manyRecordsStream("node", 0, true, claimedPayload, count);
+    }
+    return manyRecordsStream(kind, count, bodies == "bodies", claimedPayload);
 }

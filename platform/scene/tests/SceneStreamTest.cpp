@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "PlatformTesting.hpp"
+#include "RecordStreams.hpp"
 #include "SceneDump.hpp"
 #include "SceneStream.hpp"
 
@@ -209,6 +210,32 @@ TEST(SceneStream, CarriesThePropertySourcesOfEachClassInTheirOrder)
     ASSERT_EQ(carried.GetSrcObjectCount<FbxFileTexture>(), 11);
     EXPECT_STREQ(carried.GetSrcObject<FbxFileTexture>(10)->GetName(), "later");
     EXPECT_EQ(carried.GetSrcObjectCount<FbxLayeredTexture>(), 10);
+}
+
+// What each animation stack costs (its entry and its report lines) is charged against the
+// handover's allowance, and stays charged while the scene's records after it are: stacks and
+// whole materials that fit each alone are refused together.
+TEST(SceneStream, ChargesTheAnimationStacksWithTheRecordsAfterThem)
+{
+    struct Row {
+        std::uint32_t stacks;
+        std::uint32_t materials;
+        bool outcomeOk;
+        bool sceneOk;
+    };
+    const Row rows[] = {{3, 0, true, true},          {25000, 0, true, true},       {0, 15000, true, true},
+                        {25000, 15000, true, false}, {200000, 0, false, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.stacks) + " stacks, " + std::to_string(row.materials) + " materials");
+        TestScene copy;
+        const Decoded decoded = decode(manyRecordsStream("phong", row.materials, true, 0, row.stacks), copy);
+        ASSERT_TRUE(decoded.headerOk);
+        EXPECT_EQ(decoded.outcomeOk, row.outcomeOk);
+        EXPECT_EQ(decoded.sceneOk, row.sceneOk);
+        if (decoded.outcomeOk) {
+            EXPECT_EQ(decoded.outcome.info.animStacks.size(), row.stacks);
+        }
+    }
 }
 
 TEST(SceneStream, CarriesAFailedReadWithoutAScene)

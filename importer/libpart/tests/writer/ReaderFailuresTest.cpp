@@ -233,8 +233,8 @@ TEST_P(HandoverOfManyRecords, CostsTheAddOnAFewTimesItsBytesAndEndsWithTheAlert)
 {
     const RecordsCase& c = GetParam();
     constexpr std::uint64_t readerMemory = std::uint64_t(192) << 20;  // what faultyReaderInstalled gives it
-    const std::uint64_t streamBytes = manyRecordsStream(c.kind, c.count, c.bodies, readerMemory).size();
     const std::string records = std::string(c.kind) + " " + std::to_string(c.count) + (c.bodies ? " bodies" : "");
+    const std::uint64_t streamBytes = handoverOf(records, readerMemory).size();
     importingHost run;
     run.attach();
     run.expectFailedImportThenASuccess(
@@ -261,7 +261,58 @@ INSTANTIATE_TEST_SUITE_P(Records, HandoverOfManyRecords,
                                            RecordsCase{"Materials200k", "phong", 200000, false},
                                            RecordsCase{"Materials2M", "phong", 2000000, false},
                                            RecordsCase{"WholeMaterials200k", "phong", 200000, true},
-                                           RecordsCase{"WholeMaterials2M", "phong", 2000000, true}),
+                                           RecordsCase{"WholeMaterials2M", "phong", 2000000, true},
+                                           RecordsCase{"AnimationStacks200k", "stack", 200000, true},
+                                           RecordsCase{"AnimationStacks2M", "stack", 2000000, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A handover whose nodes form one chain, nested far deeper than calls may nest, the deepest
+// carrying a triangle: the host stands, what the import costs it follows the bytes that came, and
+// the import ends with the part or with the read-error alert.
+struct ChainCase {
+    const char* name;
+    std::uint32_t depth;
+    bool imports;  // a part, or else the read-error alert
+};
+
+void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
+
+class HandoverOfADeepChain : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(HandoverOfADeepChain, LeavesTheHostStandingWithinTheAllowance)
+{
+    const ChainCase& c = GetParam();
+    const std::string records = "chain " + std::to_string(c.depth);
+    const std::uint64_t streamBytes = handoverOf(records, 0).size();
+    importingHost run;
+    run.attach();
+    run.importTheCube();
+    {
+        faultyReaderInstalled reader(30);
+        faultChosen fault("records");
+        ::setenv("QB_SCENE_READER_RECORDS", records.c_str(), 1);
+        resetResidentPeak();
+        const std::uint64_t before = residentBytes("VmRSS");
+        run.import(writertest::ExampleScenes / "crate.obj");
+        const std::uint64_t rise = residentBytes("VmHWM") - before;
+        ::unsetenv("QB_SCENE_READER_RECORDS");
+        EXPECT_LT(rise, handoverRiseAllowed(4 * streamBytes + (std::uint64_t(64) << 20)))
+            << streamBytes << " bytes handed over";
+    }
+    ASSERT_EQ(run.host->Alerts().size(), 2u);
+    EXPECT_FALSE(run.host->Progress().open);
+    if (c.imports) {
+        EXPECT_TRUE(run.hasPart("crate"));
+        EXPECT_EQ(run.host->Alerts()[1].title, "Scenova");
+    } else {
+        EXPECT_FALSE(run.hasPart("crate"));
+        EXPECT_EQ(run.host->Alerts()[1].largeText, readErrorText);
+    }
+    EXPECT_TRUE(run.host->User().Faults().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, HandoverOfADeepChain,
+                         ::testing::Values(ChainCase{"Levels20k", 20000, true}, ChainCase{"Levels200k", 200000, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReaderFailuresInTheDeliverable, TheStopButtonEndsTheReaderAtOnceAndQuietly)
