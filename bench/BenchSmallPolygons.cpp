@@ -83,6 +83,8 @@ void smallFacesToSplit::splitEach(const importSession& session)
 {
     std::vector<vector3D> points;
     std::vector<Int32> sides, vertices;  // per corner of the face: the side from it, and its vertex
+    polygonSplitter splitter;
+    innerEdgeIndex innerEdges;
     for (size_t face = 0; face < faceCount; ++face) {
         points.assign(allPoints.begin() + ptrdiff_t(face * corners), allPoints.begin() + ptrdiff_t((face + 1) * corners));
         sides.clear();
@@ -91,8 +93,8 @@ void smallFacesToSplit::splitEach(const importSession& session)
             sides.push_back(Int32(face * corners + k + 1));
             vertices.push_back(Int32(face * corners + k + 1));
         }
-        const std::vector<unsigned> triples = triangulatePolygon(points);
-        innerEdgeIndex innerEdges(record.edges.size(), triples.size() / 3);
+        const std::vector<unsigned>& triples = splitter.split(points);
+        innerEdges.restart(record.edges.size(), triples.size() / 3);
         for (size_t t = 0; t + 2 < triples.size(); t += 3) {
             for (size_t k = 0; k < 3; ++k) {
                 findOrAddEdge(session, record, triples, t + k, t + (k + 1) % 3, innerEdges, sides, vertices, true);

@@ -202,14 +202,17 @@ void projectPolygon2D(const std::vector<vector3D>& p, std::vector<vector2D>& pro
     }
 }
 
-void earClipTriangulate(const std::vector<vector2D>& q, std::vector<unsigned>& triples)
+namespace {
+
+// The walk of earClipTriangulate, on an outline whose lists may be kept from an earlier polygon.
+void cutEars(const std::vector<vector2D>& q, earOutline& outline, std::vector<unsigned>& triples)
 {
     const unsigned n = unsigned(q.size());
     if (n < 3) {
         return;
     }
     reserveOnLargePages(triples, triples.size() + 3 * size_t(n - 2));
-    earOutline outline(q);
+    outline.start(q);
     auto look = [&](unsigned prev, unsigned cur, unsigned next) { return lookAtEar(q, outline, prev, cur, next); };
     // From cur on, the first ear is cut; a walk that comes round to stop without finding one
     // (the outline has none: it crosses itself, or runs along one line) cuts stop. After a cut
@@ -231,17 +234,26 @@ void earClipTriangulate(const std::vector<vector2D>& q, std::vector<unsigned>& t
     }
 }
 
+}  // namespace
+
+void earClipTriangulate(const std::vector<vector2D>& q, std::vector<unsigned>& triples)
+{
+    earOutline outline;
+    cutEars(q, outline, triples);
+}
+
 void quadEarSplit(const std::vector<vector2D>& q, std::vector<unsigned>& triples) { quadSplit(quadEarCorner(q)).appendTo(triples); }
 
-std::vector<unsigned> triangulatePolygon(const std::vector<vector3D>& points)
+const std::vector<unsigned>& polygonSplitter::split(const std::vector<vector3D>& points)
 {
-    std::vector<vector2D> projected;
     projectPolygon2D(points, projected);
-    std::vector<unsigned> triples;
+    triples.clear();
     if (points.size() == 4) {
         splitQuad(points, projected, triples);
     } else {
-        earClipTriangulate(projected, triples);
+        cutEars(projected, outline, triples);
     }
     return triples;
 }
+
+std::vector<unsigned> triangulatePolygon(const std::vector<vector3D>& points) { return polygonSplitter().split(points); }

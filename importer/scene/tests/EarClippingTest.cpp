@@ -4,7 +4,8 @@
 // whose rounding turns corners back, stars, combs, holes joined by a bridge, repeated and collinear
 // corners, both windings, in each main plane, at every scale, on outlines that cross themselves,
 // and on those with no ear at all (on one line, zig-zags and spirals that cross themselves), which
-// are cut by a corner the walk comes round to. A quad's split, found without a walk, is the walk's.
+// are cut by a corner the walk comes round to. A quad's split, found without a walk, is the walk's;
+// a splitter that keeps its lists from one polygon to the next cuts each as a new one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +41,35 @@ TEST_P(EarClippingOutlines, CutsTheEarsThatLookingAtEveryPointCuts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, EarClippingOutlines, ::testing::ValuesIn(outlineFamilies()), familyTestName);
+
+// One splitter splits polygons one after the other as the conversion does, large ones and small
+// ones in turn, each as looking at every point cuts it (a quad as triangulatePolygon splits it).
+TEST(EarClipping, ASplitterKeptFromOnePolygonToTheNextCutsEachAsLookingAtEveryPoint)
+{
+    std::mt19937 random(20261217);
+    polygonSplitter splitter;
+    for (const OutlineFamily& family : outlineFamilies()) {
+        for (int variant = 0; variant < 16; ++variant) {
+            std::string what;
+            std::vector<vector3D> points;
+            for (const std::array<double, 3>& p : outlineVariant(family, variant, random, what)) {
+                points.push_back(vector3D::make(p[0], p[1], p[2]));
+            }
+            for (size_t corners : {points.size(), std::min<size_t>(points.size(), 5 + size_t(variant)), size_t(4)}) {
+                const std::vector<vector3D> some(points.begin(), points.begin() + ptrdiff_t(corners));
+                std::vector<vector2D> flat;
+                projectPolygon2D(some, flat);
+                std::vector<unsigned> expected;
+                if (corners == 4) {
+                    expected = triangulatePolygon(some);
+                } else {
+                    earClipLookingAtEveryPoint(flat, expected);
+                }
+                ASSERT_EQ(splitter.split(some), expected) << what << ", its first " << corners << " corners";
+            }
+        }
+    }
+}
 
 // Stars of 100 corners with a corner that is not a number, or at every scale down to the smallest
 // numbers and up to sizes too large to bound the rounding (then every point is looked at).
