@@ -37,7 +37,10 @@ void starCorners(std::mt19937& random, std::vector<vector3D>& corners)
 
 int cornersOf(smallPolygonShape shape) { return shape == smallPolygonShape::quad ? 4 : 20; }
 
-const char* smallPolygonShapeName(smallPolygonShape shape) { return shape == smallPolygonShape::quad ? "quads" : "stars"; }
+const char* smallPolygonShapeName(smallPolygonShape shape)
+{
+    return shape == smallPolygonShape::quad ? "quads" : "stars";
+}
 
 long writeBenchSmallPolygons(smallPolygonShape shape, long faces, const std::filesystem::path& file)
 {
@@ -86,7 +89,8 @@ void smallFacesToSplit::splitEach(const importSession& session)
     polygonSplitter splitter;
     innerEdgeIndex innerEdges;
     for (size_t face = 0; face < faceCount; ++face) {
-        points.assign(allPoints.begin() + ptrdiff_t(face * corners), allPoints.begin() + ptrdiff_t((face + 1) * corners));
+        const auto first = allPoints.begin() + ptrdiff_t(face * corners);
+        points.assign(first, first + ptrdiff_t(corners));
         sides.clear();
         vertices.clear();
         for (size_t k = 0; k < corners; ++k) {

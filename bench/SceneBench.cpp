@@ -432,9 +432,9 @@ void printHeader(const char* caseName, bool forceTriangulation)
     std::printf("%-26s %10s | %7s %6s | %7s %5s | %7s %5s %7s %5s | %7s %7s %7s %5s | %s\n", "scene", "items", "a: time",
                 "a: MB", "b: time", "b/a", "c: time", "c/a", "(c-1)/a", "c/a", "add-on", "add-on", "reader", "peak",
                 "us per item: c-1, add-on cpu");
+    const bool splitTimed = std::strcmp(caseName, "polygon") == 0 || std::strcmp(caseName, "small") == 0;
     std::printf("%-26s %10s | %7s %6s | %7s %5s | %7s %5s %7s %5s | %7s %7s %7s %5s | %s\n", "", "", "", "", "", "", "", "", "",
-                "cpu", "cpu s", "MB", "MB", "a-o/r", std::strcmp(caseName, "polygon") == 0 || std::strcmp(caseName, "small") == 0 ? "(vs previous); split cpu"
-                                                                                         : "(vs previous)");
+                "cpu", "cpu s", "MB", "MB", "a-o/r", splitTimed ? "(vs previous); split cpu" : "(vs previous)");
 }
 
 // Per series, the figures per item of the size before.
@@ -547,7 +547,8 @@ std::vector<benchScene> scenesOf(const std::string& caseName, const benchSetup& 
     } else if (caseName == "small") {
         for (smallPolygonShape shape : {smallPolygonShape::quad, smallPolygonShape::star}) {
             for (long size : sizesOr({shape == smallPolygonShape::quad ? 500000L : 100000L})) {
-                benchScene scene{std::string("small, ") + smallPolygonShapeName(shape), size, false, "small.obj", writeSmallPolygons};
+                benchScene scene{std::string("small, ") + smallPolygonShapeName(shape), size, false, "small.obj",
+                                 writeSmallPolygons};
                 scene.smallPolygon = shape;
                 scene.splitMeasure = shape == smallPolygonShape::quad ? "splits-4" : "splits-20";
                 scenes.push_back(scene);

@@ -52,8 +52,7 @@ struct earSides {
         const bool inside = std::all_of(std::begin(sides), std::end(sides), [&](const halfPlane& side) {
             return dot(side.normal, difference(p, side.through)) > -earTolerance;
         });
-        const bool atACorner = equal(p, prev) || equal(p, next) || equal(p, cur);
-        return inside && !atACorner;
+        return inside && !equal(p, prev) && !equal(p, next) && !equal(p, cur);
     }
 };
 
@@ -80,7 +79,8 @@ unsigned quadEarCorner(const std::vector<vector2D>& q)
 {
     for (unsigned c = 0; c < 3; ++c) {
         const unsigned prev = (c + 3) % 4, next = (c + 1) % 4, across = (c + 2) % 4;
-        if (bendsTheRightWay(q, prev, c, next) && !earSides(q, prev, c, next).spoiledBy(q[across], q[prev], q[c], q[next])) {
+        if (bendsTheRightWay(q, prev, c, next) &&
+            !earSides(q, prev, c, next).spoiledBy(q[across], q[prev], q[c], q[next])) {
             return c;
         }
     }
@@ -93,7 +93,10 @@ struct quadSplit {
     unsigned corners[6];
 
     explicit quadSplit(unsigned c) : corners{(c + 3) % 4, c, (c + 1) % 4, (c + 3) % 4, (c + 1) % 4, (c + 2) % 4} {}
-    void appendTo(std::vector<unsigned>& triples) const { triples.insert(triples.end(), std::begin(corners), std::end(corners)); }
+    void appendTo(std::vector<unsigned>& triples) const
+    {
+        triples.insert(triples.end(), std::begin(corners), std::end(corners));
+    }
 };
 
 // The dot product of the normals of the split's two triangles (each the cross product of its sides
@@ -242,7 +245,10 @@ void earClipTriangulate(const std::vector<vector2D>& q, std::vector<unsigned>& t
     cutEars(q, outline, triples);
 }
 
-void quadEarSplit(const std::vector<vector2D>& q, std::vector<unsigned>& triples) { quadSplit(quadEarCorner(q)).appendTo(triples); }
+void quadEarSplit(const std::vector<vector2D>& q, std::vector<unsigned>& triples)
+{
+    quadSplit(quadEarCorner(q)).appendTo(triples);
+}
 
 const std::vector<unsigned>& polygonSplitter::split(const std::vector<vector3D>& points)
 {

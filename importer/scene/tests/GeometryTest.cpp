@@ -287,7 +287,8 @@ std::vector<FoldingQuad> foldingQuads()
                     const auto& c = (*shape)[reversed ? (4 - k) % 4 : k];
                     corners.push_back(laid(plane, c[0], c[1], c[2]));
                 }
-                quads.push_back({std::string(name) + " in " + planes[plane] + (reversed ? ", reversed" : ""), corners, area, 1e-9});
+                const std::string what = std::string(name) + " in " + planes[plane] + (reversed ? ", reversed" : "");
+                quads.push_back({what, corners, area, 1e-9});
             }
         }
     }
@@ -379,7 +380,8 @@ TEST_P(QuadSplits, KeepTheEarOrderUnlessItFoldsAndTheOtherDiagonalDoesNot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Quads, QuadSplits,
-                         ::testing::Values(RandomQuads{"planar", 0.0}, RandomQuads{"twisted", 0.3}, RandomQuads{"twisted far", 3.0}),
+                         ::testing::Values(RandomQuads{"planar", 0.0}, RandomQuads{"twisted", 0.3},
+                                           RandomQuads{"twisted far", 3.0}),
                          [](const ::testing::TestParamInfo<RandomQuads>& info) {
                              std::string name = info.param.name;
                              std::replace(name.begin(), name.end(), ' ', '_');

@@ -256,7 +256,8 @@ TEST(MeshConversion, ATwistedQuadOfAnObjFileIsSplitOnTheDiagonalThatDoesNotFoldI
         normals[t][0] = u[1] * w[2] - u[2] * w[1];
         normals[t][1] = u[2] * w[0] - u[0] * w[2];
         normals[t][2] = u[0] * w[1] - u[1] * w[0];
-        area += std::sqrt(normals[t][0] * normals[t][0] + normals[t][1] * normals[t][1] + normals[t][2] * normals[t][2]) / 2.0;
+        const double* n = normals[t];
+        area += std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / 2.0;
     }
     const double dotted = normals[0][0] * normals[1][0] + normals[0][1] * normals[1][1] + normals[0][2] * normals[1][2];
     EXPECT_GT(dotted, 0.0);
