@@ -1,4 +1,4 @@
-// scene_bench [--case grid,sphere,formats,objects,textures,polygon] [--sizes N,N,...] [--formats obj,fbx,dae,3ds]
+// scene_bench [--case grid,sphere,formats,objects,textures,polygon,small] [--sizes N,N,...] [--formats obj,fbx,dae,3ds]
 //             [--naming distinct|shared|both] [--repeat R] [--folder DIR] [--hostsim FILE] [--force-triangulation]
 //
 // Writes scenes of growing size and measures, each in a fresh process:
@@ -24,9 +24,15 @@
 //                 star, a comb, and two outlines with no ear (a line and a zig-zag, each run three
 //                 times over), in OBJ; besides (a) and (c), the processor time of the face's split
 //                 (its triangles and their inner edges) per corner, timed alone on the corners the
-//                 conversion placed.
+//                 conversion placed;
+//   small:        N small faces in one OBJ mesh, each with corners of its own: twisted quads
+//                 (500,000 unless told) and concave stars of twenty corners (100,000 unless told);
+//                 besides (a) and (c), the processor time of the split per face (each face's
+//                 triangles and their inner edges, one face after the other as the conversion
+//                 splits them), timed alone on the corners the conversion placed.
 // With --force-triangulation, every import (b and c) has the import option Force Triangulation
-// on, and the split timed for a face is the scene platform's triangulation of the mesh as read.
+// on, and the split timed for a face (or the small faces) is the scene platform's triangulation of
+// the mesh as read.
 // Each is run R times (3 unless told), taking turns; the shortest time and the largest peak
 // memory count. A row gives (a), (b) and (c), the ratios b/a, c/a and (c - 1 s)/a (the import's
 // own work against the read), c/a in processor time (which a loaded machine disturbs less, and
@@ -53,6 +59,7 @@
 
 #include "BenchMeshes.hpp"
 #include "BenchPolygons.hpp"
+#include "BenchSmallPolygons.hpp"
 #include "BenchScenes.hpp"
 #include "ChildMeasurement.hpp"
 #include "FbxScene.hpp"
@@ -203,6 +210,31 @@ int measureSplit(const char* file, bool triangulated)
     const auto start = benchClock::now();
     const double startCpu = processorSeconds();
     again.split(session);
+    std::printf("%.6f %.6f\n", secondsSince(start), processorSeconds() - startCpu);
+    return 0;
+}
+
+// For a scene of small faces of that many corners each, which the conversion placed in one mesh
+// with corners of their own: the split of each face alone, again, on its corners as the conversion
+// placed them.
+int measureSmallSplits(const char* file, int corners, bool triangulated)
+{
+    if (triangulated) {
+        return measureTriangulation(file);
+    }
+    importSession session;
+    if (!loadAndConvert(session, file, false)) {
+        return 1;
+    }
+    const meshRecord& mesh = session.data.meshes.front();
+    smallFacesToSplit again(mesh.vertices, corners);
+    if (session.data.meshes.size() != 1 || again.count() * size_t(corners) * 3 != mesh.vertices.size()) {
+        std::fprintf(stderr, "the faces are not in one mesh with corners of their own\n");
+        return 1;
+    }
+    const auto start = benchClock::now();
+    const double startCpu = processorSeconds();
+    again.splitEach(session);
     std::printf("%.6f %.6f\n", secondsSince(start), processorSeconds() - startCpu);
     return 0;
 }
@@ -373,11 +405,18 @@ struct benchScene {
     benchFormat format = benchFormat::obj;
     textureNaming naming = textureNaming::none;
     polygonShape polygon = polygonShape::circle;
-    bool measuresSplit = false;  // the split alone, for a scene of one face
+    smallPolygonShape smallPolygon = smallPolygonShape::quad;
+    // The split alone: "split" for a scene of one face, "splits-4" or "splits-20" for small faces
+    // of that many corners; null for none.
+    const char* splitMeasure = nullptr;
 };
 
 long writeMeshScene(const benchScene& scene, const fs::path& file) { return writeBenchMesh(scene.shape, scene.format, scene.size, file); }
 long writePolygon(const benchScene& scene, const fs::path& file) { return writeBenchPolygon(scene.polygon, scene.size, file); }
+long writeSmallPolygons(const benchScene& scene, const fs::path& file)
+{
+    return writeBenchSmallPolygons(scene.smallPolygon, scene.size, file);
+}
 long writeObjects(const benchScene& scene, const fs::path& file)
 {
     return writeObjectScene(scene.size, scene.naming, file) > 0 ? scene.size : 0;
@@ -393,8 +432,9 @@ void printHeader(const char* caseName, bool forceTriangulation)
     std::printf("%-26s %10s | %7s %6s | %7s %5s | %7s %5s %7s %5s | %7s %7s %7s %5s | %s\n", "scene", "items", "a: time",
                 "a: MB", "b: time", "b/a", "c: time", "c/a", "(c-1)/a", "c/a", "add-on", "add-on", "reader", "peak",
                 "us per item: c-1, add-on cpu");
+    const bool splitTimed = std::strcmp(caseName, "polygon") == 0 || std::strcmp(caseName, "small") == 0;
     std::printf("%-26s %10s | %7s %6s | %7s %5s | %7s %5s %7s %5s | %7s %7s %7s %5s | %s\n", "", "", "", "", "", "", "", "", "",
-                "cpu", "cpu s", "MB", "MB", "a-o/r", std::strcmp(caseName, "polygon") == 0 ? "(vs previous); split cpu" : "(vs previous)");
+                "cpu", "cpu s", "MB", "MB", "a-o/r", splitTimed ? "(vs previous); split cpu" : "(vs previous)");
 }
 
 // Per series, the figures per item of the size before.
@@ -431,17 +471,17 @@ void benchOne(const benchScene& scene, const benchSetup& setup, previousFigures&
         if (scene.converts) {
             scenova = bestOf(scenova, measured("scenova"));
         }
-        if (scene.measuresSplit) {
-            split = bestOf(split, measured("split"));
+        if (scene.splitMeasure != nullptr) {
+            split = bestOf(split, measured(scene.splitMeasure));
         }
         whole = bestOf(whole, measureWholeImport(setup, file));
     }
     fs::remove_all(folder, ec);
     std::printf("%-26s %10ld | ", scene.series.c_str(), items);
-    if (!bare.ok || (scene.converts && !scenova.ok) || (scene.measuresSplit && !split.ok) || !whole.whole.ok) {
+    if (!bare.ok || (scene.converts && !scenova.ok) || (scene.splitMeasure != nullptr && !split.ok) || !whole.whole.ok) {
         std::printf("measurement failed:%s%s%s%s%s%s%s\n", bare.ok ? "" : " (a) ", bare.failure.c_str(),
                     !scene.converts || scenova.ok ? "" : " (b) ", scenova.failure.c_str(),
-                    !scene.measuresSplit || split.ok ? "" : " (split) ", split.failure.c_str(),
+                    scene.splitMeasure == nullptr || split.ok ? "" : " (split) ", split.failure.c_str(),
                     whole.whole.ok ? "" : (" (c) import failed: " + whole.whole.failure).c_str());
         std::fflush(stdout);
         return;
@@ -455,7 +495,7 @@ void benchOne(const benchScene& scene, const benchSetup& setup, previousFigures&
     const double addOnCpuPerItem = whole.addOnCpu / double(items) * 1e6;
     const double splitCpuPerItem = split.cpuSeconds / double(items) * 1e6;
     char splitText[48] = "";
-    if (scene.measuresSplit) {
+    if (scene.splitMeasure != nullptr) {
         std::snprintf(splitText, sizeof splitText, "; %.3f%s", splitCpuPerItem,
                       growthText(splitCpuPerItem, previous.splitCpuPerItem).c_str());
     }
@@ -500,7 +540,17 @@ std::vector<benchScene> scenesOf(const std::string& caseName, const benchSetup& 
             for (long size : sizesOr({10000, 100000, 1000000})) {
                 benchScene scene{std::string("polygon, ") + polygonShapeName(shape), size, false, "polygon.obj", writePolygon};
                 scene.polygon = shape;
-                scene.measuresSplit = true;
+                scene.splitMeasure = "split";
+                scenes.push_back(scene);
+            }
+        }
+    } else if (caseName == "small") {
+        for (smallPolygonShape shape : {smallPolygonShape::quad, smallPolygonShape::star}) {
+            for (long size : sizesOr({shape == smallPolygonShape::quad ? 500000L : 100000L})) {
+                benchScene scene{std::string("small, ") + smallPolygonShapeName(shape), size, false, "small.obj",
+                                 writeSmallPolygons};
+                scene.smallPolygon = shape;
+                scene.splitMeasure = shape == smallPolygonShape::quad ? "splits-4" : "splits-20";
                 scenes.push_back(scene);
             }
         }
@@ -517,8 +567,9 @@ std::vector<benchScene> scenesOf(const std::string& caseName, const benchSetup& 
 }
 
 const char* usage =
-    "usage: scene_bench [--case grid,sphere,formats,objects,textures,polygon] [--sizes N,N,...] [--formats obj,fbx,dae,3ds]\n"
-    "                   [--naming distinct|shared|both] [--repeat R] [--folder DIR] [--hostsim FILE] [--force-triangulation]\n";
+    "usage: scene_bench [--case grid,sphere,formats,objects,textures,polygon,small] [--sizes N,N,...]\n"
+    "                   [--formats obj,fbx,dae,3ds] [--naming distinct|shared|both] [--repeat R] [--folder DIR]\n"
+    "                   [--hostsim FILE] [--force-triangulation]\n";
 
 // Reads the options into the setup; false when one is not known or its value does not fit.
 bool readOptions(int argc, char** argv, benchSetup& setup)
@@ -558,7 +609,7 @@ bool readOptions(int argc, char** argv, benchSetup& setup)
     } catch (const std::exception&) {
         return false;
     }
-    const char* cases[] = {"grid", "sphere", "formats", "objects", "textures", "polygon"};
+    const char* cases[] = {"grid", "sphere", "formats", "objects", "textures", "polygon", "small"};
     return std::all_of(setup.cases.begin(), setup.cases.end(), [&cases](const std::string& name) {
         return std::find(std::begin(cases), std::end(cases), name) != std::end(cases);
     });
@@ -570,9 +621,11 @@ int main(int argc, char** argv)
 {
     if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--measure") == 0) {
         const bool triangulated = argc == 5 && std::strcmp(argv[4], forceTriangulationOption) == 0;
-        return std::strcmp(argv[2], "bare") == 0    ? measureBareRead(argv[3])
-               : std::strcmp(argv[2], "split") == 0 ? measureSplit(argv[3], triangulated)
-                                                    : measureScenova(argv[3], triangulated);
+        return std::strcmp(argv[2], "bare") == 0        ? measureBareRead(argv[3])
+               : std::strcmp(argv[2], "split") == 0     ? measureSplit(argv[3], triangulated)
+               : std::strcmp(argv[2], "splits-4") == 0  ? measureSmallSplits(argv[3], 4, triangulated)
+               : std::strcmp(argv[2], "splits-20") == 0 ? measureSmallSplits(argv[3], 20, triangulated)
+                                                        : measureScenova(argv[3], triangulated);
     }
     benchSetup setup;
     setup.folder = fs::temp_directory_path();

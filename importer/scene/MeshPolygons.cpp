@@ -254,8 +254,8 @@ private:
     // The polygon split into triangles, which carry the number of the next n-gon.
     void writeTriangles(Int32 p, Int32 material, bool softInnerEdges)
     {
-        const std::vector<unsigned> triples = triangulatePolygon(polygon.points);
-        innerEdgeIndex innerEdges(record.edges.size(), triples.size() / 3);
+        const std::vector<unsigned>& triples = splitter.split(polygon.points);
+        innerEdges.restart(record.edges.size(), triples.size() / 3);
         auto edge = [&](size_t i, size_t j) {
             return findOrAddEdge(pass.session, record, triples, i, j, innerEdges, polygon.sideRefs, polygon.cornerVertices,
                                  softInnerEdges);
@@ -297,6 +297,8 @@ private:
     std::vector<Int32> entryOfMaterial;  // per material of the mesh (polygonMaterial::ofMesh)
     traversedPolygon polygon;
     std::vector<vector3D> seenPositions;
+    polygonSplitter splitter;
+    innerEdgeIndex innerEdges;  // of the polygon being split
     Int32 number = 1;
 };
 

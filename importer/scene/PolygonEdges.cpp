@@ -92,8 +92,10 @@ std::uint64_t vertexPair(Int32 a, Int32 b)
 
 }  // namespace
 
-innerEdgeIndex::innerEdgeIndex(size_t searchStart, size_t expectedEdges) : indexedUpTo(searchStart)
+void innerEdgeIndex::restart(size_t searchStart, size_t expectedEdges)
 {
+    indexedUpTo = searchStart;
+    used = 0;
     size_t room = 16;
     while (room < 2 * expectedEdges) {
         room *= 2;

@@ -54,7 +54,10 @@ Int32 addPolygonEdge(const importSession& session, meshRecord& record, Int32 gro
 class innerEdgeIndex {
 public:
     // searchStart: the position (in int32 units) of the first edge searched; expectedEdges: room.
-    innerEdgeIndex(size_t searchStart, size_t expectedEdges);
+    innerEdgeIndex(size_t searchStart, size_t expectedEdges) { restart(searchStart, expectedEdges); }
+    innerEdgeIndex() = default;
+    // As a new index, for the next polygon; its table keeps its room.
+    void restart(size_t searchStart, size_t expectedEdges);
     // The first edge from the start on that joins the two vertices: its 1-based number when it
     // runs from va to vb, negated when it runs from vb to va; 0 when there is none.
     Int32 find(const meshRecord& record, Int32 va, Int32 vb);
@@ -71,7 +74,7 @@ private:
 
     std::vector<slot> slots;
     size_t used = 0;
-    size_t indexedUpTo;
+    size_t indexedUpTo = 0;
 };
 
 // The signed 1-based edge between the corners triples[i] and triples[j] of a split polygon: the

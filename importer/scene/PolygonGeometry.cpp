@@ -28,29 +28,94 @@ vector2D unit(vector2D v)
     return v;
 }
 
+// Whether the ear at cur, between prev and next, bends the right way for a clockwise outline.
+bool bendsTheRightWay(const std::vector<vector2D>& q, unsigned prev, unsigned cur, unsigned next)
+{
+    return cross(difference(q[prev], q[cur]), difference(q[next], q[cur])) >= 0.0;
+}
+
+// The ear's three sides, their normals pointing in.
+struct earSides {
+    halfPlane sides[3];
+
+    earSides(const std::vector<vector2D>& q, unsigned prev, unsigned cur, unsigned next)
+        : sides{{unit(perpendicular(difference(q[cur], q[prev]))), q[prev]},
+                {unit(perpendicular(difference(q[next], q[cur]))), q[cur]},
+                {unit(perpendicular(difference(q[prev], q[next]))), q[next]}}
+    {
+    }
+
+    // Whether the point, of another corner than the ear's three, lies in the ear or on it (within
+    // the tolerance), but not at the position of one of the three.
+    bool spoiledBy(const vector2D& p, const vector2D& prev, const vector2D& cur, const vector2D& next) const
+    {
+        const bool inside = std::all_of(std::begin(sides), std::end(sides), [&](const halfPlane& side) {
+            return dot(side.normal, difference(p, side.through)) > -earTolerance;
+        });
+        return inside && !equal(p, prev) && !equal(p, next) && !equal(p, cur);
+    }
+};
+
 // The ear at cur, between prev and next, is one when it bends the right way for a clockwise
 // outline and no other active point lies in its triangle or on it (within the tolerance), unless
 // at the position of one of the three corners.
 earOutline::finding lookAtEar(const std::vector<vector2D>& q, const earOutline& outline, unsigned prev, unsigned cur,
                               unsigned next)
 {
-    if (!(cross(difference(q[prev], q[cur]), difference(q[next], q[cur])) >= 0.0)) {
+    if (!bendsTheRightWay(q, prev, cur, next)) {
         return earOutline::ruledOut();
     }
-    const halfPlane sides[3] = {{unit(perpendicular(difference(q[cur], q[prev]))), q[prev]},
-                                {unit(perpendicular(difference(q[next], q[cur]))), q[cur]},
-                                {unit(perpendicular(difference(q[prev], q[next]))), q[next]}};
+    const earSides ear(q, prev, cur, next);
     auto spoils = [&](unsigned j, const vector2D& p) {
-        if (j == prev || j == cur || j == next) {
-            return false;
-        }
-        const bool inside = std::all_of(std::begin(sides), std::end(sides), [&](const halfPlane& side) {
-            return dot(side.normal, difference(p, side.through)) > -earTolerance;
-        });
-        const bool atACorner = equal(p, q[prev]) || equal(p, q[next]) || equal(p, q[cur]);
-        return inside && !atACorner;
+        return j != prev && j != cur && j != next && ear.spoiledBy(p, q[prev], q[cur], q[next]);
     };
-    return outline.spoilerOf(sides, earTolerance, prev, cur, next, spoils);
+    return outline.spoilerOf(ear.sides, earTolerance, prev, cur, next, spoils);
+}
+
+// The corner whose ear the walk of earClipTriangulate cuts first in a clockwise outline of four
+// points. The walk looks at the ears at corners 0, 1 and 2 in turn, each of which only the corner
+// across from it can spoil, and cuts the first that is one; with none it cuts 3, where it stops.
+unsigned quadEarCorner(const std::vector<vector2D>& q)
+{
+    for (unsigned c = 0; c < 3; ++c) {
+        const unsigned prev = (c + 3) % 4, next = (c + 1) % 4, across = (c + 2) % 4;
+        if (bendsTheRightWay(q, prev, c, next) &&
+            !earSides(q, prev, c, next).spoiledBy(q[across], q[prev], q[c], q[next])) {
+            return c;
+        }
+    }
+    return 3;
+}
+
+// The split of a quad with the ear at corner c cut first: (c-1, c, c+1), then (c-1, c+1, c+2), both
+// in the quad's winding, on the diagonal from c-1 to c+1.
+struct quadSplit {
+    unsigned corners[6];
+
+    explicit quadSplit(unsigned c) : corners{(c + 3) % 4, c, (c + 1) % 4, (c + 3) % 4, (c + 1) % 4, (c + 2) % 4} {}
+    void appendTo(std::vector<unsigned>& triples) const
+    {
+        triples.insert(triples.end(), std::begin(corners), std::end(corners));
+    }
+};
+
+// The dot product of the normals of the split's two triangles (each the cross product of its sides
+// in its corner order): negative when the split folds the quad back onto itself.
+double foldOf(const std::vector<vector3D>& p, const quadSplit& split)
+{
+    auto normal = [&](const unsigned* t) { return cross(difference(p[t[1]], p[t[0]]), difference(p[t[2]], p[t[0]])); };
+    return dot(normal(split.corners), normal(split.corners + 3));
+}
+
+// The ear order's split of a quad, unless it folds the quad back onto itself and the split on the
+// other diagonal does not: then that one, as the ear order gives it where it cuts its first ear on
+// that diagonal (at corner 1 for the diagonal 0-2, at corner 0 for 1-3).
+void splitQuad(const std::vector<vector3D>& p, const std::vector<vector2D>& q, std::vector<unsigned>& triples)
+{
+    const unsigned c = quadEarCorner(q);
+    const quadSplit earOrder(c), otherDiagonal(c % 2 == 0 ? 1 : 0);
+    const bool unfolds = foldOf(p, earOrder) < 0.0 && foldOf(p, otherDiagonal) >= 0.0;
+    (unfolds ? otherDiagonal : earOrder).appendTo(triples);
 }
 
 }  // namespace
@@ -140,14 +205,17 @@ void projectPolygon2D(const std::vector<vector3D>& p, std::vector<vector2D>& pro
     }
 }
 
-void earClipTriangulate(const std::vector<vector2D>& q, std::vector<unsigned>& triples)
+namespace {
+
+// The walk of earClipTriangulate, on an outline whose lists may be kept from an earlier polygon.
+void cutEars(const std::vector<vector2D>& q, earOutline& outline, std::vector<unsigned>& triples)
 {
     const unsigned n = unsigned(q.size());
     if (n < 3) {
         return;
     }
     reserveOnLargePages(triples, triples.size() + 3 * size_t(n - 2));
-    earOutline outline(q);
+    outline.start(q);
     auto look = [&](unsigned prev, unsigned cur, unsigned next) { return lookAtEar(q, outline, prev, cur, next); };
     // From cur on, the first ear is cut; a walk that comes round to stop without finding one
     // (the outline has none: it crosses itself, or runs along one line) cuts stop. After a cut
@@ -169,11 +237,29 @@ void earClipTriangulate(const std::vector<vector2D>& q, std::vector<unsigned>& t
     }
 }
 
-std::vector<unsigned> triangulatePolygon(const std::vector<vector3D>& points)
+}  // namespace
+
+void earClipTriangulate(const std::vector<vector2D>& q, std::vector<unsigned>& triples)
 {
-    std::vector<vector2D> projected;
+    earOutline outline;
+    cutEars(q, outline, triples);
+}
+
+void quadEarSplit(const std::vector<vector2D>& q, std::vector<unsigned>& triples)
+{
+    quadSplit(quadEarCorner(q)).appendTo(triples);
+}
+
+const std::vector<unsigned>& polygonSplitter::split(const std::vector<vector3D>& points)
+{
     projectPolygon2D(points, projected);
-    std::vector<unsigned> triples;
-    earClipTriangulate(projected, triples);
+    triples.clear();
+    if (points.size() == 4) {
+        splitQuad(points, projected, triples);
+    } else {
+        cutEars(projected, outline, triples);
+    }
     return triples;
 }
+
+std::vector<unsigned> triangulatePolygon(const std::vector<vector3D>& points) { return polygonSplitter().split(points); }

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "EarOutline.hpp"
 #include "base/GeometryTypes.hpp"
 
 // False when a later corner triangle turns away from the first by more than the tolerance
@@ -18,8 +19,28 @@ double polygonExtentAlongNormal(const std::vector<vector3D>& points);
 void projectPolygon2D(const std::vector<vector3D>& points, std::vector<vector2D>& projected);
 // Appends n - 2 index triples for a clockwise outline of n >= 3 points.
 void earClipTriangulate(const std::vector<vector2D>& points, std::vector<unsigned>& triples);
-// projectPolygon2D, then earClipTriangulate.
+// Appends the two index triples that earClipTriangulate gives a clockwise outline of four points,
+// found without a walk round it.
+void quadEarSplit(const std::vector<vector2D>& points, std::vector<unsigned>& triples);
+// projectPolygon2D, then earClipTriangulate; but a quad is split on the diagonal of quadEarSplit
+// unless that split folds it back onto itself (the normals of its two triangles, each taken in the
+// quad's winding, point away from each other: their dot product is negative) and the other
+// diagonal's split does not. That split is (0, 1, 2), (0, 2, 3) on the diagonal 0-2 and
+// (3, 0, 1), (3, 1, 2) on 1-3, as earClipTriangulate gives it where it cuts its first ear there.
 std::vector<unsigned> triangulatePolygon(const std::vector<vector3D>& points);
+
+// Splits polygons one after the other as triangulatePolygon does, keeping its lists from one to the
+// next, so that a mesh of many small polygons does not make them anew for each.
+class polygonSplitter {
+public:
+    // The polygon's triangles, as triangulatePolygon answers them; they hold until the next split.
+    const std::vector<unsigned>& split(const std::vector<vector3D>& points);
+
+private:
+    std::vector<vector2D> projected;
+    std::vector<unsigned> triples;
+    earOutline outline;
+};
 
 // The polygon planarity tolerance of the mesh conversion: 80 degrees.
 constexpr double planarToleranceAngle = 1.3962634015954623;

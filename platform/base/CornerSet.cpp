@@ -4,8 +4,9 @@
 
 #include "LargePages.hpp"
 
-cornerSet::cornerSet(unsigned count)
+void cornerSet::reset(unsigned count)
 {
+    levels = 0;
     size_t total = 0;
     for (size_t bits = count;;) {
         const size_t wordCount = (bits + 63) / 64;

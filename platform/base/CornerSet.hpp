@@ -12,7 +12,9 @@ public:
     static constexpr unsigned none = ~0u;
 
     // All of 0 .. count-1 are in the set.
-    explicit cornerSet(unsigned count);
+    explicit cornerSet(unsigned count) { reset(count); }
+    // Now the set of 0 .. count-1, all in it; its words keep their room.
+    void reset(unsigned count);
 
     bool holds(unsigned number) const { return (words[number / 64] >> (number % 64) & 1) != 0; }
     void insert(unsigned number);

@@ -10,15 +10,20 @@ constexpr unsigned fewCorners = 48;
 
 }  // namespace
 
-earOutline::earOutline(const std::vector<vector2D>& q) : points(q), unknown(unsigned(q.size()))
+void earOutline::start(const std::vector<vector2D>& q)
 {
+    points = &q;
     const unsigned n = unsigned(q.size());
+    unknown.reset(n);
     reserveOnLargePages(corners, n);
+    corners.clear();
     for (unsigned i = 0; i < n; ++i) {
         corners.push_back(corner{(i + 1) % n, (i + n - 1) % n, noCorner, noCorner, noCorner, noCorner});
     }
     if (n > fewCorners) {
         tree.emplace(q);
+    } else {
+        tree.reset();
     }
 }
 

@@ -38,7 +38,13 @@ public:
     static finding ruledOut() { return finding{false, noCorner}; }
 
     // All the points are corners of the outline, in its order; they must outlive it.
-    explicit earOutline(const std::vector<vector2D>& points);
+    explicit earOutline(const std::vector<vector2D>& points) : unknown(0) { start(points); }
+    // An outline of no corners, to be started.
+    earOutline() : unknown(0) {}
+    // The outline is now the one of these points (which must outlive it, or its next start), all
+    // its corners in it and no finding kept; its lists keep their room, so that outlines cut one
+    // after the other do not make them anew.
+    void start(const std::vector<vector2D>& points);
 
     unsigned after(unsigned corner) const { return corners[corner].after; }
     unsigned before(unsigned corner) const { return corners[corner].before; }
@@ -79,7 +85,7 @@ private:
     // Drops the kept finding of the corner, if any: its ear is to be looked at again.
     void forget(unsigned corner);
 
-    const std::vector<vector2D>& points;
+    const std::vector<vector2D>* points = nullptr;
     std::vector<corner> corners;
     cornerSet unknown;  // the corners without a kept finding
     std::optional<activeCornerTree> tree;
@@ -139,14 +145,14 @@ earOutline::finding earOutline::spoilerOf(const halfPlane (&sides)[3], double to
         // spoils this one too.
         const unsigned lastWitness = corners[cur].witness, beyondNext = after(next), beforePrev = before(prev);
         const bool spoiledAgain = lastWitness != noCorner && tree->holds(lastWitness) &&
-                                  spoilsAndIsNoted(lastWitness, points[lastWitness]);
-        if (!spoiledAgain && !spoilsAndIsNoted(beyondNext, points[beyondNext]) &&
-            !spoilsAndIsNoted(beforePrev, points[beforePrev])) {
+                                  spoilsAndIsNoted(lastWitness, (*points)[lastWitness]);
+        if (!spoiledAgain && !spoilsAndIsNoted(beyondNext, (*points)[beyondNext]) &&
+            !spoilsAndIsNoted(beforePrev, (*points)[beforePrev])) {
             tree->any(sides, tolerance, cur, spoilsAndIsNoted);
         }
     } else {
         for (unsigned j = after(next); j != prev; j = after(j)) {
-            if (spoilsAndIsNoted(j, points[j])) {
+            if (spoilsAndIsNoted(j, (*points)[j])) {
                 break;
             }
         }

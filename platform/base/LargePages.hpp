@@ -11,10 +11,15 @@
 void adviseLargePages(void* buffer, std::size_t bytes);
 
 // Makes room in the list for that many elements, a large room on large pages; the elements are
-// not touched. Resizing or assigning up to that count afterwards keeps the room.
+// not touched. Resizing or assigning up to that count afterwards keeps the room. A list that has
+// the room already is left as it is: a list used again for one polygon after another is advised
+// when it grows, not each time.
 template <typename T>
 void reserveOnLargePages(std::vector<T>& list, std::size_t count)
 {
+    if (list.capacity() >= count) {
+        return;
+    }
     list.reserve(count);
     adviseLargePages(list.data(), list.capacity() * sizeof(T));
 }

@@ -15,8 +15,9 @@ struct vector2D {
     double normalize();
 };
 
-double dot(const vector2D& a, const vector2D& b);
-double cross(const vector2D& a, const vector2D& b);
-vector2D perpendicular(const vector2D& a);
-vector2D difference(const vector2D& a, const vector2D& b);
-bool equal(const vector2D& a, const vector2D& b);
+// Inline: an ear test asks them of every corner it looks at.
+inline double dot(const vector2D& a, const vector2D& b) { return a.x * b.x + a.y * b.y; }
+inline double cross(const vector2D& a, const vector2D& b) { return a.x * b.y - a.y * b.x; }
+inline vector2D perpendicular(const vector2D& a) { return vector2D{a.y, -a.x}; }
+inline vector2D difference(const vector2D& a, const vector2D& b) { return vector2D{a.x - b.x, a.y - b.y}; }
+inline bool equal(const vector2D& a, const vector2D& b) { return a.x == b.x && a.y == b.y; }

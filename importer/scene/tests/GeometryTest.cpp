@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <string>
 #include <tuple>
 
 #include "CasePrinting.hpp"
@@ -206,6 +208,187 @@ TEST_P(TwistedDarts, AreSplitIntoTrianglesFacingTheNormalsSide)
 INSTANTIATE_TEST_SUITE_P(Quads, TwistedDarts,
                          ::testing::Combine(::testing::Range(0, 4), ::testing::Values(-1.5, -0.5, 0.0, 0.5, 1.5), ::testing::Bool(),
                                             ::testing::Range(0, 3)));
+
+// The cosine of the angle between the normals of a quad's two triangles (each the cross product of
+// its sides in its corner order), and their areas added up.
+struct QuadSplitShape {
+    double cosine, area;
+};
+
+QuadSplitShape shapeOf(const Points& quad, const std::vector<unsigned>& triples)
+{
+    vector3D normals[2];
+    double area = 0.0;
+    for (size_t t = 0; t < 2; ++t) {
+        const vector3D& a = quad[triples[3 * t]];
+        normals[t] = cross(difference(quad[triples[3 * t + 1]], a), difference(quad[triples[3 * t + 2]], a));
+        area += normals[t].length() / 2.0;
+    }
+    return {dot(normals[0], normals[1]) / (normals[0].length() * normals[1].length()), area};
+}
+
+// The split that the ear clipping gives the quad as projected, as it was split before folds were
+// looked at.
+std::vector<unsigned> earOrderSplit(const Points& quad)
+{
+    std::vector<vector2D> flat;
+    projectPolygon2D(quad, flat);
+    std::vector<unsigned> triples;
+    earClipTriangulate(flat, triples);
+    return triples;
+}
+
+// Whether each triangle's corners follow the quad's winding, and the two share a diagonal.
+bool keepsTheWinding(const std::vector<unsigned>& triples)
+{
+    for (size_t t = 0; t < 6; t += 3) {
+        const unsigned a = triples[t], b = triples[t + 1], c = triples[t + 2];
+        const bool inOrder = (b == (a + 1) % 4 && c == (a + 2) % 4) || (b == (a + 1) % 4 && c == (a + 3) % 4) ||
+                             (b == (a + 2) % 4 && c == (a + 3) % 4);
+        if (!inOrder) {
+            return false;
+        }
+    }
+    std::vector<unsigned> corners(triples.begin(), triples.end());
+    std::sort(corners.begin(), corners.end());
+    return std::unique(corners.begin(), corners.end()) - corners.begin() == 4;
+}
+
+// Quads that the ear order splits on the diagonal that folds them back onto themselves (the two
+// triangles' normals point away from each other) where the other diagonal does not: a quad of a
+// bike model as its file has it, long thin darts whose near corners (the back corner and the
+// turned-in one, 0.5 apart) are lifted to opposite sides, and a long thin kite whose near corners
+// stand 4 above its far ones; each in the XY, XZ and YZ planes and in both windings, started at a
+// near corner. Each is split on the other diagonal, its triangles facing the same side.
+struct FoldingQuad {
+    std::string name;
+    Points corners;
+    double area;  // of the split on the other diagonal
+    double tolerance;
+};
+
+void PrintTo(const FoldingQuad& quad, std::ostream* out) { *out << quad.name; }
+
+std::vector<FoldingQuad> foldingQuads()
+{
+    std::vector<FoldingQuad> quads = {{"bike",
+                                       {v(-22.399963, 31.744530, -35.986416), v(-17.379354, 40.167339, -25.476261),
+                                        v(-22.563818, 30.968685, -35.709602), v(-22.146082, 22.522926, -46.211571)},
+                                       10.98,
+                                       0.005 * 10.98}};
+    const double dart[4][3] = {{0, -1, 0.5}, {10, 0, 0}, {0, -0.5, -0.5}, {-10, 0, 0}};
+    const double kite[4][3] = {{0, -0.5, 2}, {10, 0, -2}, {0, 0.5, 2}, {-10, 0, -2}};
+    const char* planes[3] = {"XY", "XZ", "YZ"};
+    for (int plane = 0; plane < 3; ++plane) {
+        for (bool reversed : {false, true}) {
+            for (const auto& [name, shape, area] : {std::tuple{"dart", &dart, 11.205467415507485},
+                                                    std::tuple{"kite", &kite, 10.770329614269007}}) {
+                Points corners;
+                for (int k = 0; k < 4; ++k) {
+                    // Reversed, the near corner stays first.
+                    const auto& c = (*shape)[reversed ? (4 - k) % 4 : k];
+                    corners.push_back(laid(plane, c[0], c[1], c[2]));
+                }
+                const std::string what = std::string(name) + " in " + planes[plane] + (reversed ? ", reversed" : "");
+                quads.push_back({what, corners, area, 1e-9});
+            }
+        }
+    }
+    return quads;
+}
+
+class FoldingQuads : public ::testing::TestWithParam<FoldingQuad> {};
+
+TEST_P(FoldingQuads, AreSplitOnTheDiagonalThatDoesNotFoldThem)
+{
+    const FoldingQuad& quad = GetParam();
+    ASSERT_LT(shapeOf(quad.corners, earOrderSplit(quad.corners)).cosine, 0.0) << "the ear order folds it";
+    const std::vector<unsigned> triples = triangulatePolygon(quad.corners);
+    ASSERT_EQ(triples.size(), 6u);
+    EXPECT_TRUE(keepsTheWinding(triples));
+    const QuadSplitShape split = shapeOf(quad.corners, triples);
+    EXPECT_GT(split.cosine, 0.0);
+    EXPECT_NEAR(split.area, quad.area, quad.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quads, FoldingQuads, ::testing::ValuesIn(foldingQuads()));
+
+TEST(FoldingQuads, TheBikesQuadIsSplitBetweenItsFirstAndThirdCorners)
+{
+    const Points bike = {v(-22.399963, 31.744530, -35.986416), v(-17.379354, 40.167339, -25.476261),
+                         v(-22.563818, 30.968685, -35.709602), v(-22.146082, 22.522926, -46.211571)};
+    const QuadSplitShape before = shapeOf(bike, earOrderSplit(bike));
+    EXPECT_EQ(earOrderSplit(bike), (std::vector<unsigned>{3, 0, 1, 3, 1, 2}));
+    EXPECT_NEAR(before.cosine, -0.959, 0.0005);
+    EXPECT_NEAR(before.area, 74.8, 0.05);
+    const std::vector<unsigned> triples = triangulatePolygon(bike);
+    EXPECT_EQ(triples, (std::vector<unsigned>{0, 1, 2, 0, 2, 3}));
+    const QuadSplitShape after = shapeOf(bike, triples);
+    EXPECT_NEAR(after.cosine, 0.918, 0.0005);
+    EXPECT_NEAR(after.area, 10.98, 0.005);
+}
+
+// Random quads of a kind, in both windings: planar ones (convex, concave or crossing themselves, in
+// a plane tilted against every axis) and twisted ones whose ear-order split does not fold keep the
+// split of the ear order; a twisted one whose ear-order split folds is split on the other diagonal
+// when that one does not fold, else it too keeps the ear order's.
+struct RandomQuads {
+    const char* name;
+    double twist;  // each corner is raised or lowered by up to this much
+};
+
+void PrintTo(const RandomQuads& quads, std::ostream* out) { *out << quads.name; }
+
+class QuadSplits : public ::testing::TestWithParam<RandomQuads> {};
+
+TEST_P(QuadSplits, KeepTheEarOrderUnlessItFoldsAndTheOtherDiagonalDoesNot)
+{
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> coordinate(-1.0, 1.0);
+    const vector3D across = v(0.3, -0.5, 0.8);
+    int kept = 0, unfolded = 0;
+    for (int k = 0; k < 20000; ++k) {
+        Points quad;
+        for (int corner = 0; corner < 4; ++corner) {
+            const double x = coordinate(random), y = coordinate(random), lift = GetParam().twist * coordinate(random);
+            // The plane z = 0 turned about the x axis and the z axis, then lifted along its normal.
+            vector3D p = v(x, 0.6 * y, 0.8 * y);
+            p.add(vector3D::make(across.x * lift, across.y * lift, across.z * lift));
+            quad.push_back(v(0.6 * p.x - 0.8 * p.y, 0.8 * p.x + 0.6 * p.y, p.z));
+        }
+        if (k % 2 == 1) {
+            std::reverse(quad.begin(), quad.end());
+        }
+        const std::vector<unsigned> earOrder = earOrderSplit(quad), triples = triangulatePolygon(quad);
+        const bool folds = shapeOf(quad, earOrder).cosine < 0.0;
+        std::vector<unsigned> other = earOrder[0] % 2 == 1 ? std::vector<unsigned>{0, 1, 2, 0, 2, 3}
+                                                           : std::vector<unsigned>{3, 0, 1, 3, 1, 2};
+        const bool otherFolds = shapeOf(quad, other).cosine < 0.0;
+        if (folds && !otherFolds) {
+            ASSERT_EQ(triples, other) << "quad " << k;
+            ++unfolded;
+        } else {
+            ASSERT_EQ(triples, earOrder) << "quad " << k;
+            ++kept;
+        }
+    }
+    if (GetParam().twist == 0.0) {
+        // A planar quad folds on both diagonals or on neither (it crosses itself or not).
+        EXPECT_EQ(unfolded, 0);
+    } else {
+        EXPECT_GT(unfolded, 0);
+        EXPECT_GT(kept, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Quads, QuadSplits,
+                         ::testing::Values(RandomQuads{"planar", 0.0}, RandomQuads{"twisted", 0.3},
+                                           RandomQuads{"twisted far", 3.0}),
+                         [](const ::testing::TestParamInfo<RandomQuads>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 struct SamplerCase {
     const char* name;

@@ -1,7 +1,9 @@
 // Converting whole scenes: the same cube from three formats, the report lines of a conversion,
-// skipped and cleaned meshes, instances, mirrored placements and points that are not numbers.
+// skipped and cleaned meshes, instances, mirrored placements, points that are not numbers, and a
+// twisted quad split on the diagonal that does not fold it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -214,6 +216,52 @@ TEST(MeshConversion, PolygonsWithPointsThatAreNotNumbersAreDroppedWithAWarning)
     const Lines lines = run.allReportLines();
     EXPECT_TRUE(contains(lines, "Scenova - Warning: 2 polygons with a vertex that is not a finite number were dropped!"));
     EXPECT_TRUE(contains(lines, "Scenova - Info: 2 Polygons were CLEANED!"));
+}
+
+// A twisted quad of a bike model, as its OBJ file has it: split between its first and third corners,
+// its two triangles facing the same side (between the second and fourth they fold back onto each
+// other), with the area of that split.
+TEST(MeshConversion, ATwistedQuadOfAnObjFileIsSplitOnTheDiagonalThatDoesNotFoldIt)
+{
+    const std::string bike = "v -22.399963 31.744530 -35.986416\n"
+                             "v -17.379354 40.167339 -25.476261\n"
+                             "v -22.563818 30.968685 -35.709602\n"
+                             "v -22.146082 22.522926 -46.211571\n"
+                             "f 1 2 3 4\n";
+    sessionRun run;
+    run.session.prefs->set(prefKey::objImportUnits, Int32(prefValue::unitM));
+    ASSERT_TRUE(run.read(fixtures::write(run.attached.temp.Path(), "bike.obj", bike)));
+    run.convert();
+    const meshRecord& record = run.session.data.meshes.at(0);
+    ASSERT_EQ(record.vertices.size(), 12u);
+    ASSERT_EQ(record.edges.size(), 15u);
+    EXPECT_EQ(std::min(record.edges[12], record.edges[13]), 1);
+    EXPECT_EQ(std::max(record.edges[12], record.edges[13]), 3);
+    const auto triangles = outputPolygons(record);
+    ASSERT_EQ(triangles.size(), 2u);
+    double normals[2][3] = {}, area = 0.0;
+    for (size_t t = 0; t < 2; ++t) {
+        ASSERT_EQ(triangles[t].refs.size(), 3u);
+        const double* corner[3];
+        for (size_t k = 0; k < 3; ++k) {
+            const Int32 ref = triangles[t].refs[k];
+            const size_t edge = size_t(std::abs(ref)) - 1;
+            corner[k] = &record.vertices[3 * size_t(record.edges[3 * edge + (ref > 0 ? 0 : 1)] - 1)];
+        }
+        double u[3], w[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            u[axis] = corner[1][axis] - corner[0][axis];
+            w[axis] = corner[2][axis] - corner[0][axis];
+        }
+        normals[t][0] = u[1] * w[2] - u[2] * w[1];
+        normals[t][1] = u[2] * w[0] - u[0] * w[2];
+        normals[t][2] = u[0] * w[1] - u[1] * w[0];
+        const double* n = normals[t];
+        area += std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / 2.0;
+    }
+    const double dotted = normals[0][0] * normals[1][0] + normals[0][1] * normals[1][1] + normals[0][2] * normals[1][2];
+    EXPECT_GT(dotted, 0.0);
+    EXPECT_NEAR(area, 10.98, 0.005 * 10.98);
 }
 
 TEST(MeshConversion, UvsFollowTheWrittenCornersAndPolygonChecksAreRecorded)

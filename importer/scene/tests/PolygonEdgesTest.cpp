@@ -88,16 +88,19 @@ Int32 firstEdgeFrom(const meshRecord& record, size_t searchStart, Int32 va, Int3
 
 // Inner edges are looked up and added while other edges join the record between the searches
 // (the copies of edges of three or more sides): some of them with the vertices of an inner edge,
-// some ending where they start, as a corner met twice gives.
+// some ending where they start, as a corner met twice gives; by a new index, and by one restarted
+// as for one polygon after another.
 TEST(PolygonEdges, TheInnerEdgeIndexFindsWhatASearchInOrderFinds)
 {
     std::mt19937 random(7);
     std::uniform_int_distribution<Int32> vertex(1, 12);
     std::uniform_int_distribution<int> die(0, 3);
+    innerEdgeIndex restarted;  // for each round again, its table sometimes large, sometimes small
     for (int round = 0; round < 20; ++round) {
         meshRecord record = recordWithEdges({1, 2, 180, 5, 6, 180, 2, 1, 180});
         const size_t searchStart = round % 2 == 0 ? 0 : 6;
         innerEdgeIndex inner(searchStart, 4);
+        restarted.restart(searchStart, round % 3 == 0 ? 500 : 4);
         for (int step = 0; step < 300; ++step) {
             const Int32 va = vertex(random), vb = die(random) == 0 ? va : vertex(random);
             if (die(random) == 0) {
@@ -106,6 +109,7 @@ TEST(PolygonEdges, TheInnerEdgeIndexFindsWhatASearchInOrderFinds)
             }
             const Int32 expected = firstEdgeFrom(record, searchStart, va, vb);
             ASSERT_EQ(inner.find(record, va, vb), expected) << "round " << round << ", step " << step << ": " << va << "-" << vb;
+            ASSERT_EQ(restarted.find(record, va, vb), expected) << "round " << round << ", step " << step << ", restarted";
             if (expected == 0) {
                 record.edges.insert(record.edges.end(), {va, vb, 0});
             }

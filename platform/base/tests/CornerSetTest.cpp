@@ -1,5 +1,5 @@
 // The set of corners finds its first member at or after a number as a sorted set does, at every
-// size about the steps of its levels of words, as members come and go.
+// size about the steps of its levels of words, as members come and go, also once reset.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -66,6 +66,27 @@ TEST(CornerSet, FindsTheFirstMemberFromANumberAsASortedSetDoes)
             set.erase(k);
         }
         EXPECT_EQ(set.firstFrom(0), cornerSet::none) << count << " numbers";
+    }
+}
+
+// A set reset to another count, larger or smaller, after some of its members went, is a new set
+// of that count.
+TEST(CornerSet, ASetResetToAnotherCountIsANewSetOfIt)
+{
+    cornerSet reused(0);
+    for (unsigned count : {262145u, 5u, 4097u, 0u, 64u, 65u, 3u, 130u}) {
+        reused.reset(count);
+        cornerSet fresh(count);
+        for (unsigned from = 0; from <= count; from += count > 5000 ? 61 : 1) {
+            ASSERT_EQ(reused.firstFrom(from), fresh.firstFrom(from)) << count << " numbers, from " << from;
+        }
+        for (unsigned k = 0; k < count; k += 3) {
+            reused.erase(k);
+            fresh.erase(k);
+        }
+        for (unsigned from = 0; from <= count; from += count > 5000 ? 61 : 1) {
+            ASSERT_EQ(reused.firstFrom(from), fresh.firstFrom(from)) << count << " numbers, some gone, from " << from;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // A walk around an outline that has few ears or none (it crosses itself, or runs along one line)
 // cuts the same ears as a walk that looks at every ear on its way, and looks at each corner's ear
-// a few times in all rather than once for every cut.
+// a few times in all rather than once for every cut; an outline started again for another one
+// walks as a new one.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -64,17 +65,23 @@ const walkCase walks[] = {
 
 TEST(EarOutline, AWalkWithFewEarsCutsAsLookingAtEveryEarAndLooksAtEachCornerAFewTimes)
 {
+    // One outline is also started again for each outline, large and small, after a walk that
+    // left findings kept in it.
+    earOutline startedAgain;
     for (const walkCase& c : walks) {
-        for (unsigned n : {4u, 5u, 48u, 49u, 2000u, 100000u}) {
+        for (unsigned n : {4u, 5u, 48u, 49u, 2000u, 100000u, 5u, 48u}) {
             // Where the corners lie matters only to the tree, which these looks do not ask.
             const std::vector<vector2D> points(n, vector2D{0, 0});
             earOutline outline(points);
-            unsigned looks = 0, everyLook = 0;
+            unsigned looks = 0, everyLook = 0, looksAgain = 0;
             const std::vector<unsigned> cuts = cut(n, c.look, &outline, looks);
             EXPECT_LE(looks, c.looksPerCorner * n) << c.name << ", " << n << " corners";
             if (n <= 2000) {
                 EXPECT_EQ(cuts, cut(n, c.look, nullptr, everyLook)) << c.name << ", " << n << " corners";
             }
+            startedAgain.start(points);
+            EXPECT_EQ(cut(n, c.look, &startedAgain, looksAgain), cuts) << c.name << ", " << n << " corners, started again";
+            EXPECT_EQ(looksAgain, looks) << c.name << ", " << n << " corners, started again";
         }
     }
 }
