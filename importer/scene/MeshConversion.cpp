@@ -18,9 +18,8 @@ struct conversionWalk {
     std::unordered_map<const FbxNode*, Int32> itemOfNode;  // the first item of each node
 };
 
-// Converts the node when it is a chosen mesh node. Its world matrix takes a step per level above
-// it, so it is worked out for such nodes only: a deep tree of few meshes takes time in proportion
-// to its nodes.
+// Converts the node when it is a chosen mesh node; its world matrix is worked out for such nodes
+// only.
 void convertNode(conversionWalk& walk, FbxNode* node)
 {
     FbxAnimEvaluator* evaluator = walk.session.fbxScene->GetAnimationEvaluator();

@@ -2,8 +2,10 @@
 // evaluator of node transforms. Scenes hold no animation: every time is the same.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "FbxCore.hpp"
@@ -36,6 +38,7 @@ public:
     FbxNode* GetChild(int index) const { return children[index]; }
     FbxNode* GetParent() const { return parent; }
     bool AddChild(FbxNode* child);
+    FbxScene* GetScene() const { return scene; }
 
     // "Mesh" for a node that carries a mesh, "Null" otherwise.
     const char* GetTypeName() const;
@@ -47,7 +50,7 @@ public:
     void SetVisibility(bool visible) { visibility = visible ? 1.0 : 0.0; }
 
     const FbxAMatrix& GetLocalTransform() const { return local; }
-    void SetLocalTransform(const FbxAMatrix& matrix) { local = matrix; }
+    void SetLocalTransform(const FbxAMatrix& matrix);
     // The offset of the node's own geometry, which its children do not inherit.
     const FbxAMatrix& GetGeometricTransform() const { return geometric; }
     void SetGeometricTransform(const FbxAMatrix& matrix) { geometric = matrix; }
@@ -61,6 +64,7 @@ public:
 
 private:
     using FbxObject::FbxObject;
+    FbxScene* scene = nullptr;
     FbxNode* parent = nullptr;
     std::vector<FbxNode*> children;
     FbxNodeAttribute* attribute = nullptr;
@@ -134,12 +138,35 @@ private:
     FbxSystemUnit systemUnit;
 };
 
+// Evaluates the nodes' world matrices. For a node fewer than `checkpointSpacing` levels below the
+// root, the world matrix is its local matrix times those of its ancestors, multiplied from the node
+// up. Deeper down, the matrices of the nodes at every `checkpointSpacing`-th level are kept, each
+// its own product up to the kept one above times that one's matrix, and a node's world matrix is
+// its product up to the nearest kept one times that: a node costs at most that many products,
+// however deep the tree (a handover may nest nodes a hundred thousand levels deep, each with a
+// mesh). What is kept is dropped when a node's local matrix or place in the tree changes.
 class FbxAnimEvaluator {
 public:
-    // Forgets what was evaluated for the node (nothing is kept between calls).
+    static constexpr int checkpointSpacing = 64;
+
+    explicit FbxAnimEvaluator(const FbxScene* scene = nullptr) : scene(scene) {}
+    // Nothing to forget: what is kept is dropped by itself when the tree changes.
     void Flush(FbxNode*) {}
-    // The node's world matrix: its local matrix times those of its ancestors.
     FbxAMatrix GetNodeGlobalTransform(const FbxNode* node) const;
+
+private:
+    struct checkpoint {
+        std::uint64_t depth;
+        FbxAMatrix world;
+    };
+    // The kept checkpoint among the node and the `checkpointSpacing` - 1 nodes above it, or null.
+    const std::pair<const FbxNode* const, checkpoint>* nearestCheckpoint(const FbxNode* node) const;
+    // Keeps the checkpoints from the node up to the root or to one kept already.
+    void keepCheckpointsAbove(const FbxNode* node) const;
+
+    const FbxScene* scene;
+    mutable std::uint64_t treeVersionKept = 0;
+    mutable std::unordered_map<const FbxNode*, checkpoint> checkpoints;
 };
 
 // An image carried inside the scene file: the file name the scene gives it and its bytes as
@@ -158,6 +185,9 @@ public:
     FbxGlobalSettings& GetGlobalSettings() { return globalSettings; }
     const FbxGlobalSettings& GetGlobalSettings() const { return globalSettings; }
     FbxAnimEvaluator* GetAnimationEvaluator() { return &evaluator; }
+    // Counts the changes of the node tree's matrices and links, for what the evaluator keeps.
+    std::uint64_t GetTreeVersion() const { return treeVersion; }
+    void NoteTreeChange() { ++treeVersion; }
 
     // The images the scene file carries; file textures name theirs by index.
     int AddEmbeddedImage(FbxEmbeddedImage image);
@@ -179,6 +209,7 @@ private:
     std::vector<std::unique_ptr<FbxObject>> content;
     FbxNode* root = nullptr;
     FbxGlobalSettings globalSettings;
-    FbxAnimEvaluator evaluator;
+    FbxAnimEvaluator evaluator{this};
+    std::uint64_t treeVersion = 0;
     std::vector<FbxEmbeddedImage> embeddedImages;
 };

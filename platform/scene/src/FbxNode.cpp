@@ -5,7 +5,9 @@
 
 FbxNode* FbxNode::Create(FbxScene* scene, const char* name)
 {
-    return scene->Adopt(std::unique_ptr<FbxNode>(new FbxNode(*scene->GetFbxManager(), name)));
+    FbxNode* node = scene->Adopt(std::unique_ptr<FbxNode>(new FbxNode(*scene->GetFbxManager(), name)));
+    node->scene = scene;
+    return node;
 }
 
 bool FbxNode::AddChild(FbxNode* child)
@@ -15,7 +17,18 @@ bool FbxNode::AddChild(FbxNode* child)
     }
     child->parent = this;
     children.push_back(child);
+    if (scene) {
+        scene->NoteTreeChange();
+    }
     return true;
+}
+
+void FbxNode::SetLocalTransform(const FbxAMatrix& matrix)
+{
+    local = matrix;
+    if (scene) {
+        scene->NoteTreeChange();
+    }
 }
 
 const char* FbxNode::GetTypeName() const { return attribute ? attribute->GetTypeName() : "Null"; }
@@ -52,7 +65,8 @@ bool FbxNode::EvaluateGlobalBoundingBoxMinMaxCenter(FbxVector4& min, FbxVector4&
     if (!mesh || mesh->GetControlPointsCount() == 0) {
         return false;
     }
-    FbxAnimEvaluator evaluator;
+    const FbxAnimEvaluator alone;
+    const FbxAnimEvaluator& evaluator = scene ? *scene->GetAnimationEvaluator() : alone;
     const FbxAMatrix placement = geometric * evaluator.GetNodeGlobalTransform(this);
     const FbxVector4* points = mesh->GetControlPoints();
     for (int index = 0; index < mesh->GetControlPointsCount(); ++index) {

@@ -20,15 +20,6 @@ const FbxEmbeddedImage* FbxScene::GetEmbeddedImage(int index) const
     return index >= 0 && index < GetEmbeddedImageCount() ? &embeddedImages[size_t(index)] : nullptr;
 }
 
-FbxAMatrix FbxAnimEvaluator::GetNodeGlobalTransform(const FbxNode* node) const
-{
-    FbxAMatrix world;
-    for (; node; node = node->GetParent()) {
-        world = world * node->GetLocalTransform();
-    }
-    return world;
-}
-
 namespace {
 
 // Puts the correction after everything the root already does.

@@ -175,7 +175,7 @@ std::vector<char> manyRecordsStream(const std::string& kindName, std::uint32_t c
     return out.whole();
 }
 
-std::vector<char> nodeChainStream(std::uint32_t depth)
+std::vector<char> nodeChainStream(std::uint32_t depth, bool meshOnEveryLevel)
 {
     // Room for every node's head and body at once (a test build of the reader lays out a deep
     // chain within its memory limit).
@@ -193,7 +193,8 @@ std::vector<char> nodeChainStream(std::uint32_t depth)
     out.head(ObjectKind::mesh);
     out.nodeBody(-1);
     for (std::uint32_t node = 1; node <= depth; ++node) {
-        out.nodeBody(std::int32_t(node - 1), node == depth ? std::int32_t(depth + 1) : -1);
+        const bool carriesTheMesh = meshOnEveryLevel || node == depth;
+        out.nodeBody(std::int32_t(node - 1), carriesTheMesh ? std::int32_t(depth + 1) : -1);
     }
     out.value<std::uint32_t>(0);  // the mesh's properties
     out.array(std::vector<FbxVector4>{FbxVector4(0, 0, 0), FbxVector4(100, 0, 0), FbxVector4(0, 100, 0)});
@@ -212,7 +213,7 @@ std::vector<char> handoverOf(const std::string& records, std::uint64_t claimedPa
     std::string bodies;
     words >> kind >> count >> bodies;
     if (kind == "chain") {
-        return nodeChainStream(count);
+        return nodeChainStream(count, bodies == "meshes");
     }
     if (kind == "stack") {
         return manyRecordsStream("node", 0, true, claimedPayload, count);

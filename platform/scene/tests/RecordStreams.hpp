@@ -13,10 +13,11 @@
 // outcome before the scene carries `stacks` animation stacks of empty texts.
 std::vector<char> manyRecordsStream(const std::string& kind, std::uint32_t count, bool bodies,
                                     std::uint64_t claimedPayload, std::uint32_t stacks = 0);
-// A whole handover whose nodes form one chain `depth` deep below the root, the deepest carrying a
-// mesh of one triangle.
-std::vector<char> nodeChainStream(std::uint32_t depth);
+// A whole handover whose nodes form one chain `depth` deep below the root, the deepest (or, with
+// `meshOnEveryLevel`, every one) carrying a mesh of one triangle.
+std::vector<char> nodeChainStream(std::uint32_t depth, bool meshOnEveryLevel = false);
 // The handover the words say: "KIND COUNT" and "bodies" after them for whole records
 // (manyRecordsStream), "stack COUNT" for that many animation stacks before a scene of the root
-// alone, "chain DEPTH" for nodes nested that deep (nodeChainStream).
+// alone, "chain DEPTH" for nodes nested that deep and "chain DEPTH meshes" for such a chain with the
+// mesh on every level (nodeChainStream).
 std::vector<char> handoverOf(const std::string& records, std::uint64_t claimedPayload);

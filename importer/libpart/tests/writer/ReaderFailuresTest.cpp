@@ -266,12 +266,14 @@ INSTANTIATE_TEST_SUITE_P(Records, HandoverOfManyRecords,
                                            RecordsCase{"AnimationStacks2M", "stack", 2000000, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A handover whose nodes form one chain, nested far deeper than calls may nest, the deepest
-// carrying a triangle: the host stands, what the import costs it follows the bytes that came, and
-// the import ends with the part or with the read-error alert.
+// A handover whose nodes form one chain, nested far deeper than calls may nest, the deepest (or
+// every one: a world matrix worked out from each node up would take time with the square of the
+// depth) carrying a triangle: the host stands, what the import costs it follows the bytes that came,
+// and the import ends with the part or with the read-error alert.
 struct ChainCase {
     const char* name;
     std::uint32_t depth;
+    bool meshOnEveryLevel;
     bool imports;  // a part, or else the read-error alert
 };
 
@@ -282,7 +284,7 @@ class HandoverOfADeepChain : public ::testing::TestWithParam<ChainCase> {};
 TEST_P(HandoverOfADeepChain, LeavesTheHostStandingWithinTheAllowance)
 {
     const ChainCase& c = GetParam();
-    const std::string records = "chain " + std::to_string(c.depth);
+    const std::string records = "chain " + std::to_string(c.depth) + (c.meshOnEveryLevel ? " meshes" : "");
     const std::uint64_t streamBytes = handoverOf(records, 0).size();
     importingHost run;
     run.attach();
@@ -299,20 +301,26 @@ TEST_P(HandoverOfADeepChain, LeavesTheHostStandingWithinTheAllowance)
         EXPECT_LT(rise, handoverRiseAllowed(4 * streamBytes + (std::uint64_t(64) << 20)))
             << streamBytes << " bytes handed over";
     }
-    ASSERT_EQ(run.host->Alerts().size(), 2u);
+    // The cube's success, and this import's end; a part of a triangle on each of many levels is
+    // written again without its extra parameters, after the alert that says so.
+    const auto& alerts = run.host->Alerts();
+    ASSERT_EQ(alerts.size(), c.meshOnEveryLevel && c.imports ? 3u : 2u);
     EXPECT_FALSE(run.host->Progress().open);
     if (c.imports) {
         EXPECT_TRUE(run.hasPart("crate"));
-        EXPECT_EQ(run.host->Alerts()[1].title, "Scenova");
+        EXPECT_EQ(alerts.back().title, "Scenova");
     } else {
         EXPECT_FALSE(run.hasPart("crate"));
-        EXPECT_EQ(run.host->Alerts()[1].largeText, readErrorText);
+        EXPECT_EQ(alerts.back().largeText, readErrorText);
     }
     EXPECT_TRUE(run.host->User().Faults().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, HandoverOfADeepChain,
-                         ::testing::Values(ChainCase{"Levels20k", 20000, true}, ChainCase{"Levels200k", 200000, true}),
+                         ::testing::Values(ChainCase{"Levels20k", 20000, false, true},
+                                           ChainCase{"Levels200k", 200000, false, true},
+                                           ChainCase{"MeshOnEachOf20kLevels", 20000, true, true},
+                                           ChainCase{"MeshOnEachOf200kLevels", 200000, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReaderFailuresInTheDeliverable, TheStopButtonEndsTheReaderAtOnceAndQuietly)
