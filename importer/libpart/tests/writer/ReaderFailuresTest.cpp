@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "CasePrinting.hpp"
 #include "QbTesting.hpp"
 #include "RecordStreams.hpp"
 #include "ResidentMemory.hpp"
@@ -24,6 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qbtest::PrintTo;
 using Names = std::vector<std::string>;
 
 const char* readErrorText = "Can not read the file. Maybe it is corrupted or the format is not recognizable for the importer.";
@@ -216,6 +218,22 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReaderFailures,
                              return name;
                          });
 
+// Imports a scene that the test build of the reader hands over as the records say, `streamBytes`
+// long: what the import costs the host stays within the stream's allowance.
+void importHandedOver(importingHost& run, const std::string& records, std::uint64_t streamBytes)
+{
+    faultyReaderInstalled reader(30);
+    faultChosen fault("records");
+    ::setenv("QB_SCENE_READER_RECORDS", records.c_str(), 1);
+    resetResidentPeak();
+    const std::uint64_t before = residentBytes("VmRSS");
+    run.import(writertest::ExampleScenes / "crate.obj");
+    const std::uint64_t rise = residentBytes("VmHWM") - before;
+    ::unsetenv("QB_SCENE_READER_RECORDS");
+    EXPECT_LT(rise, handoverRiseAllowed(4 * streamBytes + (std::uint64_t(64) << 20)))
+        << streamBytes << " bytes handed over";
+}
+
 // A handover of many small records that ends damaged: what the records become in the add-on's
 // process follows the bytes that came, whatever their kind and count.
 struct RecordsCase {
@@ -224,8 +242,6 @@ struct RecordsCase {
     std::uint32_t count;
     bool bodies;  // each record whole, with the smallest body of its kind
 };
-
-void PrintTo(const RecordsCase& c, std::ostream* out) { *out << c.name; }
 
 class HandoverOfManyRecords : public ::testing::TestWithParam<RecordsCase> {};
 
@@ -237,20 +253,8 @@ TEST_P(HandoverOfManyRecords, CostsTheAddOnAFewTimesItsBytesAndEndsWithTheAlert)
     const std::uint64_t streamBytes = handoverOf(records, readerMemory).size();
     importingHost run;
     run.attach();
-    run.expectFailedImportThenASuccess(
-        [&] {
-            faultyReaderInstalled reader(30);
-            faultChosen fault("records");
-            ::setenv("QB_SCENE_READER_RECORDS", records.c_str(), 1);
-            resetResidentPeak();
-            const std::uint64_t before = residentBytes("VmRSS");
-            run.import(writertest::ExampleScenes / "crate.obj");
-            const std::uint64_t rise = residentBytes("VmHWM") - before;
-            ::unsetenv("QB_SCENE_READER_RECORDS");
-            EXPECT_LT(rise, handoverRiseAllowed(4 * streamBytes + (std::uint64_t(64) << 20)))
-                << streamBytes << " bytes handed over";
-        },
-        "The scene reader handed over a damaged scene");
+    run.expectFailedImportThenASuccess([&] { importHandedOver(run, records, streamBytes); },
+                                       "The scene reader handed over a damaged scene");
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, HandoverOfManyRecords,
@@ -277,8 +281,6 @@ struct ChainCase {
     bool imports;  // a part, or else the read-error alert
 };
 
-void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
-
 class HandoverOfADeepChain : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(HandoverOfADeepChain, LeavesTheHostStandingWithinTheAllowance)
@@ -289,18 +291,7 @@ TEST_P(HandoverOfADeepChain, LeavesTheHostStandingWithinTheAllowance)
     importingHost run;
     run.attach();
     run.importTheCube();
-    {
-        faultyReaderInstalled reader(30);
-        faultChosen fault("records");
-        ::setenv("QB_SCENE_READER_RECORDS", records.c_str(), 1);
-        resetResidentPeak();
-        const std::uint64_t before = residentBytes("VmRSS");
-        run.import(writertest::ExampleScenes / "crate.obj");
-        const std::uint64_t rise = residentBytes("VmHWM") - before;
-        ::unsetenv("QB_SCENE_READER_RECORDS");
-        EXPECT_LT(rise, handoverRiseAllowed(4 * streamBytes + (std::uint64_t(64) << 20)))
-            << streamBytes << " bytes handed over";
-    }
+    importHandedOver(run, records, streamBytes);
     // The cube's success, and this import's end; a part of a triangle on each of many levels is
     // written again without its extra parameters, after the alert that says so.
     const auto& alerts = run.host->Alerts();
