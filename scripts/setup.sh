@@ -21,7 +21,8 @@ fi
 # A C locale with a decimal comma, under which the tests check that numbers are still written with a
 # point. It is enabled in the list of locales the system generates, so that a later locale-gen keeps it.
 commaLocale="de_DE.UTF-8"
-hasCommaLocale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
+# grep reads the whole list (no -q): under pipefail, a list cut short would fail the check.
+hasCommaLocale() { locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; }
 if ! hasCommaLocale; then
   echo "setup: generating the $commaLocale locale"
   if grep -sqx "# *$commaLocale UTF-8" /etc/locale.gen; then
