@@ -38,7 +38,6 @@ public:
     FbxNode* GetChild(int index) const { return children[index]; }
     FbxNode* GetParent() const { return parent; }
     bool AddChild(FbxNode* child);
-    FbxScene* GetScene() const { return scene; }
 
     // "Mesh" for a node that carries a mesh, "Null" otherwise.
     const char* GetTypeName() const;
@@ -64,7 +63,7 @@ public:
 
 private:
     using FbxObject::FbxObject;
-    FbxScene* scene = nullptr;
+    FbxScene* scene = nullptr;  // the one it was made in, told when a matrix or a link changes
     FbxNode* parent = nullptr;
     std::vector<FbxNode*> children;
     FbxNodeAttribute* attribute = nullptr;

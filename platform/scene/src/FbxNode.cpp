@@ -17,18 +17,14 @@ bool FbxNode::AddChild(FbxNode* child)
     }
     child->parent = this;
     children.push_back(child);
-    if (scene) {
-        scene->NoteTreeChange();
-    }
+    scene->NoteTreeChange();
     return true;
 }
 
 void FbxNode::SetLocalTransform(const FbxAMatrix& matrix)
 {
     local = matrix;
-    if (scene) {
-        scene->NoteTreeChange();
-    }
+    scene->NoteTreeChange();
 }
 
 const char* FbxNode::GetTypeName() const { return attribute ? attribute->GetTypeName() : "Null"; }
@@ -65,9 +61,7 @@ bool FbxNode::EvaluateGlobalBoundingBoxMinMaxCenter(FbxVector4& min, FbxVector4&
     if (!mesh || mesh->GetControlPointsCount() == 0) {
         return false;
     }
-    const FbxAnimEvaluator alone;
-    const FbxAnimEvaluator& evaluator = scene ? *scene->GetAnimationEvaluator() : alone;
-    const FbxAMatrix placement = geometric * evaluator.GetNodeGlobalTransform(this);
+    const FbxAMatrix placement = geometric * scene->GetAnimationEvaluator()->GetNodeGlobalTransform(this);
     const FbxVector4* points = mesh->GetControlPoints();
     for (int index = 0; index < mesh->GetControlPointsCount(); ++index) {
         const FbxVector4 p = placement.MultT(points[index]);

@@ -241,7 +241,9 @@ constexpr std::uint64_t reportLineCost = 256;
 std::uint64_t stackCost(const FbxTakeInfo& take)
 {
     const std::uint64_t texts = take.mName.size() + take.mDescription.size() + take.mImportName.size();
-    return 3 * sizeof(FbxTakeInfo) + 3 * allocationCost + texts + reportLinesPerStack * reportLineCost + texts;
+    const std::uint64_t entry = 3 * sizeof(FbxTakeInfo) + 3 * allocationCost + texts;
+    const std::uint64_t reportLines = reportLinesPerStack * reportLineCost + texts;
+    return entry + reportLines;
 }
 
 // A property: its record, the pointer that owns it, and its entry in the object's index by name (the
