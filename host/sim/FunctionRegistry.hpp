@@ -4,12 +4,14 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <new>
 #include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "HostAPI/FunctionTable.h"
+#include "GSRoot/Exceptions.hpp"
 #include "HostAPI/HostErrors.h"
 
 namespace sim {
@@ -85,7 +87,19 @@ struct Thunk<Impl> {
             if (TakeInjectedFault(host, name) != NoError)
                 return false;
         }
-        return Impl(token, args...);
+        if constexpr (std::is_same_v<R, GSErrCode>) {
+            // The host's own memory that runs out is an error code to the add-on, as every
+            // failure of a host function is: no exception crosses into the add-on.
+            try {
+                return Impl(token, args...);
+            } catch (const std::bad_alloc&) {
+                return APIERR_MEMFULL;
+            } catch (const GS::OutOfMemoryException&) {
+                return APIERR_MEMFULL;
+            }
+        } else {
+            return Impl(token, args...);
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DG/DG.h"
+#include "GSRoot/Exceptions.hpp"
 #include "GdlScript.hpp"
 #include "HostAPI/LibParts.h"
 #include "IO/File.hpp"
@@ -198,8 +199,19 @@ bool writeLibraryPart(importSession& session, libPartRecord& record)
         return false;
     }
 
-    if (createAndSave(session, record, settings) != NoError) {
-        removeEmptyFolders(settings.unlistedFolders);  // no empty folder the host does not know is left
+    // No empty folder the host does not know is left, whatever ends the part; memory that ran out
+    // ends the whole import, which says so.
+    GSErrCode result = APIERR_GENERAL;
+    try {
+        result = createAndSave(session, record, settings);
+    } catch (...) {
+        removeEmptyFolders(settings.unlistedFolders);
+        throw;
+    }
+    if (result != NoError) {
+        removeEmptyFolders(settings.unlistedFolders);
+        if (result == APIERR_MEMFULL)
+            throw GS::OutOfMemoryException();
         showError("Importer was not able to create the new Library object");
         return false;
     }

@@ -11,6 +11,7 @@
 #include "base/FreedMemory.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/ImportSession.hpp"
+#include "scene/MeshFootprint.hpp"
 
 namespace {
 
@@ -206,25 +207,24 @@ constexpr size_t meshFrameText = 128;
 
 }  // namespace
 
+size_t meshBodySizeEstimate(const meshCounts& mesh, size_t materialCount)
+{
+    size_t bytes = meshFrameText + 2 * mesh.nameLength;
+    bytes += mesh.vertices * (5 + 3 * (realLength + 1));
+    bytes += mesh.edges * (5 + 2 * (digitsOf(mesh.vertices) + 1) + 8 + 1);
+    bytes += mesh.materials * (13 + digitsOf(materialCount) + 2);
+    // Each corner reference with its comma, and a textured corner's u and v; each polygon record
+    // with its line of fixed text. A continued line adds a line end per 200 bytes.
+    const size_t cornerText = digitsOf(mesh.edges) + 1 + (mesh.textured ? 2 * (realLength + 1) : 0);
+    const size_t polygonText = mesh.corners * cornerText + mesh.polygons * polygonLineText;
+    return bytes + polygonText + polygonText / 200;
+}
+
 size_t meshGeometrySizeEstimate(const sceneData& data)
 {
     size_t bytes = 64;
-    for (const meshRecord& mesh : data.meshes) {
-        const size_t vertexCount = mesh.vertices.size() / 3;
-        const size_t edgeCount = mesh.edges.size() / 3;
-        const char* name = mesh.fbxNode != nullptr ? mesh.fbxNode->GetName() : "";
-        bytes += meshFrameText + 2 * std::char_traits<char>::length(name);
-        bytes += vertexCount * (5 + 3 * (realLength + 1));
-        bytes += edgeCount * (5 + 2 * (digitsOf(vertexCount) + 1) + 8 + 1);
-        bytes += mesh.materialLists.size() * (13 + digitsOf(data.materials.size()) + 2);
-        // Every entry of `polygons` is counted as a corner reference, and one in three as the
-        // start of a record with its line of fixed text, which is more than there are. A textured
-        // corner carries its u and v. A continued line adds a line end per 200 bytes.
-        const size_t references = mesh.polygons.size();
-        const size_t cornerText = digitsOf(edgeCount) + 1 + (mesh.uvs.empty() ? 0 : 2 * (realLength + 1));
-        const size_t polygonText = references * cornerText + references / 3 * polygonLineText;
-        bytes += polygonText + polygonText / 200;
-    }
+    for (const meshRecord& mesh : data.meshes)
+        bytes += meshBodySizeEstimate(meshCounts::ofRecord(mesh), data.materials.size());
     return bytes;
 }
 

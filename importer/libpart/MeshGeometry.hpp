@@ -11,6 +11,7 @@ class gdlScript;
 class importSession;
 struct sceneData;
 struct meshRecord;
+struct meshCounts;
 struct writerSettings;
 
 // Appends the block for every mesh of the model, each followed by its debug drawing.
@@ -24,6 +25,8 @@ void writeMeshGeometryAndRelease(gdlScript& script, importSession& session, scen
 // About how many bytes the block takes for the model: enough for every mesh with its numbers at
 // their common lengths (the debug drawing not counted), so that the script can be reserved once.
 size_t meshGeometrySizeEstimate(const sceneData& data);
+// The same for one mesh of those counts, in a scene of that many materials.
+size_t meshBodySizeEstimate(const meshCounts& mesh, size_t materialCount);
 
 struct meshBodyOptions {
     Int32 smoothingThreshold = 0;      // whole degrees; with 0 no edge is smooth

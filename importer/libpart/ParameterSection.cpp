@@ -179,8 +179,11 @@ GSHandle buildGdlParameterList(const importSession& session, const sceneData& da
 GSErrCode writeParameterSection(const importSession& session, const sceneData& data, const libPartRecord& record,
                                 writerSettings& settings)
 {
-    if (attemptParameterSection(session, data, record, settings) == NoError)
-        return NoError;
+    const GSErrCode first = attemptParameterSection(session, data, record, settings);
+    // The shorter list is for a part the host refused to register; memory that ran out ends the
+    // part as it is.
+    if (first == NoError || first == APIERR_MEMFULL)
+        return first;
     DGAlert(-3, "Scenova - INFO",
             "ArchiCad was not able to register the new library object (probably because of too many parameters).",
             "Add-On will try to import the file again, but without extra parameters.", "OK", "", "");

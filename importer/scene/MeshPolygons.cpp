@@ -145,9 +145,13 @@ public:
             reportMessage(pass.session, msgDebug, "No UV for object!!! FBX UV mode is: %d",
                           uvElement ? int(uvElement->GetMappingMode()) : 0);
         }
+        // Room for every polygon written whole (its material, number and corner count, then its
+        // corners), and a u and v per corner where there are UVs; a polygon split into triangles
+        // takes more.
         const size_t polygons = size_t(topology.polygonCount());
-        reserveOnLargePages(record.polygons, 6 * polygons);
-        reserveOnLargePages(record.uvs, 2 * record.vertices.size() / 3);
+        const size_t corners = size_t(topology.cornerCount());
+        reserveOnLargePages(record.polygons, 3 * polygons + corners);
+        reserveOnLargePages(record.uvs, withUvs ? 2 * corners : 0);
         reserveOnLargePages(record.normals, 3 * polygons);
         record.normals.resize(3 * polygons);
         reserveOnLargePages(record.polygonStart, polygons);

@@ -14,32 +14,18 @@
 #include "scene/SceneItems.hpp"
 #include "scene/SceneReading.hpp"
 #include "shell/ImportDriver.hpp"
+#include "shell/ProcessWindow.hpp"
 #include "ui/ImportDialog.hpp"
 
 namespace {
 
-// The host's process window while the file is checked. Closed at the points the command
-// chooses; should an exception end the command early, it is closed on the way out.
-class checkingWindow {
+// The host's process window while the file is checked; closed at the points the command chooses.
+class checkingWindow : public processWindow {
 public:
-    checkingWindow()
+    checkingWindow() : processWindow("Scenova importer", 1)
     {
-        HostOpenProgressWindow("Scenova importer", 1);
         HostSetProgressPhase("Scenova is checking the file...", 3);
     }
-    ~checkingWindow() { close(); }
-    checkingWindow(const checkingWindow&) = delete;
-    checkingWindow& operator=(const checkingWindow&) = delete;
-
-    void close()
-    {
-        if (open)
-            HostCloseProgressWindow();
-        open = false;
-    }
-
-private:
-    bool open = true;
 };
 
 void showReadError()
@@ -57,6 +43,15 @@ bool loadSceneFile(importSession& session, const unicodeBuffer& path)
     if (narrow == nullptr || !isReadableSceneFile(IO::Location(narrow)))
         return refuseScene(session, path, "The file cannot be opened");
     return loadScene(session, path);
+}
+
+// Memory that ran out during the import: by then the import's records are freed and its process
+// window is closed.
+void showOutOfMemory()
+{
+    const char* text = "Not enough memory; the import was stopped.";
+    reportLine("Scenova - ERROR: %s", text);
+    DGAlert(DG_ERROR, "Scenova - ERROR", text, "", "OK", "", "");
 }
 
 std::unique_ptr<FbxReadAhead> readSceneFileAhead(const unicodeBuffer& path)
@@ -124,9 +119,9 @@ void runImportCommand(const IO::Location& file, const importSteps& steps)
     try {
         importModelFile(file, steps);
     } catch (const GS::OutOfMemoryException&) {
-        reportLine("Scenova - ERROR: %s", "Not enough memory; the import was stopped.");
+        showOutOfMemory();
     } catch (const std::bad_alloc&) {
-        reportLine("Scenova - ERROR: %s", "Not enough memory; the import was stopped.");
+        showOutOfMemory();
     } catch (const std::exception& e) {
         reportLine("Scenova - ERROR: The import was stopped: %s", e.what());
     } catch (...) {

@@ -4,12 +4,15 @@
 #include "HostAPI/HostAPI.h"
 #include "HostAPI/LibParts.h"
 #include "ScenePlatform.hpp"
+#include "base/ProcessMemory.hpp"
 #include "libpart/LibraryPartWriter.hpp"
 #include "libpart/ObjectToolDefault.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/MeshConversion.hpp"
 #include "scene/SceneReading.hpp"
 #include "scene/SessionReport.hpp"
+#include "shell/MemoryCheck.hpp"
+#include "shell/ProcessWindow.hpp"
 
 namespace {
 
@@ -53,8 +56,10 @@ void importScene(importSession& session)
     reportMessage(session, msgInfo, "Global parameter - Original up axis: %d", originalUpAxis);
     applyImportUnits(session, false);
     const transform3D scaleTransform = dialogScale(session);
+    if (!importFitsInMemory(session, memoryRoom(currentProcessMemory())))
+        return;
     session.progressCount = 0;
-    HostOpenProgressWindow("Scenova importer", 1);
+    processWindow window("Scenova importer", 1);
     HostSetProgressPhase("Scenova is working...", session.meshItemCount + 1);
     if (session.fbxScene) {
         convertMeshes(session, session.fbxScene->GetRootNode(), scaleTransform);
@@ -62,17 +67,17 @@ void importScene(importSession& session)
     }
     if (session.data.meshes.empty() && !everyItemLeftOut(session)) {
         // No polygon survived the conversion: nothing is written, and the user is told so.
-        HostCloseProgressWindow();
+        window.close();
         showNothingImported();
         return;
     }
     libPartRecord partRecord;  // the import's library part, filled by the writer and the host
     if (!writeLibraryPart(session, partRecord)) {
-        HostCloseProgressWindow();  // the writer has told the user, or the user cancelled
+        window.close();  // the writer has told the user, or the user cancelled
         return;
     }
     setObjectToolDefault(partRecord);
     selectObjectTool();
-    HostCloseProgressWindow();
+    window.close();
     showImportSuccess();
 }

@@ -249,7 +249,9 @@ TEST_F(ImportCommand, EscapingExceptionsEndTheImportWithAnErrorLine)
     EXPECT_EQ(progress(), (std::vector<std::string>{"open Scenova importer 1", "phase Scenova is checking the file... 3",
                                                     "value 1", "value 2", "close 0"}));
     EXPECT_FALSE(attached.host.Progress().open);
-    EXPECT_TRUE(attached.host.Alerts().empty());
+    ASSERT_EQ(attached.host.Alerts().size(), 1u);
+    EXPECT_EQ(attached.host.Alerts()[0].title, "Scenova - ERROR");
+    EXPECT_EQ(attached.host.Alerts()[0].largeText, "Not enough memory; the import was stopped.");
 
     stages.onRead = nullptr;
     stages.dialogOk = true;
@@ -265,6 +267,8 @@ TEST_F(ImportCommand, EscapingExceptionsEndTheImportWithAnErrorLine)
                                           "Scenova - ERROR: Not enough memory; the import was stopped.",
                                           "Scenova - ERROR: The import was stopped by an unexpected error.",
                                       }));
+    // Memory that ran out is told by an alert too; the other faults by the report alone.
+    EXPECT_EQ(attached.host.Alerts().size(), 2u);
     destroyed = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "GSRoot/Utf.hpp"
 
 #include "GSRoot/MemoryLedger.hpp"
+#include "LibraryPartWriter.hpp"
 #include "ParameterSection.hpp"
 #include "WriterSettings.hpp"
 #include "WriterTesting.hpp"
@@ -233,17 +234,30 @@ TEST(PartParameters, AListLongerThanTheHostTakesGoesStraightToTheReducedList)
     EXPECT_EQ(run.parameterNames("Big"), expectedNames(0, 1, false, false));
 }
 
-TEST(PartParameters, AListTheHostCannotBeGivenForLackOfMemoryIsRetriedToo)
+// The shorter list is for a part the host refused; memory that ran out ends the part and the
+// import (which says so), with no folder of its own left behind.
+TEST(PartParameters, AListThatFindsNoMemoryEndsThePartWithoutARetry)
 {
     writerRun run;
     run.buildModel(1, 1);
     run.setName("Part");
+    run.setPref(prefKey::libPutInSubFolder, 1);
+    bool outOfMemory = false;
     GS::MemoryLedger::FailNextAllocations(1);
-    const bool written = run.write();
+    run.host().CallAddOn(*run.attached.addOn, "write", [&] {
+        try {
+            writeLibraryPart(run.session, run.record);
+        } catch (const GS::OutOfMemoryException&) {
+            outOfMemory = true;
+        }
+        return NoError;
+    });
     GS::MemoryLedger::FailNextAllocations(0);
-    ASSERT_TRUE(written);
-    EXPECT_EQ(run.alertTitles(), Names{"Scenova - INFO"});
-    EXPECT_EQ(run.parameterNames("Part"), expectedNames(1, 1, false, false));
+    EXPECT_TRUE(outOfMemory);
+    EXPECT_TRUE(run.alertTitles().empty());
+    EXPECT_EQ(run.part("Part"), nullptr);
+    EXPECT_EQ(run.host().CallCount("HostBuildParamSection"), 0);
+    EXPECT_FALSE(fs::exists(run.embeddedLibrary() / "Scenova" / "Part"));
 }
 
 TEST(PartParameters, ASecondRefusalFailsTheWriteWithOneInfoAndOneError)
