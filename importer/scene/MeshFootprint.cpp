@@ -8,7 +8,7 @@
 namespace {
 
 // What the allocator adds to each list it hands out: its own header and the rounding up.
-constexpr std::uint64_t allocationOverhead = 32;
+constexpr std::uint64_t allocationOverhead = 16;
 
 template <typename T>
 std::uint64_t listBytes(std::uint64_t count)

@@ -31,18 +31,9 @@ struct convertedCase {
     bool textured;   // written with PGON{2}
 };
 
-fixtures::Mesh meshOf(const std::string& name, std::vector<fixtures::Point> points,
-                      std::vector<std::vector<int>> polygons)
-{
-    fixtures::Mesh mesh;
-    mesh.name = name;
-    mesh.points = std::move(points);
-    mesh.polygons = std::move(polygons);
-    return mesh;
-}
-
 std::vector<convertedCase> convertedCases()
 {
+    using fixtures::meshOf;
     std::vector<convertedCase> cases;
     cases.push_back({"cube", fixtures::singleModel(fixtures::cube(2.0)), 24.0, 8.0, 6, false});
     cases.push_back({"coplanar quads",

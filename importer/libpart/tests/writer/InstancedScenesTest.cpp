@@ -1,0 +1,158 @@
+// A scene of one mesh instanced by many nodes: its file grows with the nodes and the triangles,
+// its part with their product (a mesh record per instance). hostsim, as a user runs it, imports
+// one that fits within twice the part and what the handover may take; one that would outgrow
+// the host is refused after the dialog, before anything is converted, at a small peak, with
+// nothing left in the library.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <thread>
+
+#include "CasePrinting.hpp"
+#include "HandedOverBytes.hpp"
+#include "QbTesting.hpp"
+#include "SceneFixtures.hpp"
+#include "WriterTesting.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qbtest::PrintTo;
+
+constexpr std::uint64_t megabyte = std::uint64_t(1) << 20;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+// The sanitizer keeps freed memory aside for a while and pads every allocation.
+constexpr std::uint64_t sanitizerSlack = 512 * megabyte;
+#else
+constexpr bool underAddressSanitizer = false;
+constexpr std::uint64_t sanitizerSlack = 0;
+#endif
+
+struct hostsimOutcome {
+    int exitCode = -1;
+    std::string output;        // standard output and error
+    std::uint64_t peak = 0;     // the larger of hostsim's and its reader's peak resident memory
+};
+
+// hostsim with the arguments, its soft address-space limit set to `addressSpace` (0: none),
+// ended when it runs for more than ten minutes.
+hostsimOutcome runHostsim(const std::vector<std::string>& arguments, std::uint64_t addressSpace, const fs::path& log)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (addressSpace != 0) {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = addressSpace;
+            ::setrlimit(RLIMIT_AS, &limit);
+        }
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+        std::vector<char*> argv{const_cast<char*>(HOSTSIM_EXE)};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        ::execv(HOSTSIM_EXE, argv.data());
+        ::_exit(127);
+    }
+    hostsimOutcome outcome;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    int status = 0;
+    rusage usage{};
+    while (::wait4(child, &status, WNOHANG, &usage) == 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            ::kill(child, SIGKILL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.peak = std::uint64_t(usage.ru_maxrss) * 1024;
+    outcome.output = writertest::readFile(log);
+    return outcome;
+}
+
+// How many lines of the file begin so.
+size_t linesBeginning(const fs::path& file, const std::string& beginning)
+{
+    std::ifstream in(file);
+    size_t count = 0;
+    for (std::string line; std::getline(in, line);)
+        count += line.rfind(beginning, 0) == 0 ? 1 : 0;
+    return count;
+}
+
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+struct InstancedCase {
+    const char* name;
+    int triangles;
+    int nodes;
+    std::uint64_t addressSpace;  // hostsim's limit; 0: none
+    bool imports;
+};
+
+class InstancedScenes : public ::testing::TestWithParam<InstancedCase> {};
+
+TEST_P(InstancedScenes, ImportWithinTheHostsMemoryOrAreRefusedBeforeTheConversion)
+{
+    const InstancedCase& c = GetParam();
+    if (c.addressSpace != 0 && underAddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
+    qbtest::TempFolder temp;
+    const fs::path scene = fixtures::write(temp.Path(), "instanced.dae", fixtures::dae(fixtures::instancedTriangles(c.triangles, c.nodes)));
+    const fs::path library = temp.Path() / "library";
+    fs::create_directories(library);
+    const hostsimOutcome run =
+        runHostsim({"import", scene.string(), "--library", library.string(), "--prefs", (temp.Path() / "prefs").string(),
+                    "--data", (temp.Path() / "data").string()},
+                   c.addressSpace, temp.Path() / "hostsim.log");
+
+    const fs::path part = library / "Scenova" / "instanced" / "instanced";
+    if (c.imports) {
+        ASSERT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() - std::min<size_t>(run.output.size(), 2000));
+        const fs::path script = part / "scripts" / "3d.gdl";
+        EXPECT_EQ(linesBeginning(script, "BODY"), size_t(c.nodes));  // a mesh record per instance
+        const std::uint64_t partBytes = fs::file_size(script);
+        const std::uint64_t streamBytes = handedOverBytes(qbtest::AddOnPath("Scenova").parent_path() / "scenova-reader", scene);
+        ASSERT_GT(streamBytes, 0u);
+        EXPECT_LT(run.peak, 2 * partBytes + 64 * megabyte + 4 * streamBytes + 64 * megabyte + sanitizerSlack)
+            << partBytes << " bytes of part, " << streamBytes << " bytes handed over";
+        return;
+    }
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("[alert] Scenova - ERROR: The scene is too large to import on this machine. / Importing "
+                              "it would take about "),
+              std::string::npos)
+        << run.output.substr(run.output.size() - std::min<size_t>(run.output.size(), 2000));
+    EXPECT_NE(run.output.find("[report] Scenova - ERROR: The scene is too large to import on this machine: it would "
+                              "take about "),
+              std::string::npos);
+    // The process window of the file's check, and none of a conversion.
+    EXPECT_EQ(occurrences(run.output, "[process] Scenova importer\n"), 1u);
+    EXPECT_TRUE(fs::is_empty(library)) << writertest::filesBelow(library).size() << " files left";
+    EXPECT_LT(run.peak, 300 * megabyte + sanitizerSlack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, InstancedScenes,
+                         ::testing::Values(InstancedCase{"Fits2000By2000", 2000, 2000, 0, true},
+                                           InstancedCase{"Under1GB2000By2000", 2000, 2000, 1024 * megabyte, false},
+                                           InstancedCase{"Huge20000By20000", 20000, 20000, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
