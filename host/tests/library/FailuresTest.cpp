@@ -1,6 +1,11 @@
 // Every library function can be made to fail by a test; a failing call answers the error and
 // changes nothing. Allocations that fail answer APIERR_MEMFULL.
+#include <sys/mman.h>
+#include <sys/resource.h>
+
 #include <cstring>
+#include <fstream>
+#include <optional>
 
 #include "CasePrinting.hpp"
 #include "LibraryFixture.hpp"
@@ -195,6 +200,16 @@ TEST_F(LibraryTest, HostSavesWhatItWasGivenAfterAFailedStep)
     EXPECT_EQ(steps.save, NoError) << "the host saves what it was given; the writer decides";
 }
 
+// A "Name:   1234 kB" figure of this process's status, in bytes.
+std::optional<std::uint64_t> kilobyteFigure(const std::string& name)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(name + ":", 0) == 0)
+            return std::stoull(line.substr(name.size() + 1)) * 1024;
+    return std::nullopt;
+}
+
 struct MemoryCase {
     const char* what;
     std::function<GSErrCode(LibraryTest&)> call;
@@ -244,6 +259,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutOfMemory,
                                                         HostGetParamsRecord record{};
                                                         return HostGetActParameters(&record);
                                                     }},
+#if !defined(__SANITIZE_ADDRESS__)
+                                         // The host's own copy of a section's text finds no room: the
+                                         // error comes back, no exception crosses into the add-on.
+                                         MemoryCase{"SectionText",
+                                                    [](LibraryTest&) {
+                                                        GS::MemoryLedger::FailNextAllocations(0);
+                                                        IO::Location folder;
+                                                        StartedPart(folder);
+                                                        HostNewLibPartSection(&Master);
+                                                        const size_t length = size_t(512) << 20;
+                                                        void* text = ::mmap(nullptr, length, PROT_READ,
+                                                                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+                                                        EXPECT_NE(text, MAP_FAILED);
+                                                        rlimit before{};
+                                                        ::getrlimit(RLIMIT_AS, &before);
+                                                        rlimit tight = before;
+                                                        tight.rlim_cur = *kilobyteFigure("VmSize") + (std::uint64_t(64) << 20);
+                                                        ::setrlimit(RLIMIT_AS, &tight);
+                                                        const GSErrCode result =
+                                                            HostWriteLibPartSection(Int32(length), static_cast<const char*>(text));
+                                                        ::setrlimit(RLIMIT_AS, &before);
+                                                        ::munmap(text, length);
+                                                        return result;
+                                                    }},
+#endif
                                          MemoryCase{"ObjectSettings",
                                                     [](LibraryTest& test) {
                                                         test.host->User().Push({{"do", "objectSettings"}});

@@ -184,3 +184,27 @@ TEST(WriterHostFailures, ASearchThatFailsCountsAsNoSuchPart)
 }
 
 }  // namespace
+
+// A host call that finds no memory for the part ends the import with the memory line and alert,
+// at once: no retry without the extra parameters (that is for a part the host refused), no error
+// of the writer's own, nothing saved and no folder left (a scene without pictures: those the host
+// was given stay, as after any failed save).
+TEST(WriterHostFailures, MemoryThatRunsOutInAHostCallEndsTheImportWithoutARetry)
+{
+    for (const char* function : {"HostBuildParamSection", "HostAddLibPartSection", "HostWriteLibPartSection",
+                                 "HostSaveLibPart"}) {
+        SCOPED_TRACE(function);
+        deliverableRun run;
+        run.host.FailNext(function, APIERR_MEMFULL);
+        run.import(ExampleScenes / "cube.obj");
+        ASSERT_EQ(run.host.Alerts().size(), 1u);
+        EXPECT_EQ(run.host.Alerts()[0].title, "Scenova - ERROR");
+        EXPECT_EQ(run.host.Alerts()[0].largeText, "Not enough memory; the import was stopped.");
+        const std::vector<std::string> lines = run.host.Report().Texts();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Scenova - ERROR: Not enough memory; the import was stopped."), 1);
+        EXPECT_FALSE(run.host.Progress().open);
+        EXPECT_EQ(run.part("cube"), nullptr);
+        EXPECT_TRUE(fs::is_empty(run.library)) << filesBelow(run.library).size() << " files left";
+        EXPECT_TRUE(run.host.User().Faults().empty());
+    }
+}
