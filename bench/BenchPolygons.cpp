@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "BenchOutput.hpp"
-#include "scene/PolygonEdges.hpp"
-#include "scene/PolygonGeometry.hpp"
+#include "scene/PolygonTriangles.hpp"
 
 namespace {
 
@@ -121,11 +120,9 @@ faceToSplit::faceToSplit(const std::vector<double>& corners)
 
 void faceToSplit::split(const importSession& session)
 {
-    const std::vector<unsigned> triples = triangulatePolygon(points);
-    innerEdgeIndex innerEdges(record.edges.size(), triples.size() / 3);
+    polygonTriangles triangles;
+    const std::vector<unsigned>& triples = triangles.split(record, points);
     for (size_t t = 0; t + 2 < triples.size(); t += 3) {
-        for (size_t k = 0; k < 3; ++k) {
-            findOrAddEdge(session, record, triples, t + k, t + (k + 1) % 3, innerEdges, sides, vertices, true);
-        }
+        triangles.sidesOf(session, record, t, sides, vertices, true);
     }
 }

@@ -5,8 +5,7 @@
 #include <random>
 
 #include "BenchOutput.hpp"
-#include "scene/PolygonEdges.hpp"
-#include "scene/PolygonGeometry.hpp"
+#include "scene/PolygonTriangles.hpp"
 
 namespace {
 
@@ -86,8 +85,7 @@ void smallFacesToSplit::splitEach(const importSession& session)
 {
     std::vector<vector3D> points;
     std::vector<Int32> sides, vertices;  // per corner of the face: the side from it, and its vertex
-    polygonSplitter splitter;
-    innerEdgeIndex innerEdges;
+    polygonTriangles triangles;
     for (size_t face = 0; face < faceCount; ++face) {
         const auto first = allPoints.begin() + ptrdiff_t(face * corners);
         points.assign(first, first + ptrdiff_t(corners));
@@ -97,12 +95,9 @@ void smallFacesToSplit::splitEach(const importSession& session)
             sides.push_back(Int32(face * corners + k + 1));
             vertices.push_back(Int32(face * corners + k + 1));
         }
-        const std::vector<unsigned>& triples = splitter.split(points);
-        innerEdges.restart(record.edges.size(), triples.size() / 3);
+        const std::vector<unsigned>& triples = triangles.split(record, points);
         for (size_t t = 0; t + 2 < triples.size(); t += 3) {
-            for (size_t k = 0; k < 3; ++k) {
-                findOrAddEdge(session, record, triples, t + k, t + (k + 1) % 3, innerEdges, sides, vertices, true);
-            }
+            triangles.sidesOf(session, record, t, sides, vertices, true);
         }
     }
 }

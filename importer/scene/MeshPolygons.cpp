@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <array>
 #include <tuple>
 #include <unordered_map>
 
 #include "ScenePlatform.hpp"
 #include "scene/MeshConversionSteps.hpp"
 #include "scene/PolygonGeometry.hpp"
+#include "scene/PolygonTriangles.hpp"
 #include "scene/SceneMaterials.hpp"
 #include "scene/SessionReport.hpp"
 #include "LargePages.hpp"
@@ -258,14 +260,10 @@ private:
     // The polygon split into triangles, which carry the number of the next n-gon.
     void writeTriangles(Int32 p, Int32 material, bool softInnerEdges)
     {
-        const std::vector<unsigned>& triples = splitter.split(polygon.points);
-        innerEdges.restart(record.edges.size(), triples.size() / 3);
-        auto edge = [&](size_t i, size_t j) {
-            return findOrAddEdge(pass.session, record, triples, i, j, innerEdges, polygon.sideRefs, polygon.cornerVertices,
-                                 softInnerEdges);
-        };
+        const std::vector<unsigned>& triples = triangles.split(record, polygon.points);
         for (size_t t = 0; t + 2 < triples.size(); t += 3) {
-            const Int32 refs[3] = {edge(t, t + 1), edge(t + 1, t + 2), edge(t + 2, t)};
+            const std::array<Int32, 3> refs =
+                triangles.sidesOf(pass.session, record, t, polygon.sideRefs, polygon.cornerVertices, softInnerEdges);
             appendPolygonHead(record, material + 1, number, 3);
             for (Int32 ref : refs) {
                 record.polygons.push_back(written(p, ref));
@@ -301,8 +299,7 @@ private:
     std::vector<Int32> entryOfMaterial;  // per material of the mesh (polygonMaterial::ofMesh)
     traversedPolygon polygon;
     std::vector<vector3D> seenPositions;
-    polygonSplitter splitter;
-    innerEdgeIndex innerEdges;  // of the polygon being split
+    polygonTriangles triangles;
     Int32 number = 1;
 };
 

@@ -1,5 +1,10 @@
 #include "scene/SceneReading.hpp"
 
+#include <array>
+#include <cstdint>
+#include <string>
+#include <tuple>
+
 #include "HostAPI/HostAPI.h"
 #include "HostAPI/HostErrors.h"
 #include "ScenePlatform.hpp"
@@ -32,6 +37,26 @@ void reportSdkVersion(const importSession& session, messageLevel level)
                   session.sdkVersion[1], session.sdkVersion[2]);
 }
 
+// The lines that list one animation stack (a text ends at a zero byte, as "%s" ends it).
+std::array<std::string, 5> animationStackLines(int stack, const FbxTakeInfo& take)
+{
+    return {"    Animation Stack " + std::to_string(stack),
+            std::string("         Name: \"") + take.mName.c_str() + "\"",
+            std::string("         Description: \"") + take.mDescription.c_str() + "\"",
+            std::string("         Import Name: \"") + take.mImportName.c_str() + "\"",
+            std::string("         Import State: ") + (take.mSelect ? "true" : "false")};
+}
+
+// What the host keeps of the lines that list one animation stack, which the reading charges with
+// each stack the file lists: a line of some forty characters besides the stack's texts takes the
+// host about 200 bytes with its books, and the texts come on top.
+std::uint64_t animationStackReportCost(const FbxTakeInfo& take)
+{
+    constexpr std::uint64_t lineCost = 256;
+    constexpr std::uint64_t lines = std::tuple_size_v<decltype(animationStackLines(0, take))>;
+    return lines * lineCost + take.mName.size() + take.mDescription.size() + take.mImportName.size();
+}
+
 void reportAnimationStacks(importSession& session, FbxImporter& importer)
 {
     reportMessage(session, msgInfo, "Animation Stack Information");
@@ -39,12 +64,9 @@ void reportAnimationStacks(importSession& session, FbxImporter& importer)
     reportMessage(session, msgInfo, "    Number of animation stacks: %d", session.animStackCount);
     reportMessage(session, msgInfo, "    Active animation stack: \"%s\"", importer.GetActiveAnimStackName().c_str());
     for (int stack = 0; stack < session.animStackCount; ++stack) {
-        const FbxTakeInfo* take = importer.GetTakeInfo(stack);
-        reportMessage(session, msgInfo, "    Animation Stack %d", stack);
-        reportMessage(session, msgInfo, "         Name: \"%s\"", take->mName.c_str());
-        reportMessage(session, msgInfo, "         Description: \"%s\"", take->mDescription.c_str());
-        reportMessage(session, msgInfo, "         Import Name: \"%s\"", take->mImportName.c_str());
-        reportMessage(session, msgInfo, "         Import State: %s", take->mSelect ? "true" : "false");
+        for (const std::string& line : animationStackLines(stack, *importer.GetTakeInfo(stack))) {
+            reportMessage(session, msgInfo, "%s", line.c_str());
+        }
     }
 }
 
@@ -61,12 +83,24 @@ Int16 fileTypeOfExtension(const std::string& path)
     return -1;
 }
 
+// A handover refused for its size comes from a file that may be whole: a line after the platform's
+// text says so.
+void reportRefusalForSize(const importSession& session, const FbxStatus& status)
+{
+    if (status.GetCode() == FbxStatus::eRefusedForSize) {
+        reportMessage(session, msgError, "%s",
+                      "The scene was refused for its size, not for damage: its records would take more memory than "
+                      "the bytes handed over allow.");
+    }
+}
+
 // An import that fails is reported with the platform's text; a protected file is never asked a
 // password for.
 void reportImportFailure(const importSession& session, FbxImporter& importer)
 {
     reportMessage(session, msgError, "Call to FbxImporter::Import() failed.");
     reportMessage(session, msgError, "Error returned: %s", importer.GetStatus().GetErrorString());
+    reportRefusalForSize(session, importer.GetStatus());
     if (importer.GetStatus().GetCode() == FbxStatus::ePasswordError) {
         reportMessage(session, msgError, "Incorrect password: file not imported.");
     }
@@ -121,6 +155,7 @@ bool loadScene(importSession& session, const unicodeBuffer& path)
     session.fbxManager = FbxManagerHandle(FbxManager::Create(), destroyManager);
     FbxManager* manager = session.fbxManager.get();
     manager->SetIOSettings(FbxIOSettings::Create(manager, "IOSRoot"));
+    manager->GetIOSettings()->SetAnimStackCost(animationStackReportCost);
     session.fbxScene = FbxSceneHandle(FbxScene::Create(manager, ""), destroyScene);
     FbxManager::GetFileFormatVersion(session.sdkVersion[0], session.sdkVersion[1], session.sdkVersion[2]);
 
@@ -135,6 +170,7 @@ bool loadScene(importSession& session, const unicodeBuffer& path)
     }
     if (!opened) {
         reportInitializeFailure(session, importer->GetStatus().GetErrorString());
+        reportRefusalForSize(session, importer->GetStatus());
         if (importer->GetStatus().GetCode() == FbxStatus::eInvalidFileVersion) {
             reportSdkVersion(session, msgInfo);
             reportFileVersion(session, msgInfo, narrowPath);

@@ -2,6 +2,7 @@
 // that other objects connect to, the manager that owns them, IO settings and status codes.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ using FbxUInt64 = std::uint64_t;
 
 class FbxManager;
 class FbxObject;
+struct FbxTakeInfo;
 
 // A named value of an object: one double, three doubles or a text, plus the objects connected
 // to it as sources (textures on a material's colour, file textures on a layered texture).
@@ -170,6 +172,9 @@ public:
         ePasswordError = 5,
         eInvalidFileVersion = 6,
         eInvalidFile = 7,
+        // The reader's handover was refused for its size, not for damage: its records would take
+        // more memory than the bytes that came allow.
+        eRefusedForSize = 8,
     };
 
     EStatusCode GetCode() const { return code; }
@@ -187,7 +192,13 @@ private:
     std::string message;
 };
 
-// Reading switches by path ("Import|AdvOptGrp|FileFormat|Fbx|Material"): booleans and texts.
+// What a reader's caller keeps of each animation stack it is told of, beyond the stack itself
+// (the lines that report it), in bytes.
+using FbxAnimStackCost = std::function<std::uint64_t(const FbxTakeInfo&)>;
+
+// Reading switches by path ("Import|AdvOptGrp|FileFormat|Fbx|Material"): booleans and texts; and
+// what the caller keeps of each animation stack, which a reader that hands the stacks over charges
+// with each against the memory the handover may take (none unless set).
 class FbxIOSettings : public FbxObject {
 public:
     static FbxIOSettings* Create(FbxManager* manager, const char* name);
@@ -196,6 +207,9 @@ public:
     bool GetBoolProp(const char* path, bool defaultValue) const;
     void SetStringProp(const char* path, const char* value);
     std::string GetStringProp(const char* path, const char* defaultValue) const;
+
+    void SetAnimStackCost(FbxAnimStackCost cost) { animStackCost = std::move(cost); }
+    const FbxAnimStackCost& GetAnimStackCost() const { return animStackCost; }
 
 private:
     using FbxObject::FbxObject;
@@ -207,6 +221,7 @@ private:
     const Switch* find(const char* path) const;
     Switch& findOrAdd(const char* path);
     std::vector<Switch> switches;
+    FbxAnimStackCost animStackCost;
 };
 
 // Creates and owns every platform object; destroying it destroys all it still owns.

@@ -143,12 +143,13 @@ private:
 // its own product up to the kept one above times that one's matrix, and a node's world matrix is
 // its product up to the nearest kept one times that: a node costs at most that many products,
 // however deep the tree (a handover may nest nodes a hundred thousand levels deep, each with a
-// mesh). What is kept is dropped when a node's local matrix or place in the tree changes.
+// mesh). What is kept is dropped when a node's local matrix or place in the tree changes, which
+// the evaluator learns from its scene: it evaluates the nodes of that scene only.
 class FbxAnimEvaluator {
 public:
     static constexpr int checkpointSpacing = 64;
 
-    explicit FbxAnimEvaluator(const FbxScene* scene = nullptr) : scene(scene) {}
+    explicit FbxAnimEvaluator(const FbxScene& scene) : scene(scene) {}
     // Nothing to forget: what is kept is dropped by itself when the tree changes.
     void Flush(FbxNode*) {}
     FbxAMatrix GetNodeGlobalTransform(const FbxNode* node) const;
@@ -163,7 +164,7 @@ private:
     // Keeps the checkpoints from the node up to the root or to one kept already.
     void keepCheckpointsAbove(const FbxNode* node) const;
 
-    const FbxScene* scene;
+    const FbxScene& scene;
     mutable std::uint64_t treeVersionKept = 0;
     mutable std::unordered_map<const FbxNode*, checkpoint> checkpoints;
 };
@@ -208,7 +209,7 @@ private:
     std::vector<std::unique_ptr<FbxObject>> content;
     FbxNode* root = nullptr;
     FbxGlobalSettings globalSettings;
-    FbxAnimEvaluator evaluator{this};
+    FbxAnimEvaluator evaluator{*this};
     std::uint64_t treeVersion = 0;
     std::vector<FbxEmbeddedImage> embeddedImages;
 };

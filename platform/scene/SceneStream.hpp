@@ -65,12 +65,17 @@ public:
     SceneStreamDecoder(const char* payload, std::size_t size);
     ~SceneStreamDecoder();
 
-    bool ReadOutcome(SceneReadOutcome& outcome);
+    // Each animation stack is charged with its entry and what the caller keeps of it besides.
+    bool ReadOutcome(SceneReadOutcome& outcome, const FbxAnimStackCost& keptPerStack = {});
     // True when the payload carries a scene after the outcome.
     bool HasScene() const { return hasScene; }
     // Fills the scene (below its root node, its global settings); false, with the scene holding
     // what was read so far, for a damaged scene or trailing bytes.
     bool ReadScene(FbxScene& scene);
+    // After a step answered false: whether the payload was refused for its size rather than for
+    // damage, its records taking more memory than the bytes that came allow (four times them and
+    // 64 MB), as a whole stream of very many records can.
+    bool RefusedForSize() const { return refusedForSize; }
 
 private:
     std::unique_ptr<SceneStreamSource> ownSource;
@@ -80,4 +85,5 @@ private:
     std::uint64_t charged = 0;  // what the decoded records take, the outcome's stacks first
     bool outcomeRead = false;
     bool hasScene = false;
+    bool refusedForSize = false;
 };

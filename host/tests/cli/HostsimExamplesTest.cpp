@@ -4,12 +4,15 @@
 
 #include <set>
 
+#include "CasePrinting.hpp"
 #include "HelpActions.hpp"
 #include "HelpText.hpp"
 #include "HostsimUser.hpp"
 
 namespace clitest {
 namespace {
+
+using qbtest::PrintTo;
 
 struct ExampleCase {
     const char* name;
@@ -18,8 +21,6 @@ struct ExampleCase {
     const char* part;       // the name of the part saved
     const char* shown;      // a line of the output that shows the answer
 };
-
-void PrintTo(const ExampleCase& c, std::ostream* out) { *out << c.name; }
 
 const ExampleCase exampleCases[] = {
     {"AnswerLibraryPartExists", 0, true, "cube",

@@ -4,10 +4,13 @@
 
 #include <vector>
 
+#include "CasePrinting.hpp"
 #include "HostsimUser.hpp"
 
 namespace clitest {
 namespace {
+
+using qbtest::PrintTo;
 
 struct FileTypeCase {
     const char* name;
@@ -16,8 +19,6 @@ struct FileTypeCase {
     std::vector<std::string> named;
     std::vector<std::string> notNamed;
 };
-
-void PrintTo(const FileTypeCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<std::string> scenovaTypes = {".fbx (Scenova - Autodesk FBX)", ".obj (Scenova - Alias OBJ)",
                                                ".3ds (Scenova - 3D Studio 3DS)", ".dae (Scenova - Collada DAE)"};

@@ -5,10 +5,13 @@
 
 #include <set>
 
+#include "CasePrinting.hpp"
 #include "HostsimUser.hpp"
 
 namespace clitest {
 namespace {
+
+using qbtest::PrintTo;
 
 const std::string partsLine = "[library] parts are saved in ";
 const std::string savedLine = "[library] saved part cube in ";
@@ -47,8 +50,6 @@ struct FolderCase {
     std::string data;
     std::string prefs;
 };
-
-void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
 
 const FolderCase folderCases[] = {
     {"NoVariables", "", "", "@/home/.local/share/hostsim", "@/home/.config/hostsim/preferences"},

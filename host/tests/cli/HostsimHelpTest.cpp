@@ -7,6 +7,7 @@
 #include <iterator>
 #include <set>
 
+#include "CasePrinting.hpp"
 #include "CommandLine.hpp"
 #include "HelpActions.hpp"
 #include "HelpText.hpp"
@@ -16,12 +17,12 @@
 namespace clitest {
 namespace {
 
+using qbtest::PrintTo;
+
 struct HelpCase {
     const char* name;
     const char* arguments;
 };
-
-void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.name; }
 
 const HelpCase helpCases[] = {
     {"Help", "--help"},
@@ -50,8 +51,6 @@ struct BadCommandLine {
     const char* arguments;
     const char* message;
 };
-
-void PrintTo(const BadCommandLine& c, std::ostream* out) { *out << c.name; }
 
 const BadCommandLine badCommandLines[] = {
     {"Nothing", "", "missing command or subject"},

@@ -267,8 +267,6 @@ struct FoldingQuad {
     double tolerance;
 };
 
-void PrintTo(const FoldingQuad& quad, std::ostream* out) { *out << quad.name; }
-
 std::vector<FoldingQuad> foldingQuads()
 {
     std::vector<FoldingQuad> quads = {{"bike",
@@ -336,8 +334,6 @@ struct RandomQuads {
     const char* name;
     double twist;  // each corner is raised or lowered by up to this much
 };
-
-void PrintTo(const RandomQuads& quads, std::ostream* out) { *out << quads.name; }
 
 class QuadSplits : public ::testing::TestWithParam<RandomQuads> {};
 

@@ -1,14 +1,19 @@
 // Converting whole scenes: the same cube from three formats, the report lines of a conversion,
-// skipped and cleaned meshes, instances, mirrored placements, points that are not numbers, and a
-// twisted quad split on the diagonal that does not fold it.
+// skipped and cleaned meshes, instances, a chain of mesh nodes far deeper than calls may nest,
+// mirrored placements, points that are not numbers, and a twisted quad split on the diagonal that
+// does not fold it.
 #include <gtest/gtest.h>
+
+#include <pthread.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "SceneFixtures.hpp"
 #include "SceneTesting.hpp"
+#include "base/ReportLog.hpp"
 #include "prefs/ImporterPrefs.hpp"
 
 namespace {
@@ -176,6 +181,48 @@ TEST(MeshConversion, InstancesGetRecordsOfTheirOwnAndTheirNodesMaterialsFirst)
     EXPECT_EQ(std::string(materials[1].fbxMaterial->GetName()), "Pine");
     EXPECT_EQ(outputPolygons(meshes[2])[0].material, 1);  // found on the node that carried the mesh first
     EXPECT_EQ(countOf(run.allReportLines(), "Scenova - Info: This is an instance mesh!"), 2);
+}
+
+// Runs the work on a thread of its own whose stack is that many bytes.
+void runOnStackOf(std::size_t bytes, const std::function<void()>& work)
+{
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+    pthread_t thread;
+    const auto run = [](void* given) -> void* {
+        (*static_cast<const std::function<void()>*>(given))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+// A chain of nodes 200,000 deep, each carrying the same triangle and each 1 cm above the one it
+// hangs from: every level becomes a record of its own, at its height. The conversion walks the
+// chain on a stack of 1 MB, which a walk by nested calls, a few dozen bytes a level, would overrun
+// several times over.
+TEST(MeshConversion, WalksAChainOfMeshNodesFarDeeperThanCallsMayNest)
+{
+    constexpr int depth = 200000;
+    memoryScene scene([](FbxScene& s) {
+        FbxNode* above = addMeshNode(s, "level", {{FbxVector4(0, 0, 0), FbxVector4(1, 0, 0), FbxVector4(0, 1, 0)}, {{0, 1, 2}}});
+        FbxMesh* triangle = above->GetMesh();
+        for (int level = 2; level <= depth; ++level) {
+            FbxNode* node = FbxNode::Create(&s, "level");
+            above->AddChild(node);
+            node->SetNodeAttribute(triangle);
+            node->SetLocalTransform(FbxAMatrix::Translation(0, 0, 0.01));
+            above = node;
+        }
+    });
+    sessionRun run(msgError);
+    ASSERT_TRUE(run.read("chain.fbx"));
+    runOnStackOf(std::size_t(1) << 20, [&] { run.convert(); });
+    const auto& meshes = run.session.data.meshes;
+    ASSERT_EQ(meshes.size(), size_t(depth));
+    EXPECT_NEAR(meshes.back().vertices[2], 0.01 * (depth - 1), 1e-6);
 }
 
 TEST(MeshConversion, AMirroredPlacementKeepsTheFacesOutward)

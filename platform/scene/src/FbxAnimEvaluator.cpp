@@ -26,9 +26,9 @@ FbxAMatrix FbxAnimEvaluator::GetNodeGlobalTransform(const FbxNode* node) const
     if (!above) {
         return productUpTo(node, nullptr);
     }
-    if (scene && scene->GetTreeVersion() != treeVersionKept) {
+    if (scene.GetTreeVersion() != treeVersionKept) {
         checkpoints.clear();
-        treeVersionKept = scene->GetTreeVersion();
+        treeVersionKept = scene.GetTreeVersion();
     }
     const auto* kept = nearestCheckpoint(node);
     if (!kept) {

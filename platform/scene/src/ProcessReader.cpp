@@ -93,7 +93,7 @@ std::vector<std::string> readerEnvironment()
 }
 
 // Why the reader's read failed, as the report line says it.
-enum class Failure { none, missing, crashed, outOfMemory, tookTooLong, stopped, damaged };
+enum class Failure { none, missing, crashed, outOfMemory, tookTooLong, stopped, damaged, refusedForSize };
 
 // Both the backend and the decoder's source: SceneStreamSource::Read takes the stream's bytes.
 class ProcessReader : public FbxReaderBackend, private SceneStreamSource {
@@ -116,7 +116,7 @@ public:
         return true;
     }
 
-    bool Open(const char* path, FbxIOSettings*, FbxFileInfo& info, FbxStatus& status) override
+    bool Open(const char* path, FbxIOSettings* settings, FbxFileInfo& info, FbxStatus& status) override
     {
         // A reader started ahead on this file goes on.
         if (child <= 0 || startedPath != path) {
@@ -135,8 +135,8 @@ public:
             return fail(status, Failure::damaged);
         }
         decoder = std::make_unique<SceneStreamDecoder>(static_cast<SceneStreamSource&>(*this), payloadSize);
-        if (!decoder->ReadOutcome(outcome)) {
-            return fail(status, whyEnded());
+        if (!decoder->ReadOutcome(outcome, settings ? settings->GetAnimStackCost() : FbxAnimStackCost())) {
+            return fail(status, whyEnded(refusal()));
         }
         if (!outcome.opened || !outcome.read) {
             // The stream ends here: the reader's end tells whether it is the whole story.
@@ -166,7 +166,7 @@ public:
             return false;
         }
         if (!decoder->ReadScene(*scene)) {
-            return fail(status, whyEnded());
+            return fail(status, whyEnded(refusal()));
         }
         const Failure failure = finish();
         if (failure != Failure::none) {
@@ -205,6 +205,11 @@ private:
             case Failure::stopped: status.SetCode(FbxStatus::eFailure, "The scene reader was stopped"); break;
             case Failure::damaged:
                 status.SetCode(FbxStatus::eFailure, "The scene reader handed over a damaged scene");
+                break;
+            // Reported as a damaged stream is (a hostile stream can be whole too), with a code that
+            // tells the cause.
+            case Failure::refusedForSize:
+                status.SetCode(FbxStatus::eRefusedForSize, "The scene reader handed over a damaged scene");
                 break;
         }
         decoder.reset();
@@ -364,6 +369,9 @@ private:
         }
         return waitForEnd(Failure::none);
     }
+
+    // What the decoder's refusal of the stream says: refused for its size, or damaged.
+    Failure refusal() const { return decoder->RefusedForSize() ? Failure::refusedForSize : Failure::damaged; }
 
     // Why the stream stopped short: a limit or stop that ended the reader, how the reader itself
     // ended, or a damaged stream from a reader that ended well.

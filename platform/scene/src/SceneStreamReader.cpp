@@ -2,7 +2,8 @@
 // marks the decoder failed, after which every read answers zeros and the caller gives up. Texts
 // and arrays grow as their bytes arrive, and what the records become (objects, properties,
 // links) is charged against the same allowance, so a damaged or hostile stream costs no more
-// memory than a few times the bytes that actually came.
+// memory than a few times the bytes that actually came. A stream that runs out of allowance is
+// refused for its size, which the caller can tell from a damaged one.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -33,6 +34,7 @@ public:
     }
 
     bool Ok() const { return ok; }
+    bool RefusedForSize() const { return refusedForSize; }
     std::uint64_t Consumed() const { return consumed; }
     std::uint64_t Charged() const { return charged; }
     bool AtEnd() const { return ok && consumed == size; }
@@ -41,6 +43,14 @@ public:
     {
         ok = false;
         return false;
+    }
+    // Marks the stream refused for its size, unless it failed before.
+    void Refuse()
+    {
+        if (ok) {
+            refusedForSize = true;
+        }
+        ok = false;
     }
 
     template <class T>
@@ -97,8 +107,8 @@ public:
     bool Charge(std::uint64_t bytes)
     {
         charged += bytes;
-        if (charged > allowance()) {
-            Fail();
+        if (ok && charged > allowance()) {
+            Refuse();
         }
         return ok;
     }
@@ -153,7 +163,7 @@ private:
             if (elements.capacity() < std::min(count, done + piece)) {
                 const std::uint64_t room = (allowance() - std::min(charged, allowance())) / sizeof(Element);
                 if (room <= done) {
-                    Fail();
+                    Refuse();
                     break;
                 }
                 makeRoom(elements, std::size_t(std::min<std::uint64_t>(count, room)));
@@ -189,6 +199,7 @@ private:
     std::uint64_t consumed;
     std::uint64_t charged = 0;
     bool ok = true;
+    bool refusedForSize = false;
 };
 
 // A payload held in memory.
@@ -230,20 +241,12 @@ bool indicesBelow(const std::vector<int>& indices, std::size_t count)
     return true;
 }
 
-// An animation stack as the importer keeps and reports it: its entry among the file's stacks
-// (with the room the list keeps ahead of its entries, and the room it leaves as it grows) and its
-// texts, and the lines that report it, which the host keeps in its report window. Scenova writes
-// five lines of each stack, the stack's texts in three of them; a line of some forty characters
-// besides those takes the host about 200 bytes with its books.
-constexpr std::uint64_t reportLinesPerStack = 5;
-constexpr std::uint64_t reportLineCost = 256;
-
-std::uint64_t stackCost(const FbxTakeInfo& take)
+// An animation stack's entry among the file's stacks (with the room the list keeps ahead of its
+// entries, and the room it leaves as it grows) and its texts.
+std::uint64_t stackEntryCost(const FbxTakeInfo& take)
 {
     const std::uint64_t texts = take.mName.size() + take.mDescription.size() + take.mImportName.size();
-    const std::uint64_t entry = 3 * sizeof(FbxTakeInfo) + 3 * allocationCost + texts;
-    const std::uint64_t reportLines = reportLinesPerStack * reportLineCost + texts;
-    return entry + reportLines;
+    return 3 * sizeof(FbxTakeInfo) + 3 * allocationCost + texts;
 }
 
 // A property: its record, the pointer that owns it, and its entry in the object's index by name (the
@@ -579,7 +582,7 @@ SceneStreamDecoder::SceneStreamDecoder(const char* payload, std::size_t size)
 
 SceneStreamDecoder::~SceneStreamDecoder() = default;
 
-bool SceneStreamDecoder::ReadOutcome(SceneReadOutcome& outcome)
+bool SceneStreamDecoder::ReadOutcome(SceneReadOutcome& outcome, const FbxAnimStackCost& keptPerStack)
 {
     if (outcomeRead || consumed > 0) {
         return false;
@@ -599,7 +602,7 @@ bool SceneStreamDecoder::ReadOutcome(SceneReadOutcome& outcome)
         take.mDescription = in.Text();
         take.mImportName = in.Text();
         take.mSelect = in.Flag();
-        if (in.Charge(stackCost(take))) {
+        if (in.Charge(stackEntryCost(take) + (keptPerStack ? keptPerStack(take) : 0))) {
             info.animStacks.push_back(std::move(take));
         }
     }
@@ -610,6 +613,7 @@ bool SceneStreamDecoder::ReadOutcome(SceneReadOutcome& outcome)
     hasScene = in.Flag();
     consumed = in.Consumed();
     charged = in.Charged();
+    refusedForSize = in.RefusedForSize();
     if (!in.Ok() || code < FbxStatus::eSuccess || code > FbxStatus::eInvalidFile || (hasScene && !outcome.read) ||
         (!hasScene && !in.AtEnd())) {
         return false;
@@ -629,5 +633,6 @@ bool SceneStreamDecoder::ReadScene(FbxScene& scene)
     const bool read = SceneDecoder(in, scene).Read();
     consumed = in.Consumed();
     charged = in.Charged();
+    refusedForSize = in.RefusedForSize();
     return read;
 }

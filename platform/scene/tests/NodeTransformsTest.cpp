@@ -80,14 +80,15 @@ TEST(WorldMatrices, AreTheSameInWhateverOrderTheNodesAreAskedFor)
     for (FbxNode* node : nodes) {
         downwards.push_back(t.scene->GetAnimationEvaluator()->GetNodeGlobalTransform(node));
     }
-    // Another scene's evaluator, asked from the deepest up, and one of a node's own.
+    // Another scene's evaluator, asked from the deepest up, and a new evaluator of that scene for
+    // each node.
     TestScene other;
     const std::vector<FbxNode*> others = chain(other, 4 * spacing);
     for (size_t index = others.size(); index-- > 0;) {
         EXPECT_TRUE(sameBits(other.scene->GetAnimationEvaluator()->GetNodeGlobalTransform(others[index]),
                              downwards[index]))
             << "level " << index + 1;
-        EXPECT_TRUE(sameBits(FbxAnimEvaluator().GetNodeGlobalTransform(others[index]), downwards[index]))
+        EXPECT_TRUE(sameBits(FbxAnimEvaluator(*other.scene).GetNodeGlobalTransform(others[index]), downwards[index]))
             << "level " << index + 1;
     }
 }
@@ -107,6 +108,61 @@ TEST(WorldMatrices, FollowAChangedMatrixOrANewNode)
     FbxNode* below = t.node("below", nullptr, deepest);
     below->SetLocalTransform(FbxAMatrix::Translation(0, 0, 5));
     EXPECT_LT(largestDifference(evaluator->GetNodeGlobalTransform(below), productFromTheNodeUp(below)), 1e-9);
+}
+
+// A chain of nodes each moved by 1 along x, below `parent` (null: none, the chain stands apart from
+// the scene's tree); answers its deepest node.
+FbxNode* chainMovedByOne(TestScene& t, int depth, FbxNode* parent)
+{
+    FbxNode* above = parent;
+    for (int level = 1; level <= depth; ++level) {
+        FbxNode* node = FbxNode::Create(t.scene, "level");
+        node->SetLocalTransform(FbxAMatrix::Translation(1, 0, 0));
+        if (above) {
+            above->AddChild(node);
+        }
+        above = node;
+    }
+    return above;
+}
+
+FbxNode* topOf(FbxNode* node)
+{
+    while (node->GetParent()) {
+        node = node->GetParent();
+    }
+    return node;
+}
+
+double worldX(const FbxAnimEvaluator& evaluator, const FbxNode* node) { return evaluator.GetNodeGlobalTransform(node).mData[3][0]; }
+
+// The scene's own evaluator and one made for the scene both follow a change of the scene made after
+// they were asked: the matrices they kept for the deep nodes are dropped.
+TEST(WorldMatrices, OfEitherEvaluatorOfTheSceneFollowTheRootMoved)
+{
+    TestScene t;
+    FbxNode* deepest = chainMovedByOne(t, 200, t.scene->GetRootNode());
+    const FbxAnimEvaluator& scenes = *t.scene->GetAnimationEvaluator();
+    const FbxAnimEvaluator madeForIt(*t.scene);
+    EXPECT_EQ(worldX(scenes, deepest), 200.0);
+    EXPECT_EQ(worldX(madeForIt, deepest), 200.0);
+    t.scene->GetRootNode()->SetLocalTransform(FbxAMatrix::Translation(1000, 0, 0));
+    EXPECT_EQ(worldX(scenes, deepest), 1200.0);
+    EXPECT_EQ(worldX(madeForIt, deepest), 1200.0);
+}
+
+// A chain apart from the tree, its deepest node asked for (which keeps matrices of the chain's
+// levels), then attached below a node moved by 100: the deepest node is 100 further.
+TEST(WorldMatrices, FollowAChainAttachedBelowAMovedNode)
+{
+    TestScene t;
+    FbxNode* moved = t.node("moved");
+    moved->SetLocalTransform(FbxAMatrix::Translation(100, 0, 0));
+    FbxNode* deepest = chainMovedByOne(t, 70, nullptr);
+    const FbxAnimEvaluator& evaluator = *t.scene->GetAnimationEvaluator();
+    EXPECT_EQ(worldX(evaluator, deepest), 70.0);
+    ASSERT_TRUE(moved->AddChild(topOf(deepest)));
+    EXPECT_EQ(worldX(evaluator, deepest), 170.0);
 }
 
 TEST(WorldMatrices, PlaceTheBoundingBoxOfADeepNode)

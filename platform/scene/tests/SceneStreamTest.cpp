@@ -95,10 +95,11 @@ struct Decoded {
     bool headerOk = false;
     bool outcomeOk = false;
     bool sceneOk = false;
+    bool refusedForSize = false;
     SceneReadOutcome outcome;
 };
 
-Decoded decode(const std::vector<char>& stream, TestScene& into)
+Decoded decode(const std::vector<char>& stream, TestScene& into, const FbxAnimStackCost& keptPerStack = {})
 {
     Decoded result;
     std::uint64_t payload = 0;
@@ -108,8 +109,9 @@ Decoded decode(const std::vector<char>& stream, TestScene& into)
     }
     result.headerOk = true;
     SceneStreamDecoder decoder(stream.data() + sceneStreamHeaderSize, stream.size() - sceneStreamHeaderSize);
-    result.outcomeOk = decoder.ReadOutcome(result.outcome);
+    result.outcomeOk = decoder.ReadOutcome(result.outcome, keptPerStack);
     result.sceneOk = result.outcomeOk && decoder.HasScene() && decoder.ReadScene(*into.scene);
+    result.refusedForSize = decoder.RefusedForSize();
     return result;
 }
 
@@ -212,26 +214,33 @@ TEST(SceneStream, CarriesThePropertySourcesOfEachClassInTheirOrder)
     EXPECT_EQ(carried.GetSrcObjectCount<FbxLayeredTexture>(), 10);
 }
 
-// What each animation stack costs (its entry and its report lines) is charged against the
-// handover's allowance, and stays charged while the scene's records after it are: stacks and
-// whole materials that fit each alone are refused together.
+// What each animation stack costs (its entry, and what the caller keeps of it: here five report
+// lines of 256 bytes) is charged against the handover's allowance, and stays charged while the
+// scene's records after it are: stacks and whole materials that fit each alone are refused
+// together, for their size.
 TEST(SceneStream, ChargesTheAnimationStacksWithTheRecordsAfterThem)
 {
+    const FbxAnimStackCost fiveLines = [](const FbxTakeInfo&) { return std::uint64_t(5 * 256); };
     struct Row {
         std::uint32_t stacks;
         std::uint32_t materials;
+        bool callersCost;  // the stacks charged with fiveLines besides their entries
         bool outcomeOk;
         bool sceneOk;
     };
-    const Row rows[] = {{3, 0, true, true},          {25000, 0, true, true},       {0, 15000, true, true},
-                        {25000, 15000, true, false}, {200000, 0, false, false}};
+    const Row rows[] = {{3, 0, true, true, true},           {25000, 0, true, true, true},
+                        {0, 15000, true, true, true},       {25000, 15000, false, true, true},
+                        {25000, 15000, true, true, false},  {200000, 0, true, false, false}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.stacks) + " stacks, " + std::to_string(row.materials) + " materials");
+        SCOPED_TRACE(std::to_string(row.stacks) + " stacks, " + std::to_string(row.materials) + " materials" +
+                     (row.callersCost ? ", the caller's cost" : ""));
         TestScene copy;
-        const Decoded decoded = decode(manyRecordsStream("phong", row.materials, true, 0, row.stacks), copy);
+        const Decoded decoded = decode(manyRecordsStream("phong", row.materials, true, 0, row.stacks), copy,
+                                       row.callersCost ? fiveLines : FbxAnimStackCost());
         ASSERT_TRUE(decoded.headerOk);
         EXPECT_EQ(decoded.outcomeOk, row.outcomeOk);
         EXPECT_EQ(decoded.sceneOk, row.sceneOk);
+        EXPECT_EQ(decoded.refusedForSize, !row.sceneOk);
         if (decoded.outcomeOk) {
             EXPECT_EQ(decoded.outcome.info.animStacks.size(), row.stacks);
         }
@@ -281,7 +290,7 @@ TEST(SceneStream, RefusesAHeaderOfAnotherFormOrVersion)
     }
 }
 
-// Every shorter stream is refused: the header's length, the outcome or the scene tells.
+// Every shorter stream is refused as damaged: the header's length, the outcome or the scene tells.
 TEST(SceneStream, RefusesEveryCutOfTheStream)
 {
     TestScene original;
@@ -297,6 +306,7 @@ TEST(SceneStream, RefusesEveryCutOfTheStream)
             SceneReadOutcome outcome;
             TestScene direct;
             EXPECT_FALSE(decoder.ReadOutcome(outcome) && decoder.ReadScene(*direct.scene)) << "payload cut at " << length;
+            EXPECT_FALSE(decoder.RefusedForSize()) << "payload cut at " << length;
         }
     }
 }

@@ -1,6 +1,7 @@
 // A scene reader that crashes, runs out of memory, stands still, hands over a damaged scene or is
-// missing ends the import with the read-error alert and a report line that says which; the
-// user's stop ends it as quietly as a Cancel, with a line that says so. Either way no part is
+// missing ends the import with the read-error alert and a report line that says which (a
+// handover refused for its size, with one more line that says so); the user's stop ends it as
+// quietly as a Cancel, with a line that says so. Either way no part is
 // written, the stored preferences stay as they were, and the host goes on to a next
 // import that succeeds. Damaged copies of the example scenes end the same way or import; the
 // host lives on either way.
@@ -29,6 +30,9 @@ using qbtest::PrintTo;
 using Names = std::vector<std::string>;
 
 const char* readErrorText = "Can not read the file. Maybe it is corrupted or the format is not recognizable for the importer.";
+const char* refusedForSizeLine =
+    "Scenova - ERROR: The scene was refused for its size, not for damage: its records would take more memory than the "
+    "bytes handed over allow.";
 
 // While it lives, the test build of the reader program does that fault.
 class faultChosen {
@@ -100,9 +104,10 @@ public:
         ASSERT_EQ(host->Alerts().back().title, "Scenova");
     }
 
-    // The failed import's alert, report line and what it left untouched; then the next import
-    // succeeds.
-    void expectFailedImportThenASuccess(const std::function<void()>& failingImport, const std::string& reason)
+    // The failed import's alert, report line (and the line of a handover refused for its size,
+    // only then) and what it left untouched; then the next import succeeds.
+    void expectFailedImportThenASuccess(const std::function<void()>& failingImport, const std::string& reason,
+                                        bool refusedForSize = false)
     {
         expectNothingLeftThenASuccess(failingImport, [&](const Names& added) {
             ASSERT_EQ(host->Alerts().size(), 2u);
@@ -112,6 +117,8 @@ public:
                 return line == "Scenova - ERROR: Error returned: " + reason ||
                        line.rfind("Scenova - ERROR: Error returned: " + reason + " (", 0) == 0;
             })) << ::testing::PrintToString(added);
+            EXPECT_EQ(std::count(added.begin(), added.end(), refusedForSizeLine), refusedForSize ? 1 : 0)
+                << ::testing::PrintToString(added);
         });
     }
 
@@ -234,13 +241,16 @@ void importHandedOver(importingHost& run, const std::string& records, std::uint6
         << streamBytes << " bytes handed over";
 }
 
-// A handover of many small records that ends damaged: what the records become in the add-on's
-// process follows the bytes that came, whatever their kind and count.
+// A handover of many small records, cut short after their heads or whole: what the records
+// become in the add-on's process follows the bytes that came, whatever their kind and count. A
+// stream cut short is damaged; a whole one whose records would take more than its bytes allow is
+// refused for its size, and the report says so.
 struct RecordsCase {
     const char* name;
     const char* kind;
     std::uint32_t count;
     bool bodies;  // each record whole, with the smallest body of its kind
+    bool refusedForSize;
 };
 
 class HandoverOfManyRecords : public ::testing::TestWithParam<RecordsCase> {};
@@ -254,20 +264,20 @@ TEST_P(HandoverOfManyRecords, CostsTheAddOnAFewTimesItsBytesAndEndsWithTheAlert)
     importingHost run;
     run.attach();
     run.expectFailedImportThenASuccess([&] { importHandedOver(run, records, streamBytes); },
-                                       "The scene reader handed over a damaged scene");
+                                       "The scene reader handed over a damaged scene", c.refusedForSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, HandoverOfManyRecords,
-                         ::testing::Values(RecordsCase{"Nodes200k", "node", 200000, false},
-                                           RecordsCase{"Nodes2M", "node", 2000000, false},
-                                           RecordsCase{"Meshes200k", "mesh", 200000, false},
-                                           RecordsCase{"Meshes2M", "mesh", 2000000, false},
-                                           RecordsCase{"Materials200k", "phong", 200000, false},
-                                           RecordsCase{"Materials2M", "phong", 2000000, false},
-                                           RecordsCase{"WholeMaterials200k", "phong", 200000, true},
-                                           RecordsCase{"WholeMaterials2M", "phong", 2000000, true},
-                                           RecordsCase{"AnimationStacks200k", "stack", 200000, true},
-                                           RecordsCase{"AnimationStacks2M", "stack", 2000000, true}),
+                         ::testing::Values(RecordsCase{"Nodes200k", "node", 200000, false, false},
+                                           RecordsCase{"Nodes2M", "node", 2000000, false, false},
+                                           RecordsCase{"Meshes200k", "mesh", 200000, false, false},
+                                           RecordsCase{"Meshes2M", "mesh", 2000000, false, false},
+                                           RecordsCase{"Materials200k", "phong", 200000, false, false},
+                                           RecordsCase{"Materials2M", "phong", 2000000, false, false},
+                                           RecordsCase{"WholeMaterials200k", "phong", 200000, true, true},
+                                           RecordsCase{"WholeMaterials2M", "phong", 2000000, true, true},
+                                           RecordsCase{"AnimationStacks200k", "stack", 200000, true, true},
+                                           RecordsCase{"AnimationStacks2M", "stack", 2000000, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A handover whose nodes form one chain, nested far deeper than calls may nest, the deepest (or
