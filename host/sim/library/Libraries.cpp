@@ -322,6 +322,13 @@ bool Libraries::AllBuiltInPartsLoaded() const
     return true;
 }
 
-const PlacedObjectReader* Libraries::Reader() const { return ownReader ? &*ownReader : RegisteredPlacedObjectReader(); }
+const PlacedObjectReader& Libraries::Reader() const
+{
+    static const PlacedObjectReader findsNothing;
+    if (ownReader)
+        return *ownReader;
+    const PlacedObjectReader* registered = RegisteredPlacedObjectReader();
+    return registered != nullptr ? *registered : findsNothing;
+}
 
 }  // namespace sim

@@ -59,9 +59,10 @@ public:
     bool Overwrite() const { return overwrite; }
     void SetOverwrite(bool on) { overwrite = on; }
 
-    // ---- placed objects (see PlacedObjects.hpp); null when no element database is there
+    // ---- placed objects (see PlacedObjects.hpp): the host's own reader, else the element
+    // database's (a reader without functions finds nothing)
     void SetPlacedObjectReader(PlacedObjectReader reader) { ownReader = std::move(reader); }
-    const PlacedObjectReader* Reader() const;
+    const PlacedObjectReader& Reader() const;
 
     // ---- library parts that HostSaveLibPart saved since the host started
     int SavedPartCount() const { return savedParts; }
