@@ -55,6 +55,7 @@ Host::Host(HostOptions opts) : options(std::move(opts)), preferences(options.pre
     user.SetDriverKinds([this](const std::string& kind) {
         return kind == "menu" || kind == "fileType" || kind == "undo" || drivers.count(kind) != 0;
     });
+    user.SetNoteSink([this](std::string note) { transcript.lines.push_back(std::move(note)); });
     dialogBackend = MakeDialogBackend(*this);
     shellBackend = MakeShellBackend(*this);
     DG::SetBackend(dialogBackend.get());
@@ -269,7 +270,7 @@ void Host::RunScript()
         } else if (kind == "undo") {
             if (!Undo())
                 user.RecordFault("undo with no undo step left");
-        } else {
+        } else if (!user.PassOver(*action)) {
             user.RecordFault("no request of the add-on took the scripted answer " + action->dump());
         }
     }
