@@ -48,6 +48,12 @@ Host* CurrentHost() { return runningHost; }
 
 Host::Host(HostOptions opts) : options(std::move(opts)), preferences(options.preferencesFolder)
 {
+    if (options.preferencesFolder.empty() || options.dataFolder.empty()) {
+        std::string problem;
+        HomeFolder(&problem);
+        throw std::invalid_argument(std::string("the host has no ") + (options.dataFolder.empty() ? "data" : "preferences") +
+                                    " folder: " + problem);
+    }
     runningHost = this;
     for (const HostFunctionEntry& entry : AllFunctions().Entries())
         if (options.omittedFunctions.count(entry.name) == 0)

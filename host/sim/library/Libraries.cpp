@@ -67,7 +67,13 @@ bool IsImageFile(const fs::path& file)
 Libraries::Libraries(Host& host) : host(host)
 {
     LoadAllBuiltInParts();
-    SetEmbeddedLibrary(host.Options().dataFolder / "Embedded Library");
+    SetEmbeddedLibrary(DefaultEmbeddedLibrary());
+}
+
+fs::path Libraries::DefaultEmbeddedLibrary() const
+{
+    const HostOptions& options = host.Options();
+    return options.embeddedLibrary.empty() ? options.dataFolder / "Embedded Library" : options.embeddedLibrary;
 }
 
 void Libraries::Note(const std::string& line) const { host.Log().lines.push_back("[library] " + line); }
