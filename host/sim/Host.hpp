@@ -62,6 +62,11 @@ struct HostStartup {
     explicit HostStartup(void (*start)(class Host&));
 };
 
+struct OpenableFileType {
+    AddOn* addOn = nullptr;
+    const FileTypeRegistration* type = nullptr;
+};
+
 // A top-level script action that drives the host (run a menu command, edit an element ...).
 using DriverAction = std::function<void(class Host&, const Action&)>;
 
@@ -91,8 +96,11 @@ public:
     GSErrCode RunMenuCommand(AddOn& addOn, Int16 menuListId, Int32 itemIndex);
     // Finds the add-on and handler whose registered extension fits the file.
     GSErrCode RunFileTypeCommand(const IO::Location& file);
-    // The file type of a loaded add-on, with its handler installed, whose extensions take the file;
-    // null when none does. `opener`, when given, gets the add-on.
+    // The file types the loaded add-ons can open (each with its handler installed), in the order
+    // the add-ons were loaded and registered them.
+    std::vector<OpenableFileType> OpenableFileTypes() const;
+    // The first of them whose extensions take the file; null when none does. `opener`, when given,
+    // gets the add-on.
     const FileTypeRegistration* FileTypeOf(const std::string& path, AddOn** opener = nullptr) const;
 
     // Calls into an add-on, guarded: an exception escaping it is reported, never a crash.
