@@ -22,7 +22,7 @@ struct CommandLineCase {
     std::string arguments;  // "@" stands for the test's folder, "CUBE" for the bundled cube
     std::string variables;
     Preparation prepare;
-    bool needsPermissions;  // a folder or file the user may not read: run as a user other than root
+    bool needsPermissions;  // a folder or file the user may not read: run without root's power over them
     int exitCode;
     std::string says;  // what the one line on standard error holds
 };
@@ -150,14 +150,8 @@ TEST_P(HostsimCommandLines, EndWithOneLineNamingThePathAndTheReason)
 {
     const CommandLineCase& c = GetParam();
     HostsimUser user;
-    if (c.needsPermissions) {
-        const std::optional<SystemUser> other = UserWithoutPrivileges();
-        if (!other)
-            GTEST_SKIP() << "the tests run as root, whom no permission stops, and there is no user \"nobody\" to "
-                            "run hostsim as";
-        if (TestRunsAsRoot())
-            user.RunAs(*other);
-    }
+    if (std::string why; c.needsPermissions && !user.RunWithoutPrivileges(why))
+        GTEST_SKIP() << why;
     c.prepare(user.Folder());
     const SeparateOutput run = user.RunApart(InCase(c.arguments, user.Folder()), InCase(c.variables, user.Folder()));
     GiveBack(user.Folder());

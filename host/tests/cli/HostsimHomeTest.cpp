@@ -18,15 +18,10 @@ namespace {
 using qbtest::PrintTo;
 
 // The home folder of the user's entry in the user database, as bash expands ~ with HOME unset,
-// for the user hostsim runs as (the test's own unless `as` is given).
-std::string DatabaseHome(const HostsimUser& user, const std::optional<SystemUser>& as)
+// for the user hostsim runs as.
+std::string DatabaseHome(const HostsimUser& user)
 {
-    std::string command = "env -u HOME bash -c 'echo ~'";
-    if (as)
-        command = "setpriv --reuid=" + std::to_string(as->uid) + " --regid=" + std::to_string(as->gid) +
-                  " --clear-groups " + command;
-    const qbtest::ProgramResult result = qbtest::RunProgram(command, user.Folder());
-    return FirstLine(result.output);
+    return FirstLine(user.RunOther("env -u HOME bash -c 'echo ~'").output);
 }
 
 struct NoHomeCase {
@@ -44,16 +39,15 @@ class HostsimWithoutHome : public testing::TestWithParam<NoHomeCase> {};
 TEST_P(HostsimWithoutHome, StopsBeforeAnythingIsMadeAndSaysWhatToGive)
 {
     HostsimUser user;
-    std::optional<SystemUser> as;
     if (TestRunsAsRoot()) {
-        as = UserWithoutPrivileges();
-        if (!as)
-            GTEST_SKIP() << "the tests run as root, whose user database entry has a home, and there is no user "
-                            "\"nobody\" to run hostsim as";
-        user.RunAs(*as);
+        std::string why;
+        const std::optional<SystemUser> nobody = Nobody(why);
+        if (!nobody)
+            GTEST_SKIP() << "the tests run as root, whose entry in the user database has a home, and " << why;
+        user.RunAs(*nobody);
     }
     std::error_code ec;
-    if (fs::is_directory(DatabaseHome(user, as), ec))
+    if (fs::is_directory(DatabaseHome(user), ec))
         GTEST_SKIP() << "the user hostsim runs as has a home folder in the user database";
     // `env -u HOME` after the user's own HOME=: the last word on HOME is the case's.
     const SeparateOutput run = user.RunApart("import " + Quoted(Cube()), std::string("env ") + GetParam().home);
@@ -90,7 +84,7 @@ private:
 TEST(HostsimFoldersWithoutHome, LieInTheHomeOfTheUserDatabase)
 {
     HostsimUser user;
-    const fs::path home = DatabaseHome(user, std::nullopt);
+    const fs::path home = DatabaseHome(user);
     std::error_code ec;
     if (!fs::is_directory(home, ec))
         GTEST_SKIP() << "the test's user has no home folder in the user database";

@@ -20,16 +20,17 @@ HostsimUser::HostsimUser()
 
 std::string HostsimUser::Command(const std::string& arguments, const std::string& variables) const
 {
-    std::string command = "cd " + Quoted(Folder()) + " && ";
-    if (runAs)
-        command += "setpriv --reuid=" + std::to_string(runAs->uid) + " --regid=" + std::to_string(runAs->gid) +
-                   " --clear-groups ";
-    command += "env";
+    std::string command = "cd " + Quoted(Folder()) + " && " + runner + "env";
     for (char** entry = environ; *entry != nullptr; ++entry)
         if (std::strncmp(*entry, "XDG_", 4) == 0)
             command += " -u " + std::string(*entry, std::strchr(*entry, '=') - *entry);
     return command + " HOME=" + Quoted(Home()) + " TMPDIR=" + Quoted(Tmp()) + " " + variables + " " + HOSTSIM_EXE +
            " " + arguments;
+}
+
+qbtest::ProgramResult HostsimUser::RunOther(const std::string& commandLine) const
+{
+    return qbtest::RunProgram("cd " + Quoted(Folder()) + " && " + runner + commandLine, Folder());
 }
 
 qbtest::ProgramResult HostsimUser::Run(const std::string& arguments, const std::string& variables) const
@@ -47,27 +48,56 @@ SeparateOutput HostsimUser::RunApart(const std::string& arguments, const std::st
     return output;
 }
 
+namespace {
+
+std::string AsUser(const SystemUser& user)
+{
+    return "setpriv --reuid=" + std::to_string(user.uid) + " --regid=" + std::to_string(user.gid) + " --clear-groups ";
+}
+
+const char* const withoutPrivileges = "setpriv --bounding-set=-dac_override,-dac_read_search ";
+
+}  // namespace
+
 void HostsimUser::RunAs(const SystemUser& user)
 {
-    runAs = user;
+    runner = AsUser(user);
     for (const fs::path& folder : {Home(), Tmp()})
         if (chown(folder.c_str(), user.uid, user.gid) != 0)
             throw std::runtime_error("cannot give " + folder.string() + " to user " + std::to_string(user.uid));
 }
 
-bool TestRunsAsRoot() { return geteuid() == 0; }
-
-std::optional<SystemUser> UserWithoutPrivileges()
+bool HostsimUser::RunWithoutPrivileges(std::string& why)
 {
     if (!TestRunsAsRoot())
-        return SystemUser{geteuid(), getegid()};
+        return true;
+    if (qbtest::RunProgram(std::string(withoutPrivileges) + "true", Folder()).exitCode != 0) {
+        why = "the tests run as root, and root's power over permissions cannot be given up here (setpriv)";
+        return false;
+    }
+    runner = withoutPrivileges;
+    return true;
+}
+
+bool TestRunsAsRoot() { return geteuid() == 0; }
+
+std::optional<SystemUser> Nobody(std::string& why)
+{
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* found = nullptr;
     if (getpwnam_r("nobody", &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
-        found->pw_uid == 0)
+        found->pw_uid == 0) {
+        why = "there is no user \"nobody\"";
         return std::nullopt;
-    return SystemUser{found->pw_uid, found->pw_gid};
+    }
+    const SystemUser nobody{found->pw_uid, found->pw_gid};
+    const qbtest::TempFolder scratch;
+    if (qbtest::RunProgram(AsUser(nobody) + HOSTSIM_EXE + " --help", scratch.Path()).exitCode != 0) {
+        why = "\"nobody\" may not run " HOSTSIM_EXE " (a folder on the way is closed to other users)";
+        return std::nullopt;
+    }
+    return nobody;
 }
 
 fs::path Cube() { return fs::path(QB_SOURCE_DIR) / "examples" / "scenes" / "cube.obj"; }

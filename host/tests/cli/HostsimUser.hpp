@@ -15,7 +15,7 @@ namespace clitest {
 
 namespace fs = std::filesystem;
 
-// A user of the system other than root, by whom hostsim is run where permissions must hold.
+// A user of the system other than root.
 struct SystemUser {
     uid_t uid = 0;
     gid_t gid = 0;
@@ -38,8 +38,14 @@ public:
 
     // From now on hostsim runs as that user, who is given the home and temporary folders.
     void RunAs(const SystemUser& user);
+    // From now on permissions hold for hostsim: when the test runs as root, hostsim runs without
+    // root's power to read and search whatever it likes (the capabilities that override
+    // permissions). False, with the reason, where that power cannot be given up.
+    bool RunWithoutPrivileges(std::string& why);
     // The shell command that Run runs.
     std::string Command(const std::string& arguments, const std::string& variables = "") const;
+    // Another program run as hostsim is: by the same user, in the test's folder.
+    qbtest::ProgramResult RunOther(const std::string& commandLine) const;
 
     const fs::path& Folder() const { return temp.Path(); }
     fs::path Home() const { return temp / "home"; }
@@ -47,14 +53,12 @@ public:
 
 private:
     qbtest::TempFolder temp;
-    std::optional<SystemUser> runAs;
+    std::string runner;  // what hostsim is started through ("setpriv ..."), empty for none
 };
 
-// Whom a case that needs permissions to hold runs hostsim as: the test's own user when that is not
-// root (root may read anything), else "nobody"; nullopt when the tests run as root and there is no
-// such user.
-std::optional<SystemUser> UserWithoutPrivileges();
-// Whether hostsim needs to be run as another user than the test's own (the test runs as root).
+// "nobody", when there is such a user and it can run the built hostsim (every folder on the way to
+// the build may be searched by others); else nullopt, with the reason.
+std::optional<SystemUser> Nobody(std::string& why);
 bool TestRunsAsRoot();
 
 // The bundled cube scene.
