@@ -569,7 +569,7 @@ std::vector<benchScene> scenesOf(const std::string& caseName, const benchSetup& 
 const char* usage =
     "usage: scene_bench [--case grid,sphere,formats,objects,textures,polygon,small] [--sizes N,N,...]\n"
     "                   [--formats obj,fbx,dae,3ds] [--naming distinct|shared|both] [--repeat R] [--folder DIR]\n"
-    "                   [--hostsim FILE] [--force-triangulation]\n";
+    "                   [--hostsim FILE] [--force-triangulation] [--help]\n";
 
 // Reads the options into the setup; false when one is not known or its value does not fit.
 bool readOptions(int argc, char** argv, benchSetup& setup)
@@ -626,6 +626,13 @@ int main(int argc, char** argv)
                : std::strcmp(argv[2], "splits-4") == 0  ? measureSmallSplits(argv[3], 4, triangulated)
                : std::strcmp(argv[2], "splits-20") == 0 ? measureSmallSplits(argv[3], 20, triangulated)
                                                         : measureScenova(argv[3], triangulated);
+    }
+    // Asked for, the usage is the answer: on standard output, and the run ends well.
+    for (int index = 1; index < argc; ++index) {
+        if (std::strcmp(argv[index], "--help") == 0 || std::strcmp(argv[index], "-h") == 0) {
+            std::fputs(usage, stdout);
+            return 0;
+        }
     }
     benchSetup setup;
     setup.folder = fs::temp_directory_path();

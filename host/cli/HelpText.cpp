@@ -17,7 +17,8 @@ hostsim runs the add-ons in the simulated host, as a user runs them in the host 
                  it as a library part; the first line says where parts are saved. The import
                  dialog closes with OK on the stored settings unless the script answers it.
   run ADDON      loads the add-on (a name, such as Eavesline, or the path of a .so file) and plays
-                 the script's actions.
+                 the script's actions. A name the add-on folder does not hold is answered with
+                 the add-ons it does hold.
 
 Options, each with a value, for either command:
   --script FILE           the user's actions (below); without a script the user accepts the
@@ -35,17 +36,34 @@ Options, each with a value, for either command:
   --data DIR              the host's data folder, kept from run to run: the embedded library and
                           the add-ons' data (default: $XDG_DATA_HOME/hostsim, else
                           ~/.local/share/hostsim)
+The home folder ~ is $HOME, else (HOME unset or empty) the one of the user's entry in the user
+database; without one that exists, set HOME or give --data and --prefs. Preferences that cannot be
+saved are a warning on standard error. The run's temporary folder is a folder of its own in $TMPDIR
+(else /tmp), removed when the run ends.
 
-Exit codes: 0 done (import: a library part was saved); 1 a script fault, an error alert or (import)
-no library part saved; 2 a bad command line, script or project, or a scene file that is missing or
-of a type no add-on imports; 3 the add-on could not be loaded.
+Exit codes:
+  0  done (import: a library part was saved)
+  1  the run failed: a script fault, an error alert, or (import) no library part saved; the last
+     line of standard error says why (the alert's text, the dialog left unanswered and what it
+     asked, the script fault)
+  2  a bad command line, script or project, found before anything runs: a path it names that is
+     not there, is a folder where a file is due, or cannot be read; a scene file of a type no
+     add-on imports; no home folder for the data and the preferences
+  3  no add-on of that name in the add-on folder (the message names those there, and one whose
+     name differs only in case), or one that cannot be loaded
 )";
 
 const char* const actions = R"(
 A script is a JSON array of actions (or an object with an "actions" array), each an object whose
 "do" names its kind. Commands drive the host; the other actions answer the add-on's requests in
 order. A request that finds no answer is the user cancelling; an answer of the wrong kind, or one
-that no request took, is a script fault. A mistyped field stops hostsim before anything runs.
+that no request took, is a script fault. A mistyped field, or a value out of its range (an alert's
+button beyond 1 to 3), stops hostsim before anything runs.
+
+An answer or a dialog action marked "optional": true is given only if its request comes: where the
+add-on asks something else first, or nothing more, it is passed over without a fault (the line
+"[script] passed over" says so). So a script answers a dialog that only some runs show:
+                    {"do": "ok", "dialog": 3505, "optional": true}
 
 Dialog actions name their dialog by "dialog" (its resource id: a modal dialog, tab page or palette)
 or "tab" (a tab page's title); without either, the innermost open dialog. "item" is the item's
@@ -135,13 +153,16 @@ What the user does to the project (commands; the add-ons watching it are told):
 const std::vector<ScriptExample>& ScriptExamples()
 {
     static const std::vector<ScriptExample> examples = {
-        {"answer the Library Part Exists dialog (3505), which the import shows when a part of its name\n"
-         "    is in the library already, with Ok on the choice it opens with, Overwrite",
-         R"([{"do": "ok", "dialog": 3505}])"},
+        {"import again and again: answer the Library Part Exists dialog (3505), which the import shows\n"
+         "    when a part of its name is in the library already, with Ok on the choice it opens with,\n"
+         "    Overwrite; a first import, which does not show it, passes the answer over",
+         R"([{"do": "ok", "dialog": 3505, "optional": true}])"},
         {"tick Force Triangulation (item 5 of the import dialog's page 3500)",
-         R"([{"do": "setItem", "dialog": 3500, "item": 5, "value": true}])"},
+         "[{\"do\": \"setItem\", \"dialog\": 3500, \"item\": 5, \"value\": true},\n"
+         "       {\"do\": \"ok\", \"dialog\": 3505, \"optional\": true}]"},
         {"rename the part, its Library Object name (item 2 of page 3500)",
-         R"([{"do": "typeText", "dialog": 3500, "item": 2, "text": "Box"}])"},
+         "[{\"do\": \"typeText\", \"dialog\": 3500, \"item\": 2, \"text\": \"Box\"},\n"
+         "       {\"do\": \"ok\", \"dialog\": 3505, \"optional\": true}]"},
     };
     return examples;
 }
@@ -150,9 +171,13 @@ std::string UsageText() { return usage; }
 
 std::string HelpText()
 {
-    std::string text = std::string(usage) + commandsAndOptions + actions +
-                       "\nExamples of `hostsim import examples/scenes/cube.obj --script FILE`, FILE holding what\n"
-                       "the user does:\n";
+    std::string text =
+        std::string(usage) + commandsAndOptions + actions +
+        "\nExamples of `hostsim import examples/scenes/cube.obj --script FILE`, FILE holding what the user\n"
+        "does. Each answers the Library Part Exists dialog if it comes, so that they run one after another,\n"
+        "and again. Dialog settings persist from one example to the next, as from run to run: after the\n"
+        "second, Force Triangulation stays ticked for the third (and for every import until a script\n"
+        "unticks it):\n";
     for (const ScriptExample& example : ScriptExamples())
         text += std::string("  - to ") + example.task + ":\n      " + example.script + "\n";
     return text;

@@ -1,5 +1,8 @@
 // hostsim: runs a deliverable in the simulated host with a script of user actions. `hostsim --help`
-// tells how (HelpText.cpp).
+// tells how (HelpText.cpp). Every command line ends with a message and an exit code, never an
+// abort: what it names is checked before anything runs (exit 2), an add-on that is not there or
+// cannot be loaded is exit 3, and a run that fails says why on its last line of standard error
+// (exit 1).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,11 +10,15 @@
 #include <iostream>
 #include <string>
 
+#include "AddOnLookup.hpp"
 #include "CommandLine.hpp"
-#include "DG/DG.h"
 #include "HelpText.hpp"
 #include "Host.hpp"
+#include "PathChecks.hpp"
 #include "ProjectFile.hpp"
+#include "RunFolder.hpp"
+#include "RunOutcome.hpp"
+#include "UserFolders.hpp"
 #include "library/Libraries.hpp"
 
 namespace fs = std::filesystem;
@@ -20,56 +27,67 @@ namespace {
 
 using hostsim::CommandLine;
 
-// A folder that only this run uses, removed with everything in it when the run ends: the host's
-// temporary folder.
-class RunFolder {
-public:
-    RunFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "hostsim-run-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path = pattern;
-    }
-    ~RunFolder()
-    {
-        std::error_code ec;
-        if (!path.empty())
-            fs::remove_all(path, ec);
-    }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-    const fs::path& Path() const { return path; }
-
-private:
-    fs::path path;
-};
-
 int Usage(const std::string& message)
 {
     std::cerr << "hostsim: " << message << "\n" << hostsim::UsageText() << "hostsim --help tells more\n";
     return 2;
 }
 
-fs::path FindAddOn(const std::string& name, const CommandLine& line)
+int Fail(int exitCode, const std::string& line)
 {
-    if (fs::exists(name))
-        return fs::path(name);
-    fs::path folder = line.options.count("--addons") ? fs::path(line.options.at("--addons")) : fs::path(QB_ADDON_DIR);
-    return folder / (name + ".so");
+    std::cerr << "hostsim: " << line << "\n";
+    return exitCode;
+}
+
+const std::string* Option(const CommandLine& line, const std::string& name)
+{
+    auto found = line.options.find(name);
+    return found == line.options.end() ? nullptr : &found->second;
+}
+
+// The first fault of the paths the command line names, before anything is made.
+std::string PathProblem(const CommandLine& line)
+{
+    std::string problem;
+    auto check = [&](const char* option, auto test, const char* what) {
+        if (const std::string* value = Option(line, option); value != nullptr && problem.empty())
+            problem = test(*value, what);
+    };
+    if (line.command == "import")
+        problem = hostsim::FileProblem(line.subject, "scene file");
+    check("--script", hostsim::FileProblem, "script");
+    check("--project", hostsim::FileProblem, "project file");
+    check("--out", hostsim::TargetProblem, "project file");
+    check("--addons", hostsim::FolderProblem, "add-on folder");
+    check("--library", hostsim::FolderToBeProblem, "library folder");
+    check("--data", hostsim::FolderToBeProblem, "data folder");
+    check("--prefs", hostsim::FolderToBeProblem, "preferences folder");
+    return problem;
+}
+
+// The folders the host keeps from run to run: the options', else the user's (UserFolders.hpp).
+// False, with the line that says why, when the user has no home folder to put them in.
+bool ChooseFolders(const CommandLine& line, sim::HostOptions& options, std::string& problem)
+{
+    const std::string* prefs = Option(line, "--prefs");
+    const std::string* data = Option(line, "--data");
+    options.preferencesFolder = prefs != nullptr ? fs::path(*prefs) : sim::PreferenceStore::DefaultFolder();
+    options.dataFolder = data != nullptr ? fs::path(*data) : sim::HostDataFolder();
+    if (!options.preferencesFolder.empty() && !options.dataFolder.empty())
+        return true;
+    sim::HomeFolder(&problem);
+    problem = "no home folder for the data and the preferences: " + problem + "; set HOME, or give --data and --prefs";
+    return false;
 }
 
 // The file types the loaded add-ons open, as ".fbx (Autodesk FBX), .obj ...".
 std::string OpenedFileTypes(const sim::Host& host)
 {
     std::string list;
-    for (const auto& addOn : host.AddOns()) {
-        for (const sim::FileTypeRegistration& type : addOn->fileTypes) {
-            if (addOn->FileTypeHandler(type) == nullptr)
-                continue;
-            for (const std::string& extension : type.Extensions())
-                list += (list.empty() ? "." : ", .") + extension + (type.name.empty() ? "" : " (" + type.name + ")");
-        }
-    }
+    for (const sim::OpenableFileType& openable : host.OpenableFileTypes())
+        for (const std::string& extension : openable.type->Extensions())
+            list += (list.empty() ? "." : ", .") + extension +
+                    (openable.type->name.empty() ? "" : " (" + openable.type->name + ")");
     return list.empty() ? "none" : list;
 }
 
@@ -79,22 +97,97 @@ void PrintRun(sim::Host& host)
         std::cout << entry << "\n";
     for (const std::string& fault : host.User().Faults())
         std::cout << "[script fault] " << fault << "\n";
+    std::cout.flush();
 }
 
-// An import succeeded when it saved a library part and showed no error alert.
-int ImportOutcome(sim::Host& host)
+int Run(const CommandLine& line)
 {
-    for (const sim::AlertRecord& alert : host.Alerts()) {
-        if (alert.kind == DG_ERROR) {
-            std::cerr << "hostsim: the import ended with the error \"" << alert.largeText << "\"\n";
-            return 1;
+    const bool import = line.command == "import";
+    const std::string* unansweredOption = Option(line, "--unanswered");
+    const std::string unanswered = unansweredOption != nullptr ? *unansweredOption : (import ? "ok" : "cancel");
+    if (unanswered != "ok" && unanswered != "cancel")
+        return Usage("--unanswered takes ok or cancel");
+    if (std::string problem = PathProblem(line); !problem.empty())
+        return Fail(2, problem);
+
+    const std::string* addOnFolder = Option(line, "--addons");
+    const fs::path addOns = addOnFolder != nullptr ? fs::path(*addOnFolder) : fs::path(QB_ADDON_DIR);
+    const hostsim::AddOnLookup addOnFile =
+        hostsim::FindAddOn(import ? "Scenova" : line.subject, addOns, addOnFolder == nullptr);
+    if (addOnFile.file.empty())
+        return Fail(addOnFile.exitCode, addOnFile.problem);
+
+    sim::HostOptions options;
+    std::string problem;
+    if (!ChooseFolders(line, options, problem))
+        return Fail(2, problem);
+    options.drawProgress = true;
+    options.acceptUnansweredRollDowns = unanswered == "ok";
+    hostsim::RunFolder runFolder;
+    if (runFolder.Path().empty())
+        return Fail(2, runFolder.Problem());
+    options.temporaryFolder = runFolder.Path() / "Temp";
+    if (const std::string* library = Option(line, "--library")) {
+        std::error_code error;
+        options.embeddedLibrary = fs::absolute(*library, error);
+        fs::create_directories(options.embeddedLibrary, error);
+        if (!fs::is_directory(options.embeddedLibrary, error))
+            return Fail(2, *library + ": the library folder cannot be made" + (error ? ": " + error.message() : ""));
+    }
+    sim::Host host(options);
+
+    if (const std::string* script = Option(line, "--script")) {
+        std::ifstream in(*script);
+        try {
+            host.User().PushScript(in);
+        } catch (const std::exception& e) {
+            return Fail(2, *script + ": malformed script: " + e.what());
         }
     }
-    if (host.Get<sim::Libraries>().SavedPartCount() == 0) {
-        std::cerr << "hostsim: the import saved no library part\n";
-        return 1;
+    if (const std::string* project = Option(line, "--project")) {
+        try {
+            sim::LoadProject(host, fs::path(*project));
+        } catch (const std::exception& e) {
+            return Fail(2, e.what());
+        }
     }
-    return 0;
+    // A project may name its own embedded library; the command line's wins.
+    if (!options.embeddedLibrary.empty())
+        host.Get<sim::Libraries>().SetEmbeddedLibrary(options.embeddedLibrary);
+
+    std::string error;
+    sim::AddOn* addOn = host.Load(addOnFile.file, &error);
+    if (addOn == nullptr)
+        return Fail(3, error);
+
+    std::error_code absoluteError;
+    const fs::path scene = import ? fs::absolute(line.subject, absoluteError) : fs::path();
+    if (import && host.FileTypeOf(scene.string()) == nullptr)
+        return Fail(2, line.subject + ": no add-on imports this type of file; the types that can be imported: " +
+                           OpenedFileTypes(host));
+    std::cout << "[library] parts are saved in " << host.Get<sim::Libraries>().EmbeddedLibrary().string() << std::endl;
+    if (import)
+        host.RunFileTypeCommand(IO::Location(scene.c_str()));
+    host.RunScript();
+    PrintRun(host);
+
+    std::string saveFailure;
+    if (const std::string* out = Option(line, "--out")) {
+        try {
+            sim::SaveProject(host, fs::path(*out));
+        } catch (const std::exception& e) {
+            saveFailure = e.what();
+        }
+    }
+    host.Unload(addOn);
+    for (const std::string& warning : host.Warnings())
+        std::cerr << "hostsim: warning: " << warning << "\n";
+    hostsim::RunOutcome outcome = hostsim::OutcomeOf(host, import);
+    for (const std::string& reason : outcome.reasons)
+        std::cerr << "hostsim: " << reason << "\n";
+    if (!saveFailure.empty())
+        return Fail(1, saveFailure);
+    return outcome.exitCode;
 }
 
 }  // namespace
@@ -111,94 +204,10 @@ int main(int argc, char** argv)
     }
     if (line.command != "run" && line.command != "import")
         return Usage("unknown command " + line.command);
-
-    sim::HostOptions options;
-    options.drawProgress = true;
-    const std::string unanswered =
-        line.options.count("--unanswered") ? line.options["--unanswered"] : (line.command == "import" ? "ok" : "cancel");
-    if (unanswered != "ok" && unanswered != "cancel")
-        return Usage("--unanswered takes ok or cancel");
-    options.acceptUnansweredRollDowns = unanswered == "ok";
-    if (line.options.count("--prefs"))
-        options.preferencesFolder = line.options["--prefs"];
-    if (line.options.count("--data"))
-        options.dataFolder = line.options["--data"];
-    RunFolder runFolder;
-    if (!runFolder.Path().empty())
-        options.temporaryFolder = runFolder.Path() / "Temp";
-    sim::Host host(options);
-
-    if (line.options.count("--script")) {
-        const std::string scriptFile = line.options["--script"];
-        std::ifstream in(scriptFile);
-        if (!in) {
-            std::cerr << "hostsim: " << scriptFile << ": cannot be read\n";
-            return 2;
-        }
-        try {
-            host.User().PushScript(in);
-        } catch (const std::exception& e) {
-            std::cerr << "hostsim: " << scriptFile << ": malformed script: " << e.what() << "\n";
-            return 2;
-        }
+    // What no check foresaw still ends with a line, and the run's folder is removed on the way out.
+    try {
+        return Run(line);
+    } catch (const std::exception& e) {
+        return Fail(1, std::string("the run stopped: ") + e.what());
     }
-    if (line.options.count("--project")) {
-        try {
-            sim::LoadProject(host, fs::path(line.options["--project"]));
-        } catch (const std::exception& e) {
-            std::cerr << "hostsim: " << e.what() << "\n";
-            return 2;
-        }
-    }
-
-    if (line.options.count("--library")) {
-        const fs::path folder = fs::absolute(line.options["--library"]);
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        if (!fs::is_directory(folder, ec)) {
-            std::cerr << "hostsim: " << folder.string() << ": not a folder\n";
-            return 2;
-        }
-        host.Get<sim::Libraries>().SetEmbeddedLibrary(folder);
-    }
-
-    const std::string addOnName = line.command == "import" ? "Scenova" : line.subject;
-    sim::AddOn* addOn = host.Load(FindAddOn(addOnName, line), &error);
-    if (addOn == nullptr) {
-        std::cerr << "hostsim: " << error << "\n";
-        return 3;
-    }
-
-    const fs::path scene = line.command == "import" ? fs::absolute(line.subject) : fs::path();
-    if (line.command == "import") {
-        if (!fs::exists(scene)) {
-            std::cerr << "hostsim: " << line.subject << ": no such scene file\n";
-            return 2;
-        }
-        if (host.FileTypeOf(scene.string()) == nullptr) {
-            std::cerr << "hostsim: " << line.subject << ": no add-on imports this type of file; the types that can be "
-                      << "imported: " << OpenedFileTypes(host) << "\n";
-            return 2;
-        }
-    }
-    std::cout << "[library] parts are saved in " << host.Get<sim::Libraries>().EmbeddedLibrary().string() << std::endl;
-    if (line.command == "import")
-        host.RunFileTypeCommand(IO::Location(scene.c_str()));
-    host.RunScript();
-    PrintRun(host);
-
-    if (line.options.count("--out")) {
-        try {
-            sim::SaveProject(host, fs::path(line.options["--out"]));
-        } catch (const std::exception& e) {
-            std::cerr << "hostsim: " << e.what() << "\n";
-            return 2;
-        }
-    }
-    host.Unload(addOn);
-    if (!host.User().Faults().empty())
-        return 1;
-    if (line.command == "import")
-        return ImportOutcome(host);
-    return 0;
 }

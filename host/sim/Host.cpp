@@ -48,6 +48,12 @@ Host* CurrentHost() { return runningHost; }
 
 Host::Host(HostOptions opts) : options(std::move(opts)), preferences(options.preferencesFolder)
 {
+    if (options.preferencesFolder.empty() || options.dataFolder.empty()) {
+        std::string problem;
+        HomeFolder(&problem);
+        throw std::invalid_argument(std::string("the host has no ") + (options.dataFolder.empty() ? "data" : "preferences") +
+                                    " folder: " + problem);
+    }
     runningHost = this;
     for (const HostFunctionEntry& entry : AllFunctions().Entries())
         if (options.omittedFunctions.count(entry.name) == 0)
@@ -55,6 +61,7 @@ Host::Host(HostOptions opts) : options(std::move(opts)), preferences(options.pre
     user.SetDriverKinds([this](const std::string& kind) {
         return kind == "menu" || kind == "fileType" || kind == "undo" || drivers.count(kind) != 0;
     });
+    user.SetNoteSink([this](std::string note) { transcript.lines.push_back(std::move(note)); });
     dialogBackend = MakeDialogBackend(*this);
     shellBackend = MakeShellBackend(*this);
     DG::SetBackend(dialogBackend.get());
@@ -227,19 +234,28 @@ GSErrCode Host::RunFileTypeCommand(const IO::Location& file)
     return CallAddOn(*addOn, "AddOnFileTypeCommand", [&] { return addOn->FileTypeHandler(*type)(&params); });
 }
 
+std::vector<OpenableFileType> Host::OpenableFileTypes() const
+{
+    std::vector<OpenableFileType> types;
+    for (const auto& addOn : addOns)
+        for (const FileTypeRegistration& type : addOn->fileTypes)
+            if (addOn->FileTypeHandler(type) != nullptr)
+                types.push_back({addOn.get(), &type});
+    return types;
+}
+
 const FileTypeRegistration* Host::FileTypeOf(const std::string& path, AddOn** opener) const
 {
     const std::string ext = LowerExtension(path);
-    for (const auto& addOn : addOns) {
-        for (const FileTypeRegistration& type : addOn->fileTypes) {
-            const std::vector<std::string> extensions = type.Extensions();
-            if (ext.empty() || std::find(extensions.begin(), extensions.end(), ext) == extensions.end() ||
-                addOn->FileTypeHandler(type) == nullptr)
-                continue;
-            if (opener != nullptr)
-                *opener = addOn.get();
-            return &type;
-        }
+    if (ext.empty())
+        return nullptr;
+    for (const OpenableFileType& openable : OpenableFileTypes()) {
+        const std::vector<std::string> extensions = openable.type->Extensions();
+        if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end())
+            continue;
+        if (opener != nullptr)
+            *opener = openable.addOn;
+        return openable.type;
     }
     return nullptr;
 }
@@ -269,7 +285,7 @@ void Host::RunScript()
         } else if (kind == "undo") {
             if (!Undo())
                 user.RecordFault("undo with no undo step left");
-        } else {
+        } else if (!user.PassOver(*action)) {
             user.RecordFault("no request of the add-on took the scripted answer " + action->dump());
         }
     }
@@ -361,6 +377,12 @@ void Host::ShowProgress()
         return;
     if (!progress.open) {
         std::printf("\r\033[K");
+        std::fflush(stdout);
+        return;
+    }
+    // Until the add-on names a phase, the window shows its title alone, not an empty bar.
+    if (progress.phaseText.empty() && progress.maximum == 0) {
+        std::printf("\r\033[K%s", progress.title.c_str());
         std::fflush(stdout);
         return;
     }

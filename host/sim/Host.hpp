@@ -20,11 +20,15 @@
 
 namespace sim {
 
+// The host needs a preferences folder and a data folder: the user's (UserFolders.hpp) unless given;
+// a host made without either throws.
 struct HostOptions {
     std::filesystem::path preferencesFolder = PreferenceStore::DefaultFolder();
     // The special folders of 'GSPF' and the embedded library; the add-on data folder gets one
     // sub-folder per add-on.
     std::filesystem::path dataFolder = HostDataFolder();
+    // The embedded library; when empty, "Embedded Library" in the data folder.
+    std::filesystem::path embeddedLibrary;
     // The temporary folder of 'GSPF'; when empty, "Temp" in the data folder.
     std::filesystem::path temporaryFolder;
     // Host functions to leave out of the table, as a host that lacks them would.
@@ -58,6 +62,11 @@ struct HostStartup {
     explicit HostStartup(void (*start)(class Host&));
 };
 
+struct OpenableFileType {
+    AddOn* addOn = nullptr;
+    const FileTypeRegistration* type = nullptr;
+};
+
 // A top-level script action that drives the host (run a menu command, edit an element ...).
 using DriverAction = std::function<void(class Host&, const Action&)>;
 
@@ -87,8 +96,11 @@ public:
     GSErrCode RunMenuCommand(AddOn& addOn, Int16 menuListId, Int32 itemIndex);
     // Finds the add-on and handler whose registered extension fits the file.
     GSErrCode RunFileTypeCommand(const IO::Location& file);
-    // The file type of a loaded add-on, with its handler installed, whose extensions take the file;
-    // null when none does. `opener`, when given, gets the add-on.
+    // The file types the loaded add-ons can open (each with its handler installed), in the order
+    // the add-ons were loaded and registered them.
+    std::vector<OpenableFileType> OpenableFileTypes() const;
+    // The first of them whose extensions take the file; null when none does. `opener`, when given,
+    // gets the add-on.
     const FileTypeRegistration* FileTypeOf(const std::string& path, AddOn** opener = nullptr) const;
 
     // Calls into an add-on, guarded: an exception escaping it is reported, never a crash.
@@ -107,6 +119,10 @@ public:
     ShellLog& Shell() { return shell; }
     Transcript& Log() { return transcript; }
     PreferenceStore& Preferences() { return preferences; }
+    // What went wrong beside the add-ons' work that the user should hear of (preferences that
+    // could not be saved ...), in order.
+    void Warn(std::string warning) { warnings.push_back(std::move(warning)); }
+    const std::vector<std::string>& Warnings() const { return warnings; }
 
     // Undo of the last undo step, restoring every area that takes part. False when none is left.
     bool Undo();
@@ -162,6 +178,7 @@ private:
     ShellLog shell;
     Transcript transcript;
     PreferenceStore preferences;
+    std::vector<std::string> warnings;
     std::map<std::string, std::vector<GSErrCode>> faults;
     std::map<std::string, int> callCounts;
     bool recordingCalls = false;

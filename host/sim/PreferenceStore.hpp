@@ -22,11 +22,15 @@ public:
 
     const std::filesystem::path& Folder() const { return folder; }
     std::optional<StoredPreferences> Read(const std::string& key) const;
-    bool Write(const std::string& key, const StoredPreferences& block) const;
+    // Writes the block to a temporary file of its own in the folder (made when missing) and puts it
+    // in place in one step, so that runs saving at once never write into one file. False, with the
+    // reason in *failure, when it cannot be saved.
+    bool Write(const std::string& key, const StoredPreferences& block, std::string* failure = nullptr) const;
     void Remove(const std::string& key) const;
 
     // The default folder: "preferences" in the host's configuration folder (UserFolders.hpp),
-    // $XDG_CONFIG_HOME/hostsim/preferences, else ~/.config/hostsim/preferences.
+    // $XDG_CONFIG_HOME/hostsim/preferences, else ~/.config/hostsim/preferences; empty when there
+    // is no home folder.
     static std::filesystem::path DefaultFolder();
 
 private:

@@ -1,5 +1,7 @@
 #include "ProjectFile.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
@@ -71,10 +73,10 @@ nlohmann::json SaveProject(Host& host)
 
 void SaveProject(Host& host, const std::filesystem::path& file)
 {
+    const std::string text = SaveProject(host).dump(2) + "\n";
     std::ofstream out(file, std::ios::trunc);
-    if (!out)
-        throw std::runtime_error(file.string() + ": cannot be written");
-    out << SaveProject(host).dump(2) << "\n";
+    if (!out || !(out << text).flush())
+        throw std::runtime_error(file.string() + ": the project cannot be written: " + std::strerror(errno));
 }
 
 }  // namespace sim

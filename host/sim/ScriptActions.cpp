@@ -15,6 +15,8 @@ enum class Type {
     Text,
     Flag,
     Short,       // 16-bit whole number
+    AlertButton, // an alert's button: 1, 2 or 3
+    PaletteMessageName,
     Whole,       // 32-bit whole number
     Number,      // finite
     NumberOrFlag,
@@ -76,6 +78,13 @@ void Check(const json& value, Type type)
         case Type::Text: expect(value.is_string(), "a text"); return;
         case Type::Flag: expect(value.is_boolean(), "true or false"); return;
         case Type::Short: WholeNumber<Int16>(value); return;
+        case Type::AlertButton:
+            if (const Int32 button = WholeNumber<Int32>(value); button < 1 || button > 3)
+                throw std::runtime_error("an alert has buttons 1 to 3, not " + value.dump());
+            return;
+        case Type::PaletteMessageName:
+            expect(value == "close" || value == "hideBegin" || value == "hideEnd", "close, hideBegin or hideEnd");
+            return;
         case Type::Whole: WholeNumber<Int32>(value); return;
         case Type::Number: FiniteNumber(value); return;
         case Type::NumberOrFlag:
@@ -104,11 +113,19 @@ void Check(const json& value, Type type)
     }
 }
 
-// The fields a dialog action may address its dialog by.
+// An answer to a request of the add-on, which the script may mark as one to give only if the
+// request comes.
+std::vector<Field> AnswerFields(std::vector<Field> own)
+{
+    own.push_back({"optional", Type::Flag});
+    return own;
+}
+
+// The fields a dialog action may address its dialog by; it is an answer too.
 std::vector<Field> GestureFields(std::vector<Field> own)
 {
     own.insert(own.begin(), {{"dialog", Type::Short}, {"tab", Type::Text}});
-    return own;
+    return AnswerFields(std::move(own));
 }
 
 const std::map<std::string, std::vector<Field>>& Kinds()
@@ -119,15 +136,17 @@ const std::map<std::string, std::vector<Field>>& Kinds()
         {"fileType", {{"path", Type::Text}}},
         {"undo", {}},
         // Answers to the add-on's requests.
-        {"alert", {{"button", Type::Whole}}},
-        {"openFile", {{"path", Type::Text}}},
-        {"chooseFolder", {{"path", Type::Text}}},
-        {"stopProcess", {}},
+        {"alert", AnswerFields({{"button", Type::AlertButton}})},
+        {"openFile", AnswerFields({{"path", Type::Text}})},
+        {"chooseFolder", AnswerFields({{"path", Type::Text}})},
+        {"stopProcess", AnswerFields({})},
         {"click",
-         {{"point", Type::Point}, {"element", Type::Text}, {"neig", Type::TextOrWhole}, {"index", Type::Whole},
-          {"escape", Type::Flag}}},
-        {"polygon", {{"points", Type::Points}, {"closed", Type::Flag}, {"arcs", Type::Arcs}, {"escape", Type::Flag}}},
-        {"objectSettings", {{"button", Type::Text}, {"parameters", Type::Object}, {"layer", Type::Short}}},
+         AnswerFields({{"point", Type::Point}, {"element", Type::Text}, {"neig", Type::TextOrWhole},
+                       {"index", Type::Whole}, {"escape", Type::Flag}})},
+        {"polygon",
+         AnswerFields({{"points", Type::Points}, {"closed", Type::Flag}, {"arcs", Type::Arcs}, {"escape", Type::Flag}})},
+        {"objectSettings",
+         AnswerFields({{"button", Type::Text}, {"parameters", Type::Object}, {"layer", Type::Short}})},
         // Dialog and palette actions.
         {"ok", GestureFields({})},
         {"cancel", GestureFields({})},
@@ -144,7 +163,7 @@ const std::map<std::string, std::vector<Field>>& Kinds()
          GestureFields({{"item", Type::Short}, {"row", Type::TextOrWhole}, {"rows", Type::List}, {"text", Type::TextOrWhole},
                   {"texts", Type::List}})},
         {"clickTree", GestureFields({{"item", Type::Short}, {"row", Type::TextOrWhole}, {"text", Type::TextOrWhole}})},
-        {"paletteMessage", {{"message", Type::Text}, {"palette", Type::Whole}}},
+        {"paletteMessage", {{"message", Type::PaletteMessageName}, {"palette", Type::Whole}}},
         // What the user does to the project.
         {"placeElement",
          {{"type", Type::TextOrWhole}, {"guid", Type::Text}, {"story", Type::Short}, {"layer", Type::Short},

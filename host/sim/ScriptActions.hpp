@@ -1,4 +1,5 @@
-// Every kind of script action the host knows, with the fields each reads and their types, in one
+// Every kind of script action the host knows, with the fields each reads and their types (and
+// ranges, where they are known before the run: an alert's button, a palette message), in one
 // table. A script is checked against it when it is read, so that a mistyped field is a malformed
 // script (named by the action's place and kind) before anything runs, and the code that carries
 // out an action can read its fields without guarding each one.

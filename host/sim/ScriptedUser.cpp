@@ -14,6 +14,31 @@ std::string ScriptedUser::KindOf(const Action& action)
     return found != action.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+bool ScriptedUser::IsOptional(const Action& action)
+{
+    if (!action.is_object())
+        return false;
+    auto found = action.find("optional");
+    return found != action.end() && found->is_boolean() && found->get<bool>();
+}
+
+bool ScriptedUser::PassOver(const Action& action)
+{
+    if (!IsOptional(action))
+        return false;
+    if (noteSink)
+        noteSink("[script] passed over, its request did not come: " + action.dump());
+    return true;
+}
+
+bool ScriptedUser::PassOverOptional()
+{
+    if (queue.empty() || !PassOver(queue.front()))
+        return false;
+    queue.pop_front();
+    return true;
+}
+
 void ScriptedUser::Push(Action action)
 {
     if (std::string fault = CheckScriptAction(action); !fault.empty())
@@ -56,6 +81,9 @@ std::optional<Action> ScriptedUser::PopFront()
 
 std::optional<Action> ScriptedUser::Take(std::string_view kind, std::string_view request)
 {
+    while (!queue.empty() && KindOf(queue.front()) != kind && !IsDriverKind(KindOf(queue.front())) &&
+           PassOverOptional()) {
+    }
     if (queue.empty()) {
         cancelled.emplace_back(request);
         return std::nullopt;

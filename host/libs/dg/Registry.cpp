@@ -88,9 +88,15 @@ void Fault(const std::string& text)
 
 std::string Describe(const LiveDialog& dialog)
 {
-    std::string text = "dialog " + std::to_string(dialog.state.id);
-    if (dialog.state.resourceId != 0)
-        text += " (resource " + std::to_string(dialog.state.resourceId) + ")";
+    const DialogState& state = dialog.state;
+    const std::string title = (state.kind == HostDialogKind::TabPage ? state.tabTitle : state.title).ToUtf8();
+    if (state.resourceId == 0 && title.empty())
+        return "a dialog without resource id or title";
+    std::string text = "dialog";
+    if (state.resourceId != 0)
+        text += " " + std::to_string(state.resourceId);
+    if (!title.empty())
+        text += " \"" + title + "\"";
     return text;
 }
 

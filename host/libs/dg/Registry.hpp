@@ -66,6 +66,8 @@ void Fault(const std::string& text);
 LiveDialog* DialogFor(const char* caller, short dialId);
 // The item when it exists and is of one of the kinds, else null with a fault naming the caller.
 ItemState* ItemFor(const char* caller, short dialId, short item, KindSet kinds);
+// The dialog as a script names it: its resource id and its title (a tab page's: its tab's), as
+// `dialog 3505 "Library Part Exists"`.
 std::string Describe(const LiveDialog& dialog);
 
 // Running modal dialogs, innermost last.

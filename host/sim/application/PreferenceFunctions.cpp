@@ -48,7 +48,11 @@ GSErrCode SetPreferences(HostAddOnToken token, Int32 version, GSSize size, const
     block.version = version;
     block.platformSign = GS::ThisPlatformSign;
     block.data.assign(static_cast<const char*>(data), static_cast<const char*>(data) + size);
-    return addOn.host->Preferences().Write(addOn.StorageKey(), block) ? NoError : APIERR_GENERAL;
+    std::string failure;
+    if (addOn.host->Preferences().Write(addOn.StorageKey(), block, &failure))
+        return NoError;
+    addOn.host->Warn("the preferences of " + addOn.name + " cannot be saved: " + failure);
+    return APIERR_GENERAL;
 }
 
 }  // namespace

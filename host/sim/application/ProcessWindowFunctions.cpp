@@ -16,6 +16,8 @@ GSErrCode Open(AddOn& addOn, void* p1, void* p2, void*)
     window.stopRequested = false;
     window.title = p1 != nullptr ? static_cast<GS::UniString*>(p1)->ToUtf8() : std::string();
     window.phaseCount = p2 != nullptr ? *static_cast<Int16*>(p2) : Int16(0);
+    window.phaseText.clear();
+    window.maximum = 0;
     window.value = 0;
     window.events.push_back({"open", window.title, window.phaseCount});
     host.Log().lines.push_back("[process] " + window.title);

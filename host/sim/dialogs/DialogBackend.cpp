@@ -29,8 +29,10 @@
 // A modal dialog takes the actions addressed to it (or its tab pages) in order; it closes with
 // Cancel when the script's next action is not for it. With the host option
 // acceptUnansweredRollDowns, a roll-down dialog that the script does not address (no more
-// actions, a command next, or an action for a dialog not open yet) closes with OK instead. An action on a hidden or disabled item, or
-// one the item does not take, is refused and recorded as a script fault.
+// actions, a command next, or an action for a dialog not open yet) closes with OK instead.
+// Otherwise an optional action ("optional": true) for another dialog is passed over, and the
+// dialog looks at the action after it. An action on a hidden or disabled item, or one the item
+// does not take, is refused and recorded as a script fault.
 #include "../AddOn.hpp"
 #include "../Backends.hpp"
 #include "../Host.hpp"
@@ -123,6 +125,8 @@ public:
             if (next == nullptr || target.dialId == 0 || DG::RootDialogOf(target.dialId) != dialId) {
                 if (AcceptsUnanswered(*dialog, next, target) && DG::User::Accept(dialId).empty())
                     continue;
+                if (host.User().PassOverOptional())
+                    continue;
                 // Not for this dialog: the user leaves it (a fault unless the user went on to a command).
                 host.User().Take("dialog answer", "dialog " + DialogName(*dialog));
                 return;
@@ -163,7 +167,8 @@ private:
     {
         GestureTarget target = ResolveGestureTarget(action);
         if (target.dialId == 0) {
-            host.User().RecordFault(action.dump() + ": " + target.error);
+            if (!host.User().PassOver(action))
+                host.User().RecordFault(action.dump() + ": " + target.error);
             return;
         }
         std::string refused;

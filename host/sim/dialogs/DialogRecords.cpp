@@ -125,6 +125,27 @@ std::string DialogName(const DG::DialogState& dialog)
                                                                                                   : dialog.title);
 }
 
+std::string DialogQuestion(const DG::DialogState& dialog)
+{
+    std::string question;
+    for (const DG::ItemState& item : dialog.items) {
+        if (item.kind != HostItemKind::StaticText || !item.visible || !item.enabled)
+            continue;
+        for (char c : item.text.ToUtf8()) {
+            const bool space = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+            if (!space)
+                question += c;
+            else if (!question.empty() && question.back() != ' ')
+                question += ' ';
+        }
+        if (!question.empty() && question.back() != ' ')
+            question += ' ';
+    }
+    while (!question.empty() && question.back() == ' ')
+        question.pop_back();
+    return question;
+}
+
 std::vector<std::string> DescribeDialog(const DG::DialogState& dialog)
 {
     const char* what = dialog.kind == HostDialogKind::Palette   ? "[palette] "

@@ -33,5 +33,7 @@ private:
 std::vector<std::string> DescribeDialog(const DG::DialogState& dialog);
 // The dialog as a script names it: its resource id and title.
 std::string DialogName(const DG::DialogState& dialog);
+// What the dialog asks: its visible and enabled static texts, in one line.
+std::string DialogQuestion(const DG::DialogState& dialog);
 
 }  // namespace sim

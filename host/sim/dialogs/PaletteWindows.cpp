@@ -22,13 +22,11 @@ void PaletteMessageDriver(Host& host, const Action& action)
 {
     static const std::vector<std::pair<std::string, HostPaletteMessage>> names = {
         {"close", HostPalette_Close}, {"hideBegin", HostPalette_HideBegin}, {"hideEnd", HostPalette_HideEnd}};
+    // The script's reader lets only these names, and a whole palette id, through.
     std::string name = action.value("message", std::string());
     auto found = std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.first == name; });
-    if (found == names.end() || (action.contains("palette") && !action.at("palette").is_number_integer())) {
-        host.User().RecordFault(action.dump() + ": malformed action (\"message\" is close, hideBegin or hideEnd)");
-        return;
-    }
-    host.Get<PaletteWindows>().Send(found->second, action.value("palette", 0));
+    if (found != names.end())
+        host.Get<PaletteWindows>().Send(found->second, action.value("palette", 0));
 }
 
 // ---- host functions --------------------------------------------------------------------------

@@ -67,7 +67,13 @@ bool IsImageFile(const fs::path& file)
 Libraries::Libraries(Host& host) : host(host)
 {
     LoadAllBuiltInParts();
-    SetEmbeddedLibrary(host.Options().dataFolder / "Embedded Library");
+    SetEmbeddedLibrary(DefaultEmbeddedLibrary());
+}
+
+fs::path Libraries::DefaultEmbeddedLibrary() const
+{
+    const HostOptions& options = host.Options();
+    return options.embeddedLibrary.empty() ? options.dataFolder / "Embedded Library" : options.embeddedLibrary;
 }
 
 void Libraries::Note(const std::string& line) const { host.Log().lines.push_back("[library] " + line); }
@@ -322,6 +328,13 @@ bool Libraries::AllBuiltInPartsLoaded() const
     return true;
 }
 
-const PlacedObjectReader* Libraries::Reader() const { return ownReader ? &*ownReader : RegisteredPlacedObjectReader(); }
+const PlacedObjectReader& Libraries::Reader() const
+{
+    static const PlacedObjectReader findsNothing;
+    if (ownReader)
+        return *ownReader;
+    const PlacedObjectReader* registered = RegisteredPlacedObjectReader();
+    return registered != nullptr ? *registered : findsNothing;
+}
 
 }  // namespace sim

@@ -21,12 +21,14 @@ namespace sim {
 
 class Libraries : public HostArea {
 public:
-    // Starts with the embedded library "Embedded Library" in the host's data folder and every
-    // built-in part.
+    // Starts with the default embedded library and every built-in part.
     explicit Libraries(Host& host);
 
     // ---- active libraries
     const std::filesystem::path& EmbeddedLibrary() const { return embedded; }
+    // The one the host starts with, and a project that names none gets: the host's option, else
+    // "Embedded Library" in its data folder.
+    std::filesystem::path DefaultEmbeddedLibrary() const;
     // Makes the folder (when missing) the embedded library and reads its parts; an empty path
     // leaves the project without one.
     void SetEmbeddedLibrary(const std::filesystem::path& folder);
@@ -59,9 +61,10 @@ public:
     bool Overwrite() const { return overwrite; }
     void SetOverwrite(bool on) { overwrite = on; }
 
-    // ---- placed objects (see PlacedObjects.hpp); null when no element database is there
+    // ---- placed objects (see PlacedObjects.hpp): the host's own reader, else the element
+    // database's (a reader without functions finds nothing)
     void SetPlacedObjectReader(PlacedObjectReader reader) { ownReader = std::move(reader); }
-    const PlacedObjectReader* Reader() const;
+    const PlacedObjectReader& Reader() const;
 
     // ---- library parts that HostSaveLibPart saved since the host started
     int SavedPartCount() const { return savedParts; }

@@ -70,7 +70,7 @@ void Libraries::LoadState(const json& section)
         throw std::runtime_error("libraries: not an object");
 
     // Read everything first, so that a malformed section changes nothing.
-    fs::path newEmbedded = host.Options().dataFolder / "Embedded Library";
+    fs::path newEmbedded = DefaultEmbeddedLibrary();
     if (section.contains("embedded"))
         newEmbedded = section["embedded"].is_null() ? fs::path() : fs::path(TextOf(section["embedded"], "embedded"));
     std::vector<fs::path> newOthers;

@@ -95,10 +95,10 @@ GSErrCode ObjectSettings(AddOn& addOn, void* p1, void*, void*)
 
     std::vector<char> element(record->element, record->element + sizeof record->element);
     ParameterSet values = part->parameters;
-    const PlacedObjectReader* reader = libraries.Reader();
+    const PlacedObjectReader& reader = libraries.Reader();
     std::optional<PlacedObject> defaults;
-    if (reader != nullptr && reader->objectToolDefault)
-        defaults = reader->objectToolDefault(host);
+    if (reader.objectToolDefault)
+        defaults = reader.objectToolDefault(host);
     if (defaults && defaults->libIndex == part->index) {
         values = defaults->values;
         if (defaults->element.size() == element.size())

@@ -44,12 +44,7 @@ GSErrCode Open(AddOn& addOn, void* p1, void*, void*)
             return APIERR_NOLIBSECT;
         edit = ParameterEdits::Edit{part->index, part->parameters};
     } else if (owner->typeId == HostParamOwner_Object) {
-        const PlacedObjectReader* reader = libraries.Reader();
-        if (reader == nullptr) {
-            libraries.Note("no element database to read the parameters of an object from");
-            return APIERR_GENERAL;
-        }
-        edit = ObjectEdit(libraries, *reader, *owner);
+        edit = ObjectEdit(libraries, libraries.Reader(), *owner);
         if (!edit)
             return APIERR_BADID;
     } else {

@@ -1,5 +1,6 @@
 // The help's examples run through hostsim do what the help says: the three scripts of an import of
-// the bundled cube, the toggle of a clickItem from run to run, and the project actions in a row.
+// the bundled cube, each alone and all in the help's order on a fresh home and again, the toggle of
+// a clickItem from run to run, and the project actions in a row.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -25,6 +26,8 @@ struct ExampleCase {
 const ExampleCase exampleCases[] = {
     {"AnswerLibraryPartExists", 0, true, "cube",
      "[dialog] 3505 \"Scenova - Library Part Exists\" closed with item 1\n"},
+    {"PassTheAnswerOverOnAFirstImport", 0, false, "cube",
+     "[script] passed over, its request did not come: {\"dialog\":3505,\"do\":\"ok\",\"optional\":true}\n"},
     {"TickForceTriangulation", 1, false, "cube", "    5 check box \"Force Triangulation\" on\n"},
     {"RenameThePart", 2, false, "Box", "    2 text edit \"Box\"\n"},
 };
@@ -34,7 +37,11 @@ class HostsimScriptExamples : public testing::TestWithParam<ExampleCase> {};
 TEST_P(HostsimScriptExamples, DoWhatTheHelpSays)
 {
     const ExampleCase& c = GetParam();
-    ASSERT_EQ(hostsim::ScriptExamples().size(), std::size(exampleCases));
+    std::set<size_t> examplesWithACase;
+    for (const ExampleCase& each : exampleCases)
+        examplesWithACase.insert(each.example);
+    ASSERT_EQ(examplesWithACase.size(), hostsim::ScriptExamples().size()) << "an example of the help without a case";
+    ASSERT_LT(c.example, hostsim::ScriptExamples().size());
     const hostsim::ScriptExample& example = hostsim::ScriptExamples()[c.example];
     ASSERT_NE(hostsim::HelpText().find(std::string("\n      ") + example.script + "\n"), std::string::npos);
     HostsimUser user;
@@ -53,6 +60,20 @@ TEST_P(HostsimScriptExamples, DoWhatTheHelpSays)
 
 INSTANTIATE_TEST_SUITE_P(Examples, HostsimScriptExamples, testing::ValuesIn(exampleCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// As a user tries them: one after another, in the help's order, on a fresh home, and then all again.
+TEST(HostsimScriptExamplesInARow, EachEndsWithZeroOnAFreshHomeAndAgain)
+{
+    HostsimUser user;
+    for (int round = 1; round <= 2; ++round) {
+        for (size_t example = 0; example < hostsim::ScriptExamples().size(); ++example) {
+            const fs::path script =
+                qbtest::WriteFile(user.Folder() / "script.json", hostsim::ScriptExamples()[example].script);
+            const qbtest::ProgramResult result = user.Run("import " + Quoted(Cube()) + " --script " + Quoted(script));
+            EXPECT_EQ(result.exitCode, 0) << "round " << round << ", example " << example + 1 << "\n" << result.output;
+        }
+    }
+}
 
 // Dialog settings are kept in the preferences folder: the same clickItem script turns Force
 // Triangulation on in one run and back off in the next.

@@ -63,13 +63,6 @@ const FolderCase folderCases[] = {
      "@/given", "@/settings"},
 };
 
-std::string InFolder(std::string text, const fs::path& folder)
-{
-    for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + folder.string().size()))
-        text.replace(at, 1, folder.string());
-    return text;
-}
-
 class HostsimFolderDefaults : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(HostsimFolderDefaults, FollowTheBaseDirectoryVariables)

@@ -25,12 +25,13 @@ TEST_F(AlertsAndChoosers, AnUnansweredAlertIsDismissedWithItsLastButton)
     EXPECT_EQ(host.User().Cancelled().size(), 2u);
 }
 
-TEST_F(AlertsAndChoosers, ABadButtonIsAFault)
+// The script's reader refuses a button beyond 3 (BadScriptTest); one the alert lacks is a fault.
+TEST_F(AlertsAndChoosers, AButtonTheAlertLacksIsAFault)
 {
-    Script({{{"do", "alert"}, {"button", 4}}});
+    Script({{{"do", "alert"}, {"button", 3}}});
     EXPECT_EQ(DGAlert(DG_WARNING, "Question", "Which?", "", "Yes", "No"), 2);
     ASSERT_EQ(Faults().size(), 1u);
-    EXPECT_NE(Faults()[0].find("no button 4"), std::string::npos);
+    EXPECT_NE(Faults()[0].find("no button 3"), std::string::npos);
 }
 
 TEST_F(AlertsAndChoosers, ChoosersTakeTheScriptedPathOrAreCancelled)

@@ -200,7 +200,7 @@ TEST_F(ModalFlow, AnActionOnTheOuterDialogWhileAnInnerRunsIsNotDoneThere)
     };
     Script({{{"do", "clickItem"}, {"item", ApplyButton}}});
     outer.Invoke();
-    EXPECT_EQ(tries.refused, "dialog " + std::to_string(outer.GetId()) + " (resource 100) is behind another modal dialog");
+    EXPECT_EQ(tries.refused, "dialog 100 \"Every Kind\" is behind another modal dialog");
     EXPECT_FALSE(outer.check.IsChecked());
 }
 

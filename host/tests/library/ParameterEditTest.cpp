@@ -325,13 +325,5 @@ TEST_F(ObjectEdit, UnknownObjectIsABadId)
     EXPECT_EQ(HostOpenParameters(&owner), APIERR_BADID);
 }
 
-TEST_F(ParameterEdit, WithoutAnyElementDatabaseObjectsCannotBeOpened)
-{
-    if (sim::RegisteredPlacedObjectReader() != nullptr)
-        GTEST_SKIP() << "the element database is part of this host";
-    HostParamOwner owner{{}, 0, HostParamOwner_Object, {}};
-    EXPECT_EQ(HostOpenParameters(&owner), APIERR_GENERAL);
-}
-
 }  // namespace
 }  // namespace libtest

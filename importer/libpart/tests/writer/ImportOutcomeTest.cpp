@@ -1,7 +1,7 @@
 // What `hostsim import` answers: 0 only when a library part was saved; 1 when the import showed an
-// error alert or saved nothing. Paths that are no scene file are refused before the reader is
-// started, with the reading's report lines before the alert, and nothing here ends hostsim by a
-// signal or keeps it waiting.
+// error alert or saved nothing. Paths that are no scene file (a pipe, a device) are refused before
+// the reader is started, with the reading's report lines before the alert, and nothing here ends
+// hostsim by a signal or keeps it waiting. (A folder hostsim refuses itself: host/tests/cli.)
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -32,10 +32,6 @@ fs::path MakeScene(const std::string& name, const fs::path& folder)
 {
     if (name == "Cube" || name == "DialogCancelled")
         return writertest::ExampleScenes / "cube.obj";
-    if (name == "FolderNamedLikeAScene") {
-        fs::create_directories(folder / "x.obj");
-        return folder / "x.obj";
-    }
     if (name == "Pipe") {
         mkfifo((folder / "pipe.obj").c_str(), 0600);
         return folder / "pipe.obj";
@@ -59,7 +55,6 @@ fs::path MakeScene(const std::string& name, const fs::path& folder)
 const ImportCase importCases[] = {
     {"Cube", 0, "Import was SUCCESSFUL", false},
     {"DialogCancelled", 1, "the import saved no library part", false},
-    {"FolderNamedLikeAScene", 1, "Can not read the file", true},
     {"Pipe", 1, "Can not read the file", true},
     {"NullDevice", 1, "Can not read the file", true},
     {"EndlessDevice", 1, "Can not read the file", true},
