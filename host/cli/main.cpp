@@ -91,10 +91,9 @@ std::string OpenedFileTypes(const sim::Host& host)
     return list.empty() ? "none" : list;
 }
 
-void PrintRun(sim::Host& host)
+// After the transcript, which was printed as it came: the script's faults.
+void PrintFaults(sim::Host& host)
 {
-    for (const std::string& entry : host.Log().lines)
-        std::cout << entry << "\n";
     for (const std::string& fault : host.User().Faults())
         std::cout << "[script fault] " << fault << "\n";
     std::cout.flush();
@@ -122,6 +121,7 @@ int Run(const CommandLine& line)
     if (!ChooseFolders(line, options, problem))
         return Fail(2, problem);
     options.drawProgress = true;
+    options.keepsEveryRecord = false;  // nothing is kept that only tests look at
     options.acceptUnansweredRollDowns = unanswered == "ok";
     hostsim::RunFolder runFolder;
     if (runFolder.Path().empty())
@@ -166,10 +166,11 @@ int Run(const CommandLine& line)
         return Fail(2, line.subject + ": no add-on imports this type of file; the types that can be imported: " +
                            OpenedFileTypes(host));
     std::cout << "[library] parts are saved in " << host.Get<sim::Libraries>().EmbeddedLibrary().string() << std::endl;
+    host.StreamTranscript(std::cout);  // printed as the run goes, not kept
     if (import)
         host.RunFileTypeCommand(IO::Location(scene.c_str()));
     host.RunScript();
-    PrintRun(host);
+    PrintFaults(host);
 
     std::string saveFailure;
     if (const std::string* out = Option(line, "--out")) {

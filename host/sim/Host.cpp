@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <iostream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -61,7 +62,7 @@ Host::Host(HostOptions opts) : options(std::move(opts)), preferences(options.pre
     user.SetDriverKinds([this](const std::string& kind) {
         return kind == "menu" || kind == "fileType" || kind == "undo" || drivers.count(kind) != 0;
     });
-    user.SetNoteSink([this](std::string note) { transcript.lines.push_back(std::move(note)); });
+    user.SetNoteSink([this](std::string note) { transcript.Add(std::move(note)); });
     dialogBackend = MakeDialogBackend(*this);
     shellBackend = MakeShellBackend(*this);
     DG::SetBackend(dialogBackend.get());
@@ -140,14 +141,14 @@ AddOn* Host::Start(const std::filesystem::path& file, void* library, SetImported
     }
     ref.name.assign(envir.addOnName, strnlen(envir.addOnName, sizeof envir.addOnName));
     ref.description.assign(envir.addOnDescription, strnlen(envir.addOnDescription, sizeof envir.addOnDescription));
-    transcript.lines.push_back("[load] " + ref.name + " (" + file.filename().string() + ")");
+    transcript.Add("[load] " + ref.name + " (" + file.filename().string() + ")");
 
     GSErrCode err = CallAddOn(ref, "AddOnRegister", [&] { return ref.entry.registerInterface(); });
     if (err != NoError)
-        transcript.lines.push_back("[load] AddOnRegister answered " + std::to_string(err));
+        transcript.Add("[load] AddOnRegister answered " + std::to_string(err));
     err = CallAddOn(ref, "AddOnStart", [&] { return ref.entry.initialize(); });
     if (err != NoError)
-        transcript.lines.push_back("[load] AddOnStart answered " + std::to_string(err));
+        transcript.Add("[load] AddOnStart answered " + std::to_string(err));
     ref.started = true;
     return &ref;
 }
@@ -199,7 +200,7 @@ GSErrCode Host::CallAddOn(AddOn& addOn, const char* what, const std::function<GS
         std::string line = "Host: an exception escaped " + (addOn.name.empty() ? addOn.file.filename().string() : addOn.name) +
                            " in " + what + ": " + escaped;
         report.lines.push_back({line, false});
-        transcript.lines.push_back("[report] " + line);
+        transcript.Add("[report] " + line);
         user.RecordFault(line);
         result = APIERR_GENERAL;
     }
@@ -216,7 +217,7 @@ GSErrCode Host::RunMenuCommand(AddOn& addOn, Int16 menuListId, Int32 itemIndex)
     HostMenuParams params{};
     params.menuResID = menuListId;
     params.itemIndex = itemIndex;
-    transcript.lines.push_back("[menu] " + addOn.name + " " + std::to_string(menuListId) + "/" + std::to_string(itemIndex));
+    transcript.Add("[menu] " + addOn.name + " " + std::to_string(menuListId) + "/" + std::to_string(itemIndex));
     return CallAddOn(addOn, "AddOnMenuCommand", [&] { return menu->handler(&params); });
 }
 
@@ -230,7 +231,7 @@ GSErrCode Host::RunFileTypeCommand(const IO::Location& file)
     }
     IO::Location copy = file;
     HostFileTypeParams params{type->refCon, static_cast<Int32>(type->methodFlags), &copy};
-    transcript.lines.push_back("[file] " + addOn->name + " opens " + file.ToUtf8Path());
+    transcript.Add("[file] " + addOn->name + " opens " + file.ToUtf8Path());
     return CallAddOn(*addOn, "AddOnFileTypeCommand", [&] { return addOn->FileTypeHandler(*type)(&params); });
 }
 
@@ -301,7 +302,7 @@ bool Host::Undo()
             area->second->Restore(snapshot);
     }
     undoSnapshots.pop_back();
-    transcript.lines.push_back("[undo] " + undoSteps.back().name);
+    transcript.Add("[undo] " + undoSteps.back().name);
     undoSteps.pop_back();
     return true;
 }
@@ -328,7 +329,7 @@ GSErrCode Host::RunUndoStep(AddOn& addOn, const std::string& name, const std::fu
     openStepSnapshot = nullptr;
     undoSteps.push_back({name, result, addOn.name});
     undoSnapshots.push_back(std::move(snapshot));
-    transcript.lines.push_back("[undo step] " + name + (result == NoError ? "" : " (" + std::to_string(result) + ")"));
+    transcript.Add("[undo step] " + name + (result == NoError ? "" : " (" + std::to_string(result) + ")"));
     return result;
 }
 
@@ -371,6 +372,28 @@ std::filesystem::path Host::AddOnDataFolder(const AddOn& addOn) const
     return options.dataFolder / "AddOnData" / addOn.StorageKey();
 }
 
+void Host::StreamTranscript(std::ostream& out)
+{
+    for (const std::string& line : transcript.lines)
+        WriteTranscriptLine(out, line);
+    std::vector<std::string>().swap(transcript.lines);
+    transcript.SetSink([this, &out](const std::string& line) { WriteTranscriptLine(out, line); });
+}
+
+void Host::WriteTranscriptLine(std::ostream& out, const std::string& line)
+{
+    // The process window drawn on the terminal is cleared from its line and drawn again below.
+    const bool overTheWindow = progressDrawn && &out == &std::cout;
+    if (overTheWindow) {
+        std::printf("\r\033[K");
+        progressDrawn = false;
+    }
+    std::fflush(stdout);
+    out << line << '\n';
+    if (overTheWindow)
+        ShowProgress();
+}
+
 void Host::ShowProgress()
 {
     if (!options.drawProgress || !isatty(STDOUT_FILENO))
@@ -378,8 +401,10 @@ void Host::ShowProgress()
     if (!progress.open) {
         std::printf("\r\033[K");
         std::fflush(stdout);
+        progressDrawn = false;
         return;
     }
+    progressDrawn = true;
     // Until the add-on names a phase, the window shows its title alone, not an empty bar.
     if (progress.phaseText.empty() && progress.maximum == 0) {
         std::printf("\r\033[K%s", progress.title.c_str());

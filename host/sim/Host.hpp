@@ -2,6 +2,7 @@
 // their entry points and commands, and holds everything the add-ons reach through the host.
 #pragma once
 #include <filesystem>
+#include <iosfwd>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,6 +43,12 @@ struct HostOptions {
     // A roll-down dialog (the UD library's) that the script leaves without an answer closes with
     // OK instead of Cancel: the user accepts what it shows. Other dialogs still close with Cancel.
     bool acceptUnansweredRollDowns = false;
+    // The records of the run kept for tests to look at: every closed dialog, tab page and palette
+    // with all its rows, and every event of the process window. Without them the host keeps what
+    // the real one does: nothing of a tab page or palette once it is closed, and no history of
+    // the process window; of a modal dialog, how it closed. A scene item view of a million rows
+    // then costs the host nothing once its dialog is gone.
+    bool keepsEveryRecord = true;
 };
 
 // A part of the host's state added by an area of the simulator (the element database, the
@@ -163,8 +170,15 @@ public:
     std::filesystem::path AddOnDataFolder(const AddOn& addOn) const;
 
     void ShowProgress();
+    // Writes the transcript's lines so far to `out`, and from then on each line as it comes, in
+    // place of keeping them in Log().lines; a line goes above the process window drawn on the
+    // terminal.
+    void StreamTranscript(std::ostream& out);
 
 private:
+    void WriteTranscriptLine(std::ostream& out, const std::string& line);
+    bool progressDrawn = false;  // the process window stands on the terminal's last line
+
     HostOptions options;
     std::vector<std::unique_ptr<AddOn>> addOns;
     std::vector<HostFunctionEntry> table;

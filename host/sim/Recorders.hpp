@@ -1,6 +1,7 @@
 // What the simulated host records of an add-on's visible effects: report lines, the process
 // window, undo steps, alerts, choosers and shell requests.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,23 @@ struct ShellLog {
 };
 
 // Everything shown to the user, in the order it happened, as text lines (for the terminal).
-struct Transcript {
+// What happened in the run, a line at a time: kept in `lines` for tests to read, or, where a sink
+// is set, handed to it as it comes and not kept (hostsim prints it as the run goes).
+class Transcript {
+public:
+    void Add(std::string line)
+    {
+        if (sink)
+            sink(line);
+        else
+            lines.push_back(std::move(line));
+    }
+    void SetSink(std::function<void(const std::string&)> lineSink) { sink = std::move(lineSink); }
+
     std::vector<std::string> lines;
+
+private:
+    std::function<void(const std::string&)> sink;
 };
 
 }  // namespace sim

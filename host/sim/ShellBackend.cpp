@@ -26,7 +26,7 @@ public:
     bool ShellOpen(const char* utf8Target) override
     {
         host.Shell().opened.emplace_back(utf8Target);
-        host.Log().lines.push_back(std::string("[shell] open ") + utf8Target);
+        host.Log().Add(std::string("[shell] open ") + utf8Target);
         return true;
     }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "HostsimRun.hpp"
@@ -240,6 +241,34 @@ TEST(Hostsim, LeftoverAnswerIsAScriptFault)
     auto result = RunHostsim("run " + TestAddOnPath("HostTestAddOn").string() + " --script " + script.string(), temp.Path());
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find("[script fault]"), std::string::npos) << result.output;
+}
+
+// A host that keeps what the host itself keeps (as hostsim runs it) writes its transcript as it
+// comes, the lines before included, and keeps no history of the process window; the host that
+// tests look into keeps both.
+TEST_F(SimHost, KeepingOnlyWhatTheHostKeepsStreamsTheTranscriptAndNoWindowHistory)
+{
+    Load();
+    host->RunMenuCommand(*host->AddOns().front(), 32500, 4);
+    EXPECT_FALSE(host->Progress().events.empty());
+    EXPECT_FALSE(host->Log().lines.empty());
+
+    sim::HostOptions options = qbtest::QuietOptions(temp.Path() / "lean");
+    options.keepsEveryRecord = false;
+    host = std::make_unique<sim::Host>(options);
+    sim::AddOn& addOn = Load();
+    std::ostringstream out;
+    host->StreamTranscript(out);
+    host->RunMenuCommand(addOn, 32500, 4);
+    EXPECT_TRUE(host->Log().lines.empty());
+    EXPECT_TRUE(host->Progress().events.empty());
+    EXPECT_FALSE(host->Progress().open);
+    const std::string written = out.str();
+    EXPECT_EQ(written.rfind("[load] ", 0), 0u) << written;
+    const size_t opened = written.find("[process] Testing\n");
+    const size_t closed = written.find("[process] closed\n");
+    ASSERT_NE(closed, std::string::npos) << written;
+    EXPECT_LT(opened, closed) << written;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ GSErrCode Dispatch(Dispatcher dispatcher, HostAddOnToken token, GSType code, voi
         return injected;
     const RequestHandler* handler = AllFunctions().FindRequest(dispatcher, code);
     if (handler == nullptr) {
-        host.Log().lines.push_back("[host] request not offered: " + key);
+        host.Log().Add("[host] request not offered: " + key);
         return APIERR_NOTSUPPORTED;
     }
     return (*handler)(AddOnOf(token), p1, p2, p3);
@@ -46,7 +46,7 @@ GSErrCode WriteReport(HostAddOnToken token, const char* text, bool withAlert)
     Host& host = HostOf(token);
     std::string line = text == nullptr ? std::string() : std::string(text);
     host.Report().lines.push_back({line, withAlert});
-    host.Log().lines.push_back(std::string(withAlert ? "[report+alert] " : "[report] ") + line);
+    host.Log().Add(std::string(withAlert ? "[report+alert] " : "[report] ") + line);
     if (withAlert) {
         AlertRecord alert;
         alert.title = AddOnOf(token).name;

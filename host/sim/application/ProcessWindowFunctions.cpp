@@ -8,6 +8,13 @@
 namespace sim {
 namespace {
 
+// An event of the window, where the host keeps every record.
+void Record(Host& host, ProgressEvent event)
+{
+    if (host.Options().keepsEveryRecord)
+        host.Progress().events.push_back(std::move(event));
+}
+
 GSErrCode Open(AddOn& addOn, void* p1, void* p2, void*)
 {
     Host& host = *addOn.host;
@@ -19,8 +26,8 @@ GSErrCode Open(AddOn& addOn, void* p1, void* p2, void*)
     window.phaseText.clear();
     window.maximum = 0;
     window.value = 0;
-    window.events.push_back({"open", window.title, window.phaseCount});
-    host.Log().lines.push_back("[process] " + window.title);
+    Record(host, {"open", window.title, window.phaseCount});
+    host.Log().Add("[process] " + window.title);
     host.ShowProgress();
     return NoError;
 }
@@ -32,7 +39,7 @@ GSErrCode Phase(AddOn& addOn, void* p1, void* p2, void*)
     window.phaseText = p1 != nullptr ? static_cast<GS::UniString*>(p1)->ToUtf8() : std::string();
     window.maximum = p2 != nullptr ? *static_cast<Int32*>(p2) : 0;
     window.value = 0;
-    window.events.push_back({"phase", window.phaseText, window.maximum});
+    Record(host, {"phase", window.phaseText, window.maximum});
     host.ShowProgress();
     return NoError;
 }
@@ -42,7 +49,7 @@ GSErrCode Value(AddOn& addOn, void* p1, void*, void*)
     Host& host = *addOn.host;
     ProcessWindow& window = host.Progress();
     window.value = p1 != nullptr ? *static_cast<Int32*>(p1) : 0;
-    window.events.push_back({"value", {}, window.value});
+    Record(host, {"value", {}, window.value});
     host.ShowProgress();
     return NoError;
 }
@@ -53,7 +60,7 @@ GSErrCode CancelQuery(AddOn& addOn, void*, void*, void*)
     ProcessWindow& window = host.Progress();
     if (!window.stopRequested && host.User().TakeIf("stopProcess"))
         window.stopRequested = true;
-    window.events.push_back({"cancelQuery", {}, window.stopRequested ? 1 : 0});
+    Record(host, {"cancelQuery", {}, window.stopRequested ? 1 : 0});
     return window.stopRequested ? APIERR_CANCEL : NoError;
 }
 
@@ -62,8 +69,8 @@ GSErrCode Close(AddOn& addOn, void*, void*, void*)
     Host& host = *addOn.host;
     ProcessWindow& window = host.Progress();
     window.open = false;
-    window.events.push_back({"close", {}, 0});
-    host.Log().lines.push_back("[process] closed");
+    Record(host, {"close", {}, 0});
+    host.Log().Add("[process] closed");
     host.ShowProgress();
     return NoError;
 }

@@ -74,7 +74,7 @@ public:
                 record.answer = static_cast<short>(button);
             record.scripted = true;
         }
-        host.Log().lines.push_back("[alert] " + record.title + ": " + record.largeText +
+        host.Log().Add("[alert] " + record.title + ": " + record.largeText +
                                    (record.smallText.empty() ? "" : " / " + record.smallText));
         host.Alerts().push_back(record);
         return record.answer;

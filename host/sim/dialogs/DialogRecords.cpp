@@ -70,7 +70,7 @@ std::string ItemValue(const DG::ItemState& item)
     }
 }
 
-void DescribeRows(const DG::ItemState& item, std::vector<std::string>& lines)
+void DescribeRows(const DG::ItemState& item, const DescriptionSink& add)
 {
     for (size_t r = 0; r < item.list.rows.size(); ++r) {
         const DG::ListBoxRow& row = item.list.rows[r];
@@ -80,7 +80,7 @@ void DescribeRows(const DG::ItemState& item, std::vector<std::string>& lines)
         line += " (value " + std::to_string(row.value) + ")";
         if (row.selected)
             line += " selected";
-        lines.push_back(line);
+        add(std::move(line));
     }
 }
 
@@ -95,7 +95,7 @@ std::string TreeItemLead(size_t depth)
     return "      " + std::string(indentedLevels * 2, ' ') + "- [depth " + std::to_string(depth) + "] ";
 }
 
-void DescribeTree(const DG::ItemState& item, std::vector<std::string>& lines)
+void DescribeTree(const DG::ItemState& item, const DescriptionSink& add)
 {
     // Parents come before their children: each item's depth is its parent's and one.
     std::unordered_map<Int32, size_t> depths;
@@ -113,7 +113,7 @@ void DescribeTree(const DG::ItemState& item, std::vector<std::string>& lines)
             line += " expanded";
         if (node.selected)
             line += " selected";
-        lines.push_back(line);
+        add(std::move(line));
     }
 }
 
@@ -146,12 +146,12 @@ std::string DialogQuestion(const DG::DialogState& dialog)
     return question;
 }
 
-std::vector<std::string> DescribeDialog(const DG::DialogState& dialog)
+void DescribeDialog(const DG::DialogState& dialog, const DescriptionSink& add)
 {
     const char* what = dialog.kind == HostDialogKind::Palette   ? "[palette] "
                        : dialog.kind == HostDialogKind::TabPage ? "[tab page] "
                                                                 : "[dialog] ";
-    std::vector<std::string> lines{what + DialogName(dialog) + " " + Closing(dialog)};
+    add(what + DialogName(dialog) + " " + Closing(dialog));
     for (const DG::ItemState& item : dialog.items) {
         std::string line = "    " + std::to_string(item.number) + " " + DG::KindName(item.kind);
         if (std::string value = ItemValue(item); !value.empty())
@@ -162,12 +162,18 @@ std::vector<std::string> DescribeDialog(const DG::DialogState& dialog)
             line += " [disabled]";
         if (!item.visible)
             line += " [hidden]";
-        lines.push_back(line);
+        add(std::move(line));
         if (item.kind == HostItemKind::ListBox)
-            DescribeRows(item, lines);
+            DescribeRows(item, add);
         else if (item.kind == HostItemKind::TreeView || item.kind == HostItemKind::MultiSelTreeView)
-            DescribeTree(item, lines);
+            DescribeTree(item, add);
     }
+}
+
+std::vector<std::string> DescribeDialog(const DG::DialogState& dialog)
+{
+    std::vector<std::string> lines;
+    DescribeDialog(dialog, [&lines](std::string line) { lines.push_back(std::move(line)); });
     return lines;
 }
 
@@ -178,14 +184,14 @@ void DialogRecords::Opened(const DG::DialogState& dialog)
     if (dialog.kind == HostDialogKind::TabPage)
         return;
     const char* what = dialog.kind == HostDialogKind::Palette ? "[palette] " : "[dialog] ";
-    host.Log().lines.push_back(what + DialogName(dialog) + (dialog.kind == HostDialogKind::Palette ? " shown" : " opened"));
+    host.Log().Add(what + DialogName(dialog) + (dialog.kind == HostDialogKind::Palette ? " shown" : " opened"));
 }
 
 void DialogRecords::Record(const DG::DialogState& dialog)
 {
-    closed.push_back(dialog);
-    for (std::string& line : DescribeDialog(dialog))
-        host.Log().lines.push_back(std::move(line));
+    if (host.Options().keepsEveryRecord || dialog.kind == HostDialogKind::Modal)
+        closed.push_back(dialog);
+    DescribeDialog(dialog, [this](std::string line) { host.Log().Add(std::move(line)); });
 }
 
 const DG::DialogState* DialogRecords::LastClosed(short resourceId) const

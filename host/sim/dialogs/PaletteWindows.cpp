@@ -95,7 +95,7 @@ GSErrCode PaletteWindows::Register(const ModelessWindow& window)
     if (Find(window.referenceId) != nullptr)
         return APIERR_REFUSEDCMD;
     windows.push_back(window);
-    host.Log().lines.push_back("[palette] window " + std::to_string(window.referenceId) + " registered");
+    host.Log().Add("[palette] window " + std::to_string(window.referenceId) + " registered");
     return NoError;
 }
 
@@ -107,7 +107,7 @@ GSErrCode PaletteWindows::Unregister(const AddOn& addOn, Int32 referenceId)
     if (found == windows.end())
         return APIERR_BADPARS;
     windows.erase(found);
-    host.Log().lines.push_back("[palette] window " + std::to_string(referenceId) + " unregistered");
+    host.Log().Add("[palette] window " + std::to_string(referenceId) + " unregistered");
     return NoError;
 }
 

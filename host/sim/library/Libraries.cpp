@@ -76,7 +76,7 @@ fs::path Libraries::DefaultEmbeddedLibrary() const
     return options.embeddedLibrary.empty() ? options.dataFolder / "Embedded Library" : options.embeddedLibrary;
 }
 
-void Libraries::Note(const std::string& line) const { host.Log().lines.push_back("[library] " + line); }
+void Libraries::Note(const std::string& line) const { host.Log().Add("[library] " + line); }
 
 // ---- active libraries ------------------------------------------------------------------------------
 

@@ -108,7 +108,7 @@ GSErrCode ObjectSettings(AddOn& addOn, void* p1, void*, void*)
 
     std::optional<Action> answer = host.User().Take("objectSettings", "object settings dialog \"" + part->name + "\"");
     if (!answer || answer->value("button", std::string("OK")) != "OK") {
-        host.Log().lines.push_back("[object settings] " + part->name + ": Cancel");
+        host.Log().Add("[object settings] " + part->name + ": Cancel");
         return APIERR_CANCEL;
     }
     ApplyAnswer(host, *part, *answer, values, element.data());
@@ -123,7 +123,7 @@ GSErrCode ObjectSettings(AddOn& addOn, void* p1, void*, void*)
     Put<double>(element.data(), ElementBOffset, values.b);
     std::memcpy(record->element, element.data(), element.size());
     record->addPars = parameters;
-    host.Log().lines.push_back("[object settings] " + part->name + ": OK");
+    host.Log().Add("[object settings] " + part->name + ": OK");
     return NoError;
 }
 

@@ -83,7 +83,7 @@ void PlaceElement(Host& host, const Action& action)
         throw std::runtime_error("the element cannot be placed there (host error " + std::to_string(err) + ")");
     element.database = state.currentDatabase;
     GS::Guid guid = AddElement(state, std::move(element));
-    host.Log().lines.push_back("[user] placed " + ElementTypeName(type) + " " + guid.ToString());
+    host.Log().Add("[user] placed " + ElementTypeName(type) + " " + guid.ToString());
     project.NotifyNewElement(guid);
 }
 
@@ -117,7 +117,7 @@ void EditElement(Host& host, const Action& action)
     if (GSErrCode err = CheckPlacement(project.State(), changed.record); err != NoError)
         throw std::runtime_error("the element cannot be changed so (host error " + std::to_string(err) + ")");
     element = std::move(changed);
-    host.Log().lines.push_back("[user] edited " + element.Guid().ToString());
+    host.Log().Add("[user] edited " + element.Guid().ToString());
     project.NotifyObservers(element.record.header, element.observers, HostElemNotify_Change);
 }
 
@@ -127,7 +127,7 @@ void MoveElement(Host& host, const Action& action)
     StoredElement& element = ElementOf(project.State(), action);
     HostCoord by = FieldOr(action, "by", HostCoord{}, PlanPointValue);
     ShiftElement(element, by.x, by.y);
-    host.Log().lines.push_back("[user] moved " + element.Guid().ToString());
+    host.Log().Add("[user] moved " + element.Guid().ToString());
     project.NotifyObservers(element.record.header, element.observers, HostElemNotify_Change);
 }
 
@@ -139,7 +139,7 @@ void DeleteElement(Host& host, const Action& action)
     std::set<std::string> observers = element.observers;
     project.NotifyObservers(header, observers, HostElemNotify_Delete);
     project.State().Erase(header.guid);
-    host.Log().lines.push_back("[user] deleted " + header.guid.ToString());
+    host.Log().Add("[user] deleted " + header.guid.ToString());
 }
 
 void Select(Host& host, const Action& action)
@@ -158,14 +158,14 @@ void Select(Host& host, const Action& action)
     for (const GS::Guid& guid : chosen)
         if (std::find(state.selection.begin(), state.selection.end(), guid) == state.selection.end())
             state.selection.push_back(guid);
-    host.Log().lines.push_back("[user] selected " + std::to_string(state.selection.size()) + " elements");
+    host.Log().Add("[user] selected " + std::to_string(state.selection.size()) + " elements");
     project.NotifySelectionChange();
 }
 
 void RaiseProjectEvent(Host& host, const Action& action)
 {
     UInt32 event = ProjectEventValue(action.at("event"));
-    host.Log().lines.push_back("[user] project event " + std::to_string(event));
+    host.Log().Add("[user] project event " + std::to_string(event));
     Project(host).NotifyProjectEvent(event, action.value("param", 0));
 }
 
@@ -182,7 +182,7 @@ void OpenWindow(Host& host, const Action& action)
             throw std::runtime_error("no section line " + guid.ToString());
         state.currentDatabase = DatabaseRef{HostSectionDatabase, guid};
     }
-    host.Log().lines.push_back("[user] opened " + window.get<std::string>());
+    host.Log().Add("[user] opened " + window.get<std::string>());
 }
 
 // Runs the driver; a fault of the action is recorded and changes nothing.

@@ -91,7 +91,7 @@ GSErrCode ChangeDatabase(AddOn& addOn, void* p1, void*, void*)
 GSErrCode Redraw(AddOn& addOn, void*, void*, void*)
 {
     Project(*addOn.host).CountRedraw();
-    addOn.host->Log().lines.push_back("[redraw]");
+    addOn.host->Log().Add("[redraw]");
     return NoError;
 }
 
@@ -101,7 +101,7 @@ GSErrCode SelectTool(AddOn& addOn, void* p1, void*, void*)
     if (item == nullptr || item->typeID < HostWallID || item->typeID > HostLastElemTypeID)
         return APIERR_BADPARS;
     ProjectStateOf(addOn).currentTool = *item;
-    addOn.host->Log().lines.push_back("[toolbox] " + std::to_string(item->typeID));
+    addOn.host->Log().Add("[toolbox] " + std::to_string(item->typeID));
     return NoError;
 }
 

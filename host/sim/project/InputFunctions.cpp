@@ -78,7 +78,7 @@ GSErrCode GetPoint(AddOn& addOn, void* p1, void*, void*)
         return APIERR_BADPARS;
     Host& host = *addOn.host;
     std::string prompt = PromptOf(point->prompt);
-    host.Log().lines.push_back("[input] point: " + prompt);
+    host.Log().Add("[input] point: " + prompt);
     Project(host).Inputs().push_back({"point", prompt, false});
     point->pos = HostCoord3D{};
     point->neig = HostNeig{};
@@ -165,7 +165,7 @@ GSErrCode GetPolygon(AddOn& addOn, void* p1, void*, void*)
         return APIERR_BADPARS;
     Host& host = *addOn.host;
     std::string prompt = PromptOf(poly->prompt);
-    host.Log().lines.push_back("[input] polygon: " + prompt);
+    host.Log().Add("[input] polygon: " + prompt);
     Project(host).Inputs().push_back({"polygon", prompt, false});
     poly->coords = nullptr;
     poly->parcs = nullptr;

@@ -2,7 +2,8 @@
 // its part with their product (a mesh record per instance). hostsim, as a user runs it, imports
 // one that fits within twice the part and what the handover may take; one that would outgrow
 // the host is refused after the dialog, before anything is converted, at a small peak, with
-// nothing left in the library.
+// nothing left in the library. A wide tree of a million nodes, each carrying the same triangle,
+// imports within the same bound.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -19,8 +20,11 @@
 #include "CasePrinting.hpp"
 #include "HandedOverBytes.hpp"
 #include "QbTesting.hpp"
+#include "ResidentMemory.hpp"
 #include "SceneFixtures.hpp"
 #include "WriterTesting.hpp"
+#include "dialogs/DialogRecords.hpp"
+#include "library/Libraries.hpp"
 
 namespace {
 
@@ -91,6 +95,15 @@ size_t linesBeginning(const fs::path& file, const std::string& beginning)
     return count;
 }
 
+// What the handover of the scene may take, and twice its part besides (its text and the host's
+// copy of it), with 64 MB for each.
+std::uint64_t peakAllowed(const fs::path& scene, const fs::path& script)
+{
+    const std::uint64_t streamBytes = handedOverBytes(qbtest::AddOnPath("Scenova").parent_path() / "scenova-reader", scene);
+    EXPECT_GT(streamBytes, 0u);
+    return 4 * streamBytes + 64 * megabyte + 2 * fs::file_size(script) + 64 * megabyte;
+}
+
 size_t occurrences(const std::string& text, const std::string& part)
 {
     size_t count = 0;
@@ -128,11 +141,7 @@ TEST_P(InstancedScenes, ImportWithinTheHostsMemoryOrAreRefusedBeforeTheConversio
         ASSERT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() - std::min<size_t>(run.output.size(), 2000));
         const fs::path script = part / "scripts" / "3d.gdl";
         EXPECT_EQ(linesBeginning(script, "BODY"), size_t(c.nodes));  // a mesh record per instance
-        const std::uint64_t partBytes = fs::file_size(script);
-        const std::uint64_t streamBytes = handedOverBytes(qbtest::AddOnPath("Scenova").parent_path() / "scenova-reader", scene);
-        ASSERT_GT(streamBytes, 0u);
-        EXPECT_LT(run.peak, 2 * partBytes + 64 * megabyte + 4 * streamBytes + 64 * megabyte + sanitizerSlack)
-            << partBytes << " bytes of part, " << streamBytes << " bytes handed over";
+        EXPECT_LT(run.peak, peakAllowed(scene, script) + sanitizerSlack) << fs::file_size(script) << " bytes of part";
         return;
     }
     EXPECT_EQ(run.exitCode, 1);
@@ -154,5 +163,42 @@ INSTANTIATE_TEST_SUITE_P(Scenes, InstancedScenes,
                                            InstancedCase{"Under1GB2000By2000", 2000, 2000, 1024 * megabyte, false},
                                            InstancedCase{"Huge20000By20000", 20000, 20000, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The deliverable in this process, in a host that keeps what the host itself keeps (as hostsim
+// runs it: no rows of a closed tab page, no history of the process window, the transcript
+// written as it comes), so that the peak is the import's own. The reader's memory is its own
+// process's.
+TEST(InstancedScenesInTheHost, AWideTreeOfAMillionNodesImportsWithinTwiceItsPartAndTheHandover)
+{
+    if (underAddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer's own books on each of the million records outweigh them";
+    qbtest::TempFolder temp;
+    const fs::path scene = fixtures::write(temp.Path(), "wide.dae", fixtures::dae(fixtures::instancedTriangles(1, 1000000)));
+    sim::HostOptions options = qbtest::QuietOptions(temp.Path());
+    options.acceptUnansweredRollDowns = true;
+    options.keepsEveryRecord = false;
+    sim::Host host(options);
+    const fs::path library = temp.Path() / "library";
+    fs::create_directories(library);
+    host.Get<sim::Libraries>().SetEmbeddedLibrary(library);
+    std::ostream discarded(nullptr);
+    host.StreamTranscript(discarded);
+    std::string error;
+    sim::AddOn* addOn = host.Load(qbtest::AddOnPath("Scenova"), &error);
+    ASSERT_NE(addOn, nullptr) << error;
+
+    resetResidentPeak();
+    const std::uint64_t before = residentBytes("VmRSS");
+    host.RunFileTypeCommand(IO::Location(scene.string().c_str()));
+    const std::uint64_t rise = residentBytes("VmHWM") - before;
+    host.Unload(addOn);
+
+    ASSERT_NE(host.Get<sim::Libraries>().PartByName("wide"), nullptr);
+    const fs::path script = library / "Scenova" / "wide" / "wide" / "scripts" / "3d.gdl";
+    EXPECT_EQ(linesBeginning(script, "BODY"), 1000000u);
+    EXPECT_LT(rise, peakAllowed(scene, script)) << fs::file_size(script) << " bytes of part";
+    for (const DG::DialogState& closed : host.Get<sim::DialogRecords>().Closed())
+        EXPECT_EQ(closed.kind, HostDialogKind::Modal) << sim::DialogName(closed);
+}
 
 }  // namespace
