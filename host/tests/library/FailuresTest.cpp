@@ -200,6 +200,7 @@ TEST_F(LibraryTest, HostSavesWhatItWasGivenAfterAFailedStep)
     EXPECT_EQ(steps.save, NoError) << "the host saves what it was given; the writer decides";
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 // A "Name:   1234 kB" figure of this process's status, in bytes.
 std::optional<std::uint64_t> kilobyteFigure(const std::string& name)
 {
@@ -209,6 +210,7 @@ std::optional<std::uint64_t> kilobyteFigure(const std::string& name)
             return std::stoull(line.substr(name.size() + 1)) * 1024;
     return std::nullopt;
 }
+#endif
 
 struct MemoryCase {
     const char* what;

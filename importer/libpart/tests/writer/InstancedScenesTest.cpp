@@ -35,12 +35,16 @@ constexpr std::uint64_t megabyte = std::uint64_t(1) << 20;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool underAddressSanitizer = true;
-// The sanitizer keeps freed memory aside for a while and pads every allocation.
-constexpr std::uint64_t sanitizerSlack = 512 * megabyte;
 #else
 constexpr bool underAddressSanitizer = false;
-constexpr std::uint64_t sanitizerSlack = 0;
 #endif
+
+// A peak the import keeps below: under the address sanitizer, which keeps freed memory aside for a
+// while, pads every allocation and shadows all memory by an eighth, a quarter more and 512 MB.
+std::uint64_t peakBound(std::uint64_t bytes)
+{
+    return underAddressSanitizer ? bytes + bytes / 4 + 512 * megabyte : bytes;
+}
 
 struct hostsimOutcome {
     int exitCode = -1;
@@ -141,7 +145,7 @@ TEST_P(InstancedScenes, ImportWithinTheHostsMemoryOrAreRefusedBeforeTheConversio
         ASSERT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() - std::min<size_t>(run.output.size(), 2000));
         const fs::path script = part / "scripts" / "3d.gdl";
         EXPECT_EQ(linesBeginning(script, "BODY"), size_t(c.nodes));  // a mesh record per instance
-        EXPECT_LT(run.peak, peakAllowed(scene, script) + sanitizerSlack) << fs::file_size(script) << " bytes of part";
+        EXPECT_LT(run.peak, peakBound(peakAllowed(scene, script))) << fs::file_size(script) << " bytes of part";
         return;
     }
     EXPECT_EQ(run.exitCode, 1);
@@ -155,7 +159,7 @@ TEST_P(InstancedScenes, ImportWithinTheHostsMemoryOrAreRefusedBeforeTheConversio
     // The process window of the file's check, and none of a conversion.
     EXPECT_EQ(occurrences(run.output, "[process] Scenova importer\n"), 1u);
     EXPECT_TRUE(fs::is_empty(library)) << writertest::filesBelow(library).size() << " files left";
-    EXPECT_LT(run.peak, 300 * megabyte + sanitizerSlack);
+    EXPECT_LT(run.peak, peakBound(300 * megabyte));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, InstancedScenes,
