@@ -72,4 +72,13 @@ std::filesystem::path WriteFile(const std::filesystem::path& file, const std::st
     return file;
 }
 
+std::uint64_t StatusBytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0)
+            return std::strtoull(line.c_str() + field.size() + 1, nullptr, 10) * 1024;
+    return 0;
+}
+
 }  // namespace qbtest

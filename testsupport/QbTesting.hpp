@@ -1,6 +1,8 @@
 // Helpers that tests across the project share: a temporary folder per test, the path of a built
-// deliverable, and a host whose preferences and data live in that folder.
+// deliverable, a host whose preferences and data live in that folder, and this process's memory
+// figures.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,5 +36,9 @@ sim::HostOptions QuietOptions(const std::filesystem::path& folder);
 
 // Writes a text file (creating its folder) and answers its path.
 std::filesystem::path WriteFile(const std::filesystem::path& file, const std::string& content);
+
+// A figure of this process's status ("VmRSS", "VmHWM", "VmSize" ...) in bytes; 0 when there is
+// no such line.
+std::uint64_t StatusBytes(const std::string& field);
 
 }  // namespace qbtest

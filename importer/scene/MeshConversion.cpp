@@ -1,5 +1,6 @@
 #include "scene/MeshConversion.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -40,12 +41,9 @@ void convertMeshes(importSession& session, FbxNode* node, const transform3D& sca
     if (!node || !session.fbxScene) {
         return;
     }
-    // A record for each chosen item at most, made in place: a list grown step by step would
-    // hold the old records beside the new ones at each step.
-    size_t chosen = 0;
-    for (const sceneItem& item : session.sceneItems)
-        chosen += item.import ? 1 : 0;
-    session.data.meshes.reserve(session.data.meshes.size() + chosen);
+    // A record for each chosen item with polygons at most, made in place: a list grown step by
+    // step would hold the old records beside the new ones at each step.
+    session.data.meshes.reserve(session.data.meshes.size() + size_t(std::max(session.meshItemCount, 0)));
     conversionWalk walk{session, meshConversionSettings::from(*session.prefs), scale, sceneItemsByNode(session)};
     forEachNodeBelow(*node, [&](FbxNode& below) { convertNode(walk, &below); });
 }

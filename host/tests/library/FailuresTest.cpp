@@ -4,8 +4,6 @@
 #include <sys/resource.h>
 
 #include <cstring>
-#include <fstream>
-#include <optional>
 
 #include "CasePrinting.hpp"
 #include "LibraryFixture.hpp"
@@ -200,18 +198,6 @@ TEST_F(LibraryTest, HostSavesWhatItWasGivenAfterAFailedStep)
     EXPECT_EQ(steps.save, NoError) << "the host saves what it was given; the writer decides";
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
-// A "Name:   1234 kB" figure of this process's status, in bytes.
-std::optional<std::uint64_t> kilobyteFigure(const std::string& name)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(name + ":", 0) == 0)
-            return std::stoull(line.substr(name.size() + 1)) * 1024;
-    return std::nullopt;
-}
-#endif
-
 struct MemoryCase {
     const char* what;
     std::function<GSErrCode(LibraryTest&)> call;
@@ -277,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutOfMemory,
                                                         rlimit before{};
                                                         ::getrlimit(RLIMIT_AS, &before);
                                                         rlimit tight = before;
-                                                        tight.rlim_cur = *kilobyteFigure("VmSize") + (std::uint64_t(64) << 20);
+                                                        tight.rlim_cur = qbtest::StatusBytes("VmSize") + (std::uint64_t(64) << 20);
                                                         ::setrlimit(RLIMIT_AS, &tight);
                                                         const GSErrCode result =
                                                             HostWriteLibPartSection(Int32(length), static_cast<const char*>(text));

@@ -263,9 +263,9 @@ TEST(DamagedHandover, ClaimingTheWholeMemoryLimitCostsThisProcessNoMoreThanTheBy
     {
         faultChosen fault("claim");
         resetResidentPeak();
-        const std::uint64_t before = residentBytes("VmRSS");
+        const std::uint64_t before = qbtest::StatusBytes("VmRSS");
         read = readWith(FbxMakeProcessReader(options), t, file);
-        EXPECT_LT(residentBytes("VmHWM"), before + handoverRiseAllowed());
+        EXPECT_LT(qbtest::StatusBytes("VmHWM"), before + handoverRiseAllowed());
     }
     EXPECT_FALSE(read.opened && read.imported);
     EXPECT_EQ(read.error, "The scene reader handed over a damaged scene");

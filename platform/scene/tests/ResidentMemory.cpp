@@ -5,17 +5,6 @@
 
 #include "AddressSanitizer.hpp"
 
-std::uint64_t residentBytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field + ":", 0) == 0) {
-            return std::strtoull(line.c_str() + field.size() + 1, nullptr, 10) * 1024;
-        }
-    }
-    return 0;
-}
-
 void resetResidentPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 std::uint64_t handoverRiseAllowed(std::uint64_t allowed)

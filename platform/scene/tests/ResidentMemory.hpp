@@ -1,10 +1,8 @@
-// This process's resident memory, for tests that bound what a failed handover may cost it.
+// This process's resident memory, for tests that bound what a failed handover may cost it; its
+// figures ("VmRSS" now, "VmHWM" the peak) are qbtest::StatusBytes.
 #pragma once
 #include <cstdint>
-#include <string>
 
-// In bytes: "VmRSS" now, "VmHWM" the peak.
-std::uint64_t residentBytes(const std::string& field);
 // Sets the peak back to the present resident memory.
 void resetResidentPeak();
 // What a failed handover whose decoding may take `allowed` bytes may add to the resident memory:

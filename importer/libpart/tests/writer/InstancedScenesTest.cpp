@@ -192,9 +192,9 @@ TEST(InstancedScenesInTheHost, AWideTreeOfAMillionNodesImportsWithinTwiceItsPart
     ASSERT_NE(addOn, nullptr) << error;
 
     resetResidentPeak();
-    const std::uint64_t before = residentBytes("VmRSS");
+    const std::uint64_t before = qbtest::StatusBytes("VmRSS");
     host.RunFileTypeCommand(IO::Location(scene.string().c_str()));
-    const std::uint64_t rise = residentBytes("VmHWM") - before;
+    const std::uint64_t rise = qbtest::StatusBytes("VmHWM") - before;
     host.Unload(addOn);
 
     ASSERT_NE(host.Get<sim::Libraries>().PartByName("wide"), nullptr);

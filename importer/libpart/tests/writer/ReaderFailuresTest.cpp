@@ -233,9 +233,9 @@ void importHandedOver(importingHost& run, const std::string& records, std::uint6
     faultChosen fault("records");
     ::setenv("QB_SCENE_READER_RECORDS", records.c_str(), 1);
     resetResidentPeak();
-    const std::uint64_t before = residentBytes("VmRSS");
+    const std::uint64_t before = qbtest::StatusBytes("VmRSS");
     run.import(writertest::ExampleScenes / "crate.obj");
-    const std::uint64_t rise = residentBytes("VmHWM") - before;
+    const std::uint64_t rise = qbtest::StatusBytes("VmHWM") - before;
     ::unsetenv("QB_SCENE_READER_RECORDS");
     EXPECT_LT(rise, handoverRiseAllowed(4 * streamBytes + (std::uint64_t(64) << 20)))
         << streamBytes << " bytes handed over";
