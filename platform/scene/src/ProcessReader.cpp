@@ -207,10 +207,12 @@ private:
             case Failure::damaged:
                 status.SetCode(FbxStatus::eFailure, "The scene reader handed over a damaged scene");
                 break;
-            // Reported as a damaged stream is (a hostile stream can be whole too), with a code that
-            // tells the cause.
+            // A stream refused for its size may come from a whole file (a valid file of very many
+            // records) as well as from a hostile reader: its text names the size as the cause.
             case Failure::refusedForSize:
-                status.SetCode(FbxStatus::eRefusedForSize, "The scene reader handed over a damaged scene");
+                status.SetCode(FbxStatus::eRefusedForSize,
+                               "The scene was refused for its size, not for damage: its records would take more "
+                               "memory than the bytes handed over allow");
                 break;
         }
         decoder.reset();
