@@ -1,6 +1,7 @@
 // Runs one measurement in a fresh process, so that its peak memory is its own: each process is
-// started from a small launcher (scene_bench_launcher), not from the benchmark itself, whose own
-// size the kernel would otherwise count in the peak of every process it starts.
+// started from a small launcher (measured_launcher, through qbtest::RunMeasured), not from the
+// benchmark itself, whose own size the kernel would otherwise count in the peak of every process
+// it starts.
 #pragma once
 #include <string>
 #include <vector>

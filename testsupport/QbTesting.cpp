@@ -1,5 +1,6 @@
 #include "QbTesting.hpp"
 #include "ProgramRun.hpp"
+#include "ProcTexts.hpp"
 
 #include <sys/wait.h>
 
@@ -74,11 +75,7 @@ std::filesystem::path WriteFile(const std::filesystem::path& file, const std::st
 
 std::uint64_t StatusBytes(const std::string& field)
 {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field + ":", 0) == 0)
-            return std::strtoull(line.c_str() + field.size() + 1, nullptr, 10) * 1024;
-    return 0;
+    return kilobyteField(kernelText("/proc/self/status"), field).value_or(0);
 }
 
 }  // namespace qbtest

@@ -3,18 +3,13 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <charconv>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-namespace {
+#include "AvailableMemory.hpp"
+#include "ControlGroupMemory.hpp"
+#include "ProcTexts.hpp"
 
-std::string fileText(const char* path)
-{
-    std::ifstream file(path);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+namespace {
 
 std::optional<std::uint64_t> softLimit(int resource)
 {
@@ -28,34 +23,16 @@ std::uint64_t roomUnder(std::uint64_t limit, std::uint64_t used) { return limit 
 
 }  // namespace
 
-std::optional<std::uint64_t> kilobyteField(std::string_view text, std::string_view name)
-{
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = std::min(text.find('\n', at), text.size());
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
-        if (line.size() <= name.size() || line.substr(0, name.size()) != name || line[name.size()] != ':')
-            continue;
-        line.remove_prefix(name.size() + 1);
-        line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
-        std::uint64_t kilobytes = 0;
-        const auto [next, error] = std::from_chars(line.data(), line.data() + line.size(), kilobytes);
-        if (error != std::errc() || next == line.data())
-            return std::nullopt;
-        return kilobytes * 1024;
-    }
-    return std::nullopt;
-}
-
 processMemoryState currentProcessMemory()
 {
     processMemoryState state;
     state.addressSpaceLimit = softLimit(RLIMIT_AS);
     state.dataLimit = softLimit(RLIMIT_DATA);
-    const std::string status = fileText("/proc/self/status");
+    const std::string status = kernelText("/proc/self/status");
     state.addressSpaceUsed = kilobyteField(status, "VmSize").value_or(0);
     state.dataUsed = kilobyteField(status, "VmData").value_or(0);
-    state.systemAvailable = kilobyteField(fileText("/proc/meminfo"), "MemAvailable");
+    state.systemAvailable = machineAvailableMemory();
+    state.controlGroupRoom = controlGroupMemoryRoom();
     return state;
 }
 
@@ -63,6 +40,8 @@ std::optional<std::uint64_t> memoryRoom(const processMemoryState& state)
 {
     std::optional<std::uint64_t> room = state.systemAvailable;
     auto keepLeast = [&room](std::uint64_t bytes) { room = room ? std::min(*room, bytes) : bytes; };
+    if (state.controlGroupRoom)
+        keepLeast(*state.controlGroupRoom);
     if (state.addressSpaceLimit)
         keepLeast(roomUnder(*state.addressSpaceLimit, state.addressSpaceUsed));
     if (state.dataLimit)

@@ -1,9 +1,8 @@
 // How much more memory the host process can get: its address-space and data limits where they are
-// set, and what the system reports available.
+// set, what the system reports available and the room under its control groups' memory limits.
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 // What is known of the process and the system at one moment, in bytes; a limit that is not set is
 // empty.
@@ -13,16 +12,13 @@ struct processMemoryState {
     std::uint64_t addressSpaceUsed = 0;              // VmSize
     std::uint64_t dataUsed = 0;                      // VmData
     std::optional<std::uint64_t> systemAvailable;    // MemAvailable
+    std::optional<std::uint64_t> controlGroupRoom;   // the least room under a control group's memory limit
 };
 
 // The state of this process now.
 processMemoryState currentProcessMemory();
 
-// The room left under each limit that is set and what the system has available, whichever is
-// least; a limit already passed leaves none. Empty where nothing at all is known (no limit and no
-// system figure), so that nothing is refused on a guess.
+// The room left under each limit that is set, what the system has available and the control
+// groups' room, whichever is least; a limit already passed leaves none. Empty where nothing at all
+// is known (no limit and no system figure), so that nothing is refused on a guess.
 std::optional<std::uint64_t> memoryRoom(const processMemoryState& state);
-
-// A "Name:   1234 kB" line's figure in bytes, read from a /proc status or meminfo text; empty
-// when the text has no such line.
-std::optional<std::uint64_t> kilobyteField(std::string_view text, std::string_view name);

@@ -83,24 +83,12 @@ Int16 fileTypeOfExtension(const std::string& path)
     return -1;
 }
 
-// A handover refused for its size comes from a file that may be whole: a line after the platform's
-// text says so.
-void reportRefusalForSize(const importSession& session, const FbxStatus& status)
-{
-    if (status.GetCode() == FbxStatus::eRefusedForSize) {
-        reportMessage(session, msgError, "%s",
-                      "The scene was refused for its size, not for damage: its records would take more memory than "
-                      "the bytes handed over allow.");
-    }
-}
-
 // An import that fails is reported with the platform's text; a protected file is never asked a
 // password for.
 void reportImportFailure(const importSession& session, FbxImporter& importer)
 {
     reportMessage(session, msgError, "Call to FbxImporter::Import() failed.");
     reportMessage(session, msgError, "Error returned: %s", importer.GetStatus().GetErrorString());
-    reportRefusalForSize(session, importer.GetStatus());
     if (importer.GetStatus().GetCode() == FbxStatus::ePasswordError) {
         reportMessage(session, msgError, "Incorrect password: file not imported.");
     }
@@ -170,7 +158,6 @@ bool loadScene(importSession& session, const unicodeBuffer& path)
     }
     if (!opened) {
         reportInitializeFailure(session, importer->GetStatus().GetErrorString());
-        reportRefusalForSize(session, importer->GetStatus());
         if (importer->GetStatus().GetCode() == FbxStatus::eInvalidFileVersion) {
             reportSdkVersion(session, msgInfo);
             reportFileVersion(session, msgInfo, narrowPath);

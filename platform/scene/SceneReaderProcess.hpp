@@ -9,9 +9,10 @@
 #include "FbxImporter.hpp"
 
 struct FbxReaderLimits {
-    // Memory of the reader (its address space): what the machine has available when the read
-    // starts, less what is kept for the host (a quarter of it, at least hostFloor); never less
-    // than readerFloor, never more than memoryCap. The file's size plays no part.
+    // Memory of the reader (its address space): what the machine and the host's control groups
+    // leave available when the read starts (FbxAvailableMemory), less what is kept for the host
+    // (a quarter of it, at least hostFloor); never less than readerFloor, never more than
+    // memoryCap. The file's size plays no part.
     std::uint64_t hostFloor = std::uint64_t(1) << 30;
     std::uint64_t readerFloor = std::uint64_t(256) << 20;
     std::uint64_t memoryCap = UINT64_MAX;
@@ -23,7 +24,9 @@ struct FbxReaderLimits {
     std::uint64_t MemoryFor(std::uint64_t availableBytes) const;
 };
 
-// What the machine has available now for a new process, in bytes.
+// What a new process could get now, in bytes: the least of what the machine has available and
+// the room under the memory limits of this process's control groups, which the reader, started
+// from this process, runs in too and is ended by as the host would be. 0 when nothing is known.
 std::uint64_t FbxAvailableMemory();
 
 struct FbxReaderProcessOptions {

@@ -1,5 +1,5 @@
-// What the host process can still get: the least of the room under each limit that is set and
-// what the system has available.
+// What the host process can still get: the least of the room under each limit that is set, what
+// the system has available and the room its control groups leave.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -13,31 +13,6 @@ using qbtest::PrintTo;
 
 constexpr std::uint64_t MB = std::uint64_t(1) << 20;
 
-struct FieldCase {
-    const char* what;
-    const char* text;
-    const char* name;
-    std::optional<std::uint64_t> bytes;
-};
-
-class KilobyteField : public ::testing::TestWithParam<FieldCase> {};
-
-TEST_P(KilobyteField, IsReadFromItsLineOnly)
-{
-    EXPECT_EQ(kilobyteField(GetParam().text, GetParam().name), GetParam().bytes);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, KilobyteField,
-    ::testing::Values(FieldCase{"StatusLine", "Name:\thostsim\nVmPeak:\t  20000 kB\nVmSize:\t   12345 kB\n", "VmSize", 12345 * 1024},
-                      FieldCase{"MeminfoLine", "MemTotal: 100 kB\nMemFree: 5 kB\nMemAvailable: 70 kB\n", "MemAvailable", 70 * 1024},
-                      FieldCase{"NotAPrefixOfAnother", "VmSizeX: 1 kB\nVmSize: 2 kB\n", "VmSize", 2 * 1024},
-                      FieldCase{"Missing", "VmRSS: 1 kB\n", "VmSize", std::nullopt},
-                      FieldCase{"NoFigure", "VmSize: kB\n", "VmSize", std::nullopt},
-                      FieldCase{"LastLineWithoutEnd", "VmRSS: 1 kB\nVmSize: 3 kB", "VmSize", 3 * 1024},
-                      FieldCase{"Empty", "", "VmSize", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.what); });
-
 struct RoomCase {
     const char* what;
     processMemoryState state;
@@ -46,9 +21,9 @@ struct RoomCase {
 
 processMemoryState stateOf(std::optional<std::uint64_t> addressSpaceLimit, std::uint64_t addressSpaceUsed,
                            std::optional<std::uint64_t> dataLimit, std::uint64_t dataUsed,
-                           std::optional<std::uint64_t> available)
+                           std::optional<std::uint64_t> available, std::optional<std::uint64_t> controlGroupRoom = {})
 {
-    return {addressSpaceLimit, dataLimit, addressSpaceUsed, dataUsed, available};
+    return {addressSpaceLimit, dataLimit, addressSpaceUsed, dataUsed, available, controlGroupRoom};
 }
 
 class MemoryRoom : public ::testing::TestWithParam<RoomCase> {};
@@ -65,6 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RoomCase{"DataLimit", stateOf({}, 100 * MB, 512 * MB, 50 * MB, 20000 * MB), 462 * MB},
                       RoomCase{"BothLimits", stateOf(1024 * MB, 100 * MB, 512 * MB, 50 * MB, 20000 * MB), 462 * MB},
                       RoomCase{"LimitAboveWhatTheSystemHas", stateOf(64000 * MB, 100 * MB, {}, 50 * MB, 3000 * MB), 3000 * MB},
+                      RoomCase{"ControlGroupRoom", stateOf({}, 100 * MB, {}, 50 * MB, 13800 * MB, 700 * MB), 700 * MB},
+                      RoomCase{"ControlGroupAboveALimit", stateOf(1024 * MB, 100 * MB, {}, 50 * MB, 13800 * MB, 2000 * MB), 924 * MB},
+                      RoomCase{"OnlyAControlGroupKnown", stateOf({}, 0, {}, 0, {}, 300 * MB), 300 * MB},
                       RoomCase{"LimitPassed", stateOf(1024 * MB, 1500 * MB, {}, 50 * MB, 20000 * MB), 0},
                       RoomCase{"OnlyALimitKnown", stateOf(1024 * MB, 24 * MB, {}, 0, {}), 1000 * MB},
                       RoomCase{"NothingKnown", stateOf({}, 0, {}, 0, {}), std::nullopt}),

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "AvailableMemory.hpp"
 #include "SceneReaderProcess.hpp"
 #include "SceneReaderProtocol.hpp"
 #include "SceneStream.hpp"
@@ -206,10 +207,12 @@ private:
             case Failure::damaged:
                 status.SetCode(FbxStatus::eFailure, "The scene reader handed over a damaged scene");
                 break;
-            // Reported as a damaged stream is (a hostile stream can be whole too), with a code that
-            // tells the cause.
+            // A stream refused for its size may come from a whole file (a valid file of very many
+            // records) as well as from a hostile reader: its text names the size as the cause.
             case Failure::refusedForSize:
-                status.SetCode(FbxStatus::eRefusedForSize, "The scene reader handed over a damaged scene");
+                status.SetCode(FbxStatus::eRefusedForSize,
+                               "The scene was refused for its size, not for damage: its records would take more "
+                               "memory than the bytes handed over allow");
                 break;
         }
         decoder.reset();
@@ -468,16 +471,8 @@ std::uint64_t FbxReaderLimits::MemoryFor(std::uint64_t availableBytes) const
 
 std::uint64_t FbxAvailableMemory()
 {
-    // The kernel's own estimate (free memory and what can be given back at once, such as the
-    // file cache); without it, the free pages.
-    std::ifstream meminfo("/proc/meminfo");
-    constexpr const char* available = "MemAvailable:";
-    for (std::string line; std::getline(meminfo, line);) {
-        if (line.rfind(available, 0) == 0) {
-            return std::strtoull(line.c_str() + std::strlen(available), nullptr, 10) * 1024;
-        }
-    }
-    return std::uint64_t(sysconf(_SC_AVPHYS_PAGES)) * std::uint64_t(sysconf(_SC_PAGESIZE));
+    // Nothing known (no /proc): the reader gets its floor.
+    return availableMemory().value_or(0);
 }
 
 std::unique_ptr<FbxReaderBackend> FbxMakeProcessReader(FbxReaderProcessOptions options)

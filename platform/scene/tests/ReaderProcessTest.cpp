@@ -271,6 +271,43 @@ TEST(DamagedHandover, ClaimingTheWholeMemoryLimitCostsThisProcessNoMoreThanTheBy
     EXPECT_EQ(read.error, "The scene reader handed over a damaged scene");
 }
 
+// Handovers of many records: one cut short after their heads is damaged; a whole one whose
+// records would take more than its bytes allow is refused for its size, with a code and a text
+// that say so and not damage.
+struct RecordsRefusal {
+    const char* what;
+    const char* records;
+    FbxStatus::EStatusCode code;
+    const char* error;
+};
+
+class HandoverOfManyRecords : public ::testing::TestWithParam<RecordsRefusal> {};
+
+TEST_P(HandoverOfManyRecords, IsRefusedWithItsCause)
+{
+    qbtest::TempFolder folder;
+    const auto file = fixtures::write(folder.Path(), "cube.obj", fixtures::obj(fixtures::singleModel(fixtures::cube())));
+    TestScene t;
+    Read read;
+    {
+        faultChosen fault("records");
+        ::setenv("QB_SCENE_READER_RECORDS", GetParam().records, 1);
+        read = readWith(FbxMakeProcessReader(faultyReader()), t, file);
+        ::unsetenv("QB_SCENE_READER_RECORDS");
+    }
+    EXPECT_FALSE(read.opened && read.imported);
+    EXPECT_EQ(read.code, GetParam().code);
+    EXPECT_EQ(read.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, HandoverOfManyRecords,
+    ::testing::Values(RecordsRefusal{"CutShort", "phong 200000", FbxStatus::eFailure, "The scene reader handed over a damaged scene"},
+                      RecordsRefusal{"WholeMaterials", "phong 200000 bodies", FbxStatus::eRefusedForSize,
+                                     "The scene was refused for its size, not for damage: its records would take more "
+                                     "memory than the bytes handed over allow"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST(ReaderProgram, WithoutFaultsTheTestBuildReadsAsTheShippedOne)
 {
     qbtest::TempFolder folder;

@@ -1,24 +1,23 @@
 // A scene of one mesh instanced by many nodes: its file grows with the nodes and the triangles,
 // its part with their product (a mesh record per instance). hostsim, as a user runs it, imports
 // one that fits within twice the part and what the handover may take; one that would outgrow
-// the host is refused after the dialog, before anything is converted, at a small peak, with
-// nothing left in the library. A wide tree of a million nodes, each carrying the same triangle,
-// imports within the same bound.
+// the host (under an address-space limit, in a control group of 1 GB, or beyond what the machine
+// has) is refused after the dialog, before anything is converted, at a small peak, with nothing
+// left in the library. hostsim is started from a small launcher, so that its peak is its own. A
+// wide tree of a million nodes, each carrying the same triangle, imports within the same bound.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
 #include <fstream>
-#include <thread>
+#include <optional>
 
 #include "CasePrinting.hpp"
 #include "HandedOverBytes.hpp"
+#include "MeasuredRun.hpp"
+#include "MemoryLimitedGroup.hpp"
 #include "QbTesting.hpp"
 #include "ResidentMemory.hpp"
 #include "SceneFixtures.hpp"
@@ -52,40 +51,27 @@ struct hostsimOutcome {
     std::uint64_t peak = 0;     // the larger of hostsim's and its reader's peak resident memory
 };
 
-// hostsim with the arguments, its soft address-space limit set to `addressSpace` (0: none),
-// ended when it runs for more than ten minutes.
-hostsimOutcome runHostsim(const std::vector<std::string>& arguments, std::uint64_t addressSpace, const fs::path& log)
+// Where hostsim runs: under a soft address-space limit (0: none) or in a control group with a
+// memory limit (0: none).
+struct hostsimLimits {
+    std::uint64_t addressSpace = 0;
+    std::uint64_t controlGroup = 0;
+};
+
+// hostsim with the arguments, started from the small launcher so that its peak is its own and not
+// this process's, within the limits; ended when it runs for more than ten minutes.
+hostsimOutcome runHostsim(const std::vector<std::string>& arguments, qbtest::MeasuredLaunch launch, const fs::path& log)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (addressSpace != 0) {
-            rlimit limit{};
-            ::getrlimit(RLIMIT_AS, &limit);
-            limit.rlim_cur = addressSpace;
-            ::setrlimit(RLIMIT_AS, &limit);
-        }
-        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(out, 1);
-        ::dup2(out, 2);
-        std::vector<char*> argv{const_cast<char*>(HOSTSIM_EXE)};
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        ::execv(HOSTSIM_EXE, argv.data());
-        ::_exit(127);
-    }
+    const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    launch.output = out;
+    launch.errorsToOutput = true;
+    launch.seconds = 600;
+    const qbtest::MeasuredRun run = qbtest::RunMeasured(HOSTSIM_EXE, arguments, launch);
+    ::close(out);
     hostsimOutcome outcome;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-    int status = 0;
-    rusage usage{};
-    while (::wait4(child, &status, WNOHANG, &usage) == 0) {
-        if (std::chrono::steady_clock::now() > deadline)
-            ::kill(child, SIGKILL);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.peak = std::uint64_t(usage.ru_maxrss) * 1024;
-    outcome.output = writertest::readFile(log);
+    outcome.exitCode = run.exited ? run.code : -1;
+    outcome.peak = std::uint64_t(run.peakKilobytes) * 1024;
+    outcome.output = (run.failure.empty() ? std::string() : run.failure + "\n") + writertest::readFile(log);
     return outcome;
 }
 
@@ -120,7 +106,7 @@ struct InstancedCase {
     const char* name;
     int triangles;
     int nodes;
-    std::uint64_t addressSpace;  // hostsim's limit; 0: none
+    hostsimLimits limits;
     bool imports;
 };
 
@@ -129,8 +115,19 @@ class InstancedScenes : public ::testing::TestWithParam<InstancedCase> {};
 TEST_P(InstancedScenes, ImportWithinTheHostsMemoryOrAreRefusedBeforeTheConversion)
 {
     const InstancedCase& c = GetParam();
-    if (c.addressSpace != 0 && underAddressSanitizer)
+    if (c.limits.addressSpace != 0 && underAddressSanitizer)
         GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
+    if (c.limits.controlGroup != 0 && underAddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer's shadow memory outgrows the group";
+    std::optional<qbtest::MemoryLimitedGroup> group;
+    if (c.limits.controlGroup != 0) {
+        group.emplace(c.limits.controlGroup);
+        if (group->Path().empty())
+            GTEST_SKIP() << "no control group with a memory limit can be made here: " << group->Reason();
+    }
+    qbtest::MeasuredLaunch launch;
+    launch.addressSpace = c.limits.addressSpace;
+    launch.controlGroup = group ? group->Path() : fs::path();
     qbtest::TempFolder temp;
     const fs::path scene = fixtures::write(temp.Path(), "instanced.dae", fixtures::dae(fixtures::instancedTriangles(c.triangles, c.nodes)));
     const fs::path library = temp.Path() / "library";
@@ -138,7 +135,7 @@ TEST_P(InstancedScenes, ImportWithinTheHostsMemoryOrAreRefusedBeforeTheConversio
     const hostsimOutcome run =
         runHostsim({"import", scene.string(), "--library", library.string(), "--prefs", (temp.Path() / "prefs").string(),
                     "--data", (temp.Path() / "data").string()},
-                   c.addressSpace, temp.Path() / "hostsim.log");
+                   launch, temp.Path() / "hostsim.log");
 
     const fs::path part = library / "Scenova" / "instanced" / "instanced";
     if (c.imports) {
@@ -163,9 +160,10 @@ TEST_P(InstancedScenes, ImportWithinTheHostsMemoryOrAreRefusedBeforeTheConversio
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, InstancedScenes,
-                         ::testing::Values(InstancedCase{"Fits2000By2000", 2000, 2000, 0, true},
-                                           InstancedCase{"Under1GB2000By2000", 2000, 2000, 1024 * megabyte, false},
-                                           InstancedCase{"Huge20000By20000", 20000, 20000, 0, false}),
+                         ::testing::Values(InstancedCase{"Fits2000By2000", 2000, 2000, {}, true},
+                                           InstancedCase{"Under1GB2000By2000", 2000, 2000, {1024 * megabyte, 0}, false},
+                                           InstancedCase{"InA1GBControlGroup2000By2000", 2000, 2000, {0, 1024 * megabyte}, false},
+                                           InstancedCase{"Huge20000By20000", 20000, 20000, {}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The deliverable in this process, in a host that keeps what the host itself keeps (as hostsim

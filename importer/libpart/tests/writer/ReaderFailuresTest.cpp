@@ -1,6 +1,6 @@
-// A scene reader that crashes, runs out of memory, stands still, hands over a damaged scene or is
-// missing ends the import with the read-error alert and a report line that says which (a
-// handover refused for its size, with one more line that says so); the user's stop ends it as
+// A scene reader that crashes, runs out of memory, stands still, hands over a damaged scene or one
+// refused for its size, or is missing ends the import with the read-error alert and a report line
+// that says which; the user's stop ends it as
 // quietly as a Cancel, with a line that says so. Either way no part is
 // written, the stored preferences stay as they were, and the host goes on to a next
 // import that succeeds. Damaged copies of the example scenes end the same way or import; the
@@ -30,9 +30,10 @@ using qbtest::PrintTo;
 using Names = std::vector<std::string>;
 
 const char* readErrorText = "Can not read the file. Maybe it is corrupted or the format is not recognizable for the importer.";
-const char* refusedForSizeLine =
-    "Scenova - ERROR: The scene was refused for its size, not for damage: its records would take more memory than the "
-    "bytes handed over allow.";
+const char* damagedText = "The scene reader handed over a damaged scene";
+const char* refusedForSizeText =
+    "The scene was refused for its size, not for damage: its records would take more memory than the bytes handed "
+    "over allow";
 
 // While it lives, the test build of the reader program does that fault.
 class faultChosen {
@@ -104,10 +105,9 @@ public:
         ASSERT_EQ(host->Alerts().back().title, "Scenova");
     }
 
-    // The failed import's alert, report line (and the line of a handover refused for its size,
-    // only then) and what it left untouched; then the next import succeeds.
-    void expectFailedImportThenASuccess(const std::function<void()>& failingImport, const std::string& reason,
-                                        bool refusedForSize = false)
+    // The failed import's alert, report line and what it left untouched; then the next import
+    // succeeds.
+    void expectFailedImportThenASuccess(const std::function<void()>& failingImport, const std::string& reason)
     {
         expectNothingLeftThenASuccess(failingImport, [&](const Names& added) {
             ASSERT_EQ(host->Alerts().size(), 2u);
@@ -117,8 +117,6 @@ public:
                 return line == "Scenova - ERROR: Error returned: " + reason ||
                        line.rfind("Scenova - ERROR: Error returned: " + reason + " (", 0) == 0;
             })) << ::testing::PrintToString(added);
-            EXPECT_EQ(std::count(added.begin(), added.end(), refusedForSizeLine), refusedForSize ? 1 : 0)
-                << ::testing::PrintToString(added);
         });
     }
 
@@ -244,7 +242,7 @@ void importHandedOver(importingHost& run, const std::string& records, std::uint6
 // A handover of many small records, cut short after their heads or whole: what the records
 // become in the add-on's process follows the bytes that came, whatever their kind and count. A
 // stream cut short is damaged; a whole one whose records would take more than its bytes allow is
-// refused for its size, and the report says so.
+// refused for its size, and the report says that, not damage.
 struct RecordsCase {
     const char* name;
     const char* kind;
@@ -264,7 +262,7 @@ TEST_P(HandoverOfManyRecords, CostsTheAddOnAFewTimesItsBytesAndEndsWithTheAlert)
     importingHost run;
     run.attach();
     run.expectFailedImportThenASuccess([&] { importHandedOver(run, records, streamBytes); },
-                                       "The scene reader handed over a damaged scene", c.refusedForSize);
+                                       c.refusedForSize ? refusedForSizeText : damagedText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, HandoverOfManyRecords,
