@@ -18,7 +18,9 @@ hostsim runs the add-ons in the simulated host, as a user runs them in the host 
                  dialog closes with OK on the stored settings unless the script answers it.
   run ADDON      loads the add-on (a name, such as Eavesline, or the path of a .so file) and plays
                  the script's actions. A name the add-on folder does not hold is answered with
-                 the add-ons it does hold.
+                 the add-ons it does hold. The sources' examples/projects and examples/scripts
+                 hold a project and a script for each small add-on (README: "The seven add-ons
+                 on example projects").
 
 Options, each with a value, for either command:
   --script FILE           the user's actions (below); without a script the user accepts the

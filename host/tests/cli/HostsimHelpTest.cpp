@@ -3,8 +3,6 @@
 // hostsim section names the same. A bad command line prints the usage and points to the help.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "CasePrinting.hpp"
@@ -12,6 +10,7 @@
 #include "HelpActions.hpp"
 #include "HelpText.hpp"
 #include "HostsimUser.hpp"
+#include "ReadmeText.hpp"
 #include "ScriptActions.hpp"
 
 namespace clitest {
@@ -104,20 +103,9 @@ TEST(HostsimHelpText, GivesEveryScriptActionWithAnExampleAScriptMayHold)
     }
 }
 
-// The README's hostsim section, up to the next section.
-std::string ReadmeSection(const std::string& title)
-{
-    std::ifstream in(fs::path(QB_SOURCE_DIR) / "README.md");
-    const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t start = readme.find("\n## " + title + "\n");
-    if (start == std::string::npos)
-        return {};
-    return readme.substr(start, readme.find("\n## ", start + 1) - start);
-}
-
 TEST(HostsimHelpText, TheReadmeNamesEveryOptionAndActionKind)
 {
-    const std::string section = ReadmeSection("hostsim");
+    const std::string section = ReadmeSection("## hostsim");
     ASSERT_FALSE(section.empty());
     for (const std::string& option : hostsim::KnownOptions())
         EXPECT_NE(section.find(option + " "), std::string::npos) << option;
