@@ -244,8 +244,11 @@ TEST_P(HostsimAddOnExample, RunsAsTheReadmeWritesItAndWritesWhatTheChoreMakes)
 {
     const AddOnExample& example = GetParam();
     HostsimUser user;
+    // The clone's folders the lines name: the examples, and out, which the clone holds empty.
     fs::create_directory_symlink(fs::path(QB_SOURCE_DIR) / "examples", user.Folder() / "examples");
-    // The README's lines in their order: the other commands (making out/) and the add-on's own.
+    ASSERT_TRUE(fs::is_directory(fs::path(QB_SOURCE_DIR) / "out"));
+    fs::create_directory(user.Folder() / "out");
+    // The README's lines in their order: any other commands, and the add-on's own.
     bool ran = false;
     for (const std::string& line : ExampleLines()) {
         if (line.compare(0, readmeHostsim.size(), readmeHostsim) != 0) {
