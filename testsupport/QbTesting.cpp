@@ -1,7 +1,11 @@
 #include "QbTesting.hpp"
 #include "ProgramRun.hpp"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <fstream>
@@ -47,11 +51,18 @@ sim::HostOptions QuietOptions(const std::filesystem::path& folder)
     return options;
 }
 
-ProgramResult RunProgram(const std::string& commandLine, const std::filesystem::path& folder)
+namespace {
+
+std::filesystem::path OutputFile(const std::filesystem::path& folder) { return folder / "program.out"; }
+
+std::string Caught(const std::string& commandLine, const std::filesystem::path& folder)
 {
-    const std::filesystem::path out = folder / "program.out";
+    return commandLine + " > " + OutputFile(folder).string() + " 2>&1";
+}
+
+ProgramResult ResultOf(int status, const std::filesystem::path& folder)
+{
     // The shell reports a child ended by signal N as exit code 128 + N.
-    const int status = std::system((commandLine + " > " + out.string() + " 2>&1").c_str());
     ProgramResult result;
     if (WIFEXITED(status)) {
         result.exitCode = WEXITSTATUS(status);
@@ -59,9 +70,34 @@ ProgramResult RunProgram(const std::string& commandLine, const std::filesystem::
     } else {
         result.signalled = true;
     }
-    std::ifstream in(out);
+    std::ifstream in(OutputFile(folder));
     result.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return result;
+}
+
+}  // namespace
+
+ProgramResult RunProgram(const std::string& commandLine, const std::filesystem::path& folder)
+{
+    return ResultOf(std::system(Caught(commandLine, folder).c_str()), folder);
+}
+
+MeasuredResult RunProgramMeasured(const std::string& commandLine, const std::filesystem::path& folder)
+{
+    const std::string caught = Caught(commandLine, folder);
+    const pid_t shell = fork();
+    if (shell == 0) {
+        execl("/bin/sh", "sh", "-c", caught.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};  // the shell's and that of the programs it waited for
+    while (shell > 0 && wait4(shell, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    MeasuredResult measured;
+    measured.result = ResultOf(shell > 0 ? status : -1, folder);
+    measured.peakBytes = std::uint64_t(usage.ru_maxrss) * 1024;
+    return measured;
 }
 
 std::filesystem::path WriteFile(const std::filesystem::path& file, const std::string& content)
