@@ -33,8 +33,7 @@ public:
     // "Embedded Library" in its data folder.
     std::filesystem::path DefaultEmbeddedLibrary() const;
     // Makes the folder (when missing) the embedded library and reads the index of each part in it
-    // that the host does not know yet; an empty path
-    // leaves the project without one.
+    // that the host does not know yet; an empty path leaves the project without one.
     void SetEmbeddedLibrary(const std::filesystem::path& folder);
     const std::vector<std::filesystem::path>& OtherLibraries() const { return others; }
     // The libraries beside the embedded one; each must be an existing folder (else APIERR_BADPARS

@@ -6,8 +6,8 @@
 #include "Libraries.hpp"
 #include "LibraryText.hpp"
 #include "ParameterEdits.hpp"
-#include "PartContents.hpp"
 #include "ParameterValues.hpp"
+#include "PartContents.hpp"
 
 namespace sim::library {
 namespace {

@@ -220,18 +220,20 @@ void DoDamage(const fs::path& file, const DamagedFile& c)
 
 class DamagedContents : public ContentsOnUse, public testing::WithParamInterface<DamagedFile> {
 public:
-    // A transcript line that names the part and the file.
-    bool Noted(const std::string& file)
+    fs::path File() const { return folder / GetParam().file; }
+    // Damages the file and starts a new session; true when the part is listed all the same, with
+    // no line that it was not read.
+    bool DamageAndStartAgain()
     {
-        for (const std::string& line : host->Log().lines)
-            if (line.find("Chair") != std::string::npos && line.find(file) != std::string::npos)
-                return true;
-        return false;
+        DoDamage(File(), GetParam());
+        NewSession();
+        return Libraries().PartByName("Chair") != nullptr && !Noted("part not read");
     }
-    bool NotedUnread()
+    // A transcript line that names the part and holds that text.
+    bool Noted(const std::string& text)
     {
         for (const std::string& line : host->Log().lines)
-            if (line.find("part not read") != std::string::npos)
+            if (line.find("Chair") != std::string::npos && line.find(text) != std::string::npos)
                 return true;
         return false;
     }
@@ -242,15 +244,11 @@ using DamagedParameters = DamagedContents;
 
 TEST_P(DamagedParameters, AreListedAndEveryUseIsAnErrorNamingTheFile)
 {
-    const fs::path file = folder / GetParam().file;
-    DoDamage(file, GetParam());
-    Restart();
-    ASSERT_NE(Libraries().PartByName("Chair"), nullptr) << "the part is listed";
-    EXPECT_FALSE(NotedUnread());
+    ASSERT_TRUE(DamageAndStartAgain()) << testing::PrintToString(host->Log().lines);
     for (auto use : {AskParameterList, EditParameters, ShowObjectSettings}) {
         host->Log().lines.clear();
         EXPECT_EQ(use(Chair().index, Chair().uniqueId), APIERR_GENERAL);
-        EXPECT_TRUE(Noted(file.string())) << testing::PrintToString(host->Log().lines);
+        EXPECT_TRUE(Noted(File().string())) << testing::PrintToString(host->Log().lines);
     }
     EXPECT_EQ(SetDefault(Chair().index, "_m1", 12), APIERR_GENERAL);
 }
@@ -271,21 +269,17 @@ using DamagedScripts = DamagedContents;
 
 TEST_P(DamagedScripts, LeaveTheParametersUsableAndFailAnUpdateNamingTheFile)
 {
-    const fs::path file = folder / GetParam().file;
-    DoDamage(file, GetParam());
-    Restart();
-    ASSERT_NE(Libraries().PartByName("Chair"), nullptr) << "the part is listed";
-    EXPECT_FALSE(NotedUnread());
+    ASSERT_TRUE(DamageAndStartAgain()) << testing::PrintToString(host->Log().lines);
     EXPECT_EQ(AskParameterList(Chair().index, Chair().uniqueId), NoError);
 
     const std::string before = ReadText(folder / "paramlist.xml");
     EXPECT_EQ(SetDefault(Chair().index, "_m1", 12), APIERR_GENERAL);
-    EXPECT_TRUE(Noted(file.string())) << testing::PrintToString(host->Log().lines);
+    EXPECT_TRUE(Noted(File().string())) << testing::PrintToString(host->Log().lines);
     EXPECT_EQ(ReadText(folder / "paramlist.xml"), before) << "the failed update left the part as it was";
 
     std::string error;
     EXPECT_FALSE(sim::library::ReadSection(Chair(), HostSect_3DScript, &error).has_value());
-    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(File().string()), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedScripts,
