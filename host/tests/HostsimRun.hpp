@@ -15,9 +15,3 @@ inline qbtest::ProgramResult RunHostsim(const std::string& arguments, const std:
 {
     return qbtest::RunProgram(HostsimCommand(arguments, folder), folder);
 }
-
-// The same, with hostsim's peak resident memory.
-inline qbtest::MeasuredResult MeasureHostsim(const std::string& arguments, const std::filesystem::path& folder)
-{
-    return qbtest::RunProgramMeasured(HostsimCommand(arguments, folder), folder);
-}

@@ -271,30 +271,28 @@ TEST_F(SimHost, KeepingOnlyWhatTheHostKeepsStreamsTheTranscriptAndNoWindowHistor
     EXPECT_LT(opened, closed) << written;
 }
 
-// hostsim is such a host. A process window through 8192 phases, each with a text of 64 KB, costs
+// hostsim is such a host. A process window through 2048 phases, each with a text of 64 KB, costs
 // it little more than one of three steps: a host that kept every record would hold each phase's
-// text, 512 MB in all. (The window's history stands for all that such a host keeps: hostsim sets
+// text, 128 MB in all. (The window's history stands for all that such a host keeps: hostsim sets
 // one option for it, and the window shows it without a scene of a million nodes.) Under the address
-// sanitizer, which keeps up to 256 MB of freed memory aside, the texts that came and went count too.
+// sanitizer, hostsim keeps no freed memory aside, which would count the texts that came and went.
 TEST(Hostsim, KeepsNoHistoryOfTheProcessWindow)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    const std::uint64_t allowed = std::uint64_t(384) << 20;
-#else
-    const std::uint64_t allowed = std::uint64_t(64) << 20;
-#endif
     qbtest::TempFolder temp;
     const auto RunMenuItem = [&temp](int item) {
         const fs::path script = qbtest::WriteFile(temp / ("menu" + std::to_string(item) + ".json"),
                                                   R"([{"do": "menu", "item": )" + std::to_string(item) + "}]");
-        return MeasureHostsim("run " + TestAddOnPath("HostTestAddOn").string() + " --script " + script.string(),
-                              temp.Path());
+        return qbtest::RunProgramMeasured(
+            R"(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0" )" +
+                HostsimCommand("run " + TestAddOnPath("HostTestAddOn").string() + " --script " + script.string(),
+                               temp.Path()),
+            temp.Path());
     };
     const qbtest::MeasuredResult threeSteps = RunMenuItem(4);
     const qbtest::MeasuredResult longPhases = RunMenuItem(7);
     ASSERT_EQ(threeSteps.result.exitCode, 0) << threeSteps.result.output;
     ASSERT_EQ(longPhases.result.exitCode, 0) << longPhases.result.output;
-    EXPECT_LT(longPhases.peakBytes, threeSteps.peakBytes + allowed)
+    EXPECT_LT(longPhases.peakBytes, threeSteps.peakBytes + (std::uint64_t(32) << 20))
         << threeSteps.peakBytes << " bytes at the peak of three steps";
 }
 

@@ -74,11 +74,11 @@ GSErrCode MenuCommand(const HostMenuParams* params)
             }
             return result;
         }
-        case 7: {  // the process window through many phases, each with a long text (512 MB in all)
+        case 7: {  // the process window through many phases, each with a long text (128 MB in all)
             const std::string longText(64 * 1024, 'x');
             const GS::UniString text{std::string_view(longText)};
-            HostOpenProgressWindow("Testing", 8192);
-            for (Int32 phase = 1; phase <= 8192; ++phase)
+            HostOpenProgressWindow("Testing", 2048);
+            for (Int32 phase = 1; phase <= 2048; ++phase)
                 HostSetProgressPhase(text, phase);
             HostCloseProgressWindow();
             return NoError;
