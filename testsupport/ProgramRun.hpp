@@ -1,5 +1,6 @@
 // Runs a program as a shell command line and catches what it did.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 

@@ -3,6 +3,9 @@
 #include "ProcTexts.hpp"
 
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <fstream>
@@ -48,11 +51,18 @@ sim::HostOptions QuietOptions(const std::filesystem::path& folder)
     return options;
 }
 
-ProgramResult RunProgram(const std::string& commandLine, const std::filesystem::path& folder)
+namespace {
+
+std::filesystem::path OutputFile(const std::filesystem::path& folder) { return folder / "program.out"; }
+
+std::string Caught(const std::string& commandLine, const std::filesystem::path& folder)
 {
-    const std::filesystem::path out = folder / "program.out";
+    return commandLine + " > " + OutputFile(folder).string() + " 2>&1";
+}
+
+ProgramResult ResultOf(int status, const std::filesystem::path& folder)
+{
     // The shell reports a child ended by signal N as exit code 128 + N.
-    const int status = std::system((commandLine + " > " + out.string() + " 2>&1").c_str());
     ProgramResult result;
     if (WIFEXITED(status)) {
         result.exitCode = WEXITSTATUS(status);
@@ -60,9 +70,16 @@ ProgramResult RunProgram(const std::string& commandLine, const std::filesystem::
     } else {
         result.signalled = true;
     }
-    std::ifstream in(out);
+    std::ifstream in(OutputFile(folder));
     result.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return result;
+}
+
+}  // namespace
+
+ProgramResult RunProgram(const std::string& commandLine, const std::filesystem::path& folder)
+{
+    return ResultOf(std::system(Caught(commandLine, folder).c_str()), folder);
 }
 
 std::filesystem::path WriteFile(const std::filesystem::path& file, const std::string& content)

@@ -5,9 +5,13 @@
 
 #include "ProgramRun.hpp"
 
+inline std::string HostsimCommand(const std::string& arguments, const std::filesystem::path& folder)
+{
+    return std::string(HOSTSIM_EXE) + " " + arguments + " --prefs " + (folder / "prefs").string() + " --data " +
+           (folder / "data").string();
+}
+
 inline qbtest::ProgramResult RunHostsim(const std::string& arguments, const std::filesystem::path& folder)
 {
-    return qbtest::RunProgram(std::string(HOSTSIM_EXE) + " " + arguments + " --prefs " + (folder / "prefs").string() +
-                                  " --data " + (folder / "data").string(),
-                              folder);
+    return qbtest::RunProgram(HostsimCommand(arguments, folder), folder);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "HostsimRun.hpp"
+#include "MeasuredRun.hpp"
 #include "QbTesting.hpp"
 
 namespace {
@@ -269,6 +270,36 @@ TEST_F(SimHost, KeepingOnlyWhatTheHostKeepsStreamsTheTranscriptAndNoWindowHistor
     const size_t closed = written.find("[process] closed\n");
     ASSERT_NE(closed, std::string::npos) << written;
     EXPECT_LT(opened, closed) << written;
+}
+
+// hostsim is such a host. A process window through 2048 phases, each with a text of 64 KB, costs
+// it little more than one of three steps: a host that kept every record would hold each phase's
+// text, 128 MB in all. (The window's history stands for all that such a host keeps: hostsim sets
+// one option for it, and the window shows it without a scene of a million nodes.) Under the address
+// sanitizer, hostsim keeps no freed memory aside, which would count the texts that came and went.
+TEST(Hostsim, KeepsNoHistoryOfTheProcessWindow)
+{
+    qbtest::TempFolder temp;
+    const auto RunMenuItem = [&temp](int item) {
+        const fs::path script = qbtest::WriteFile(temp / ("menu" + std::to_string(item) + ".json"),
+                                                  R"([{"do": "menu", "item": )" + std::to_string(item) + "}]");
+        qbtest::MeasuredLaunch launch;
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        launch.environment.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") +
+                                     "quarantine_size_mb=0");
+        std::string printed;
+        launch.printed = &printed;
+        const qbtest::MeasuredRun run = qbtest::RunMeasured(
+            HOSTSIM_EXE, {"run", TestAddOnPath("HostTestAddOn").string(), "--script", script.string(), "--prefs",
+                          (temp / "prefs").string(), "--data", (temp / "data").string()},
+            launch);
+        EXPECT_TRUE(run.failure.empty()) << run.failure;
+        EXPECT_TRUE(run.exited && run.code == 0) << printed;
+        return std::uint64_t(run.peakKilobytes) * 1024;
+    };
+    const std::uint64_t threeSteps = RunMenuItem(4);
+    const std::uint64_t longPhases = RunMenuItem(7);
+    EXPECT_LT(longPhases, threeSteps + (std::uint64_t(32) << 20)) << threeSteps << " bytes at the peak of three steps";
 }
 
 }  // namespace

@@ -266,9 +266,12 @@ void Libraries::ScanLibrary(const fs::path& library)
             continue;
         }
         if (entry->is_directory() && library::IsPartFolder(path)) {
+            // A part's index alone, from its data file: nothing else of its folder is looked at.
             entry.disable_recursion_pending();
+            if (PartAt(path) != nullptr)
+                continue;
             std::string error;
-            std::optional<LibraryPart> part = library::ReadPartFolder(path, &error);
+            std::optional<LibraryPart> part = library::ReadPartIndex(path, &error);
             if (part)
                 AddScanned(std::move(*part));
             else

@@ -3,7 +3,10 @@
 // folders and the pictures registered there. Library indices stay with their parts while the
 // project is open and are kept in the project file.
 //
-// Library parts live on disk and take no part in undo.
+// Library parts live on disk and take no part in undo. Of a saved part the host holds its index, read
+// from its data file when its library becomes active; its parameters and sections are read from
+// its folder when something asks for them (PartContents.hpp), so that what the libraries hold does
+// not grow with the size of their parts' scripts.
 #pragma once
 #include <filesystem>
 #include <map>
@@ -29,8 +32,8 @@ public:
     // The one the host starts with, and a project that names none gets: the host's option, else
     // "Embedded Library" in its data folder.
     std::filesystem::path DefaultEmbeddedLibrary() const;
-    // Makes the folder (when missing) the embedded library and reads its parts; an empty path
-    // leaves the project without one.
+    // Makes the folder (when missing) the embedded library and reads the index of each part in it
+    // that the host does not know yet; an empty path leaves the project without one.
     void SetEmbeddedLibrary(const std::filesystem::path& folder);
     const std::vector<std::filesystem::path>& OtherLibraries() const { return others; }
     // The libraries beside the embedded one; each must be an existing folder (else APIERR_BADPARS

@@ -33,6 +33,13 @@ void LibraryPart::PutSection(PartSection section)
     sections.push_back(std::move(section));
 }
 
+void LibraryPart::LeaveContentsInFolder()
+{
+    parameters.reset();
+    for (PartSection& section : sections)
+        section.data.reset();
+}
+
 LibraryPart MakeBuiltInPart(const std::shared_ptr<const BuiltInPart>& definition)
 {
     LibraryPart part;
@@ -45,7 +52,7 @@ LibraryPart MakeBuiltInPart(const std::shared_ptr<const BuiltInPart>& definition
         list.push_back(FromDefinition(parameter));
     part.parameters = BuildSet(list, definition->a, definition->b, true);
     part.hasParameters = true;
-    RunParameterScript(part, part.parameters, "");
+    RunParameterScript(part, *part.parameters, "");
     return part;
 }
 

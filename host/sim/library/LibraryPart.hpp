@@ -1,7 +1,12 @@
-// One library part as the host holds it.
+// One library part as the host holds it. Of a part saved in a library folder the host holds its
+// index (name, ids, type, flags and the list of its sections) from the folder's data file; the
+// parameters and the sections' data stay in the folder until something asks for them
+// (PartContents.hpp), and are not kept after that use. A built-in part and a part being written hold
+// their contents.
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +19,8 @@ namespace sim::library {
 struct PartSection {
     GSType code = 0;
     bool isText = true;
-    std::string data;  // UTF-8 text or the bytes
+    // The UTF-8 text or the bytes when the host holds them; else they are in the part's folder.
+    std::optional<std::string> data;
 };
 
 struct LibraryPart {
@@ -32,8 +38,10 @@ struct LibraryPart {
     std::filesystem::path location;
     std::shared_ptr<const BuiltInPart> builtIn;  // the stand-in a built-in part comes from
 
+    // The sections the part has: the parameters ('PARD') and the others in their order, each held
+    // or in the part's folder.
     bool hasParameters = false;
-    ParameterSet parameters;
+    std::optional<ParameterSet> parameters;  // when held
     std::vector<PartSection> sections;
 
     bool IsBuiltIn() const { return builtIn != nullptr; }
@@ -42,6 +50,8 @@ struct LibraryPart {
     std::string FileName() const { return location.empty() ? name : location.filename().string(); }
     const PartSection* FindSection(GSType code) const;
     void PutSection(PartSection section);  // replaces a section of the same code
+    // Lets go of the parameters and the sections' data, which its folder holds.
+    void LeaveContentsInFolder();
 };
 
 // The part of a built-in definition, not yet indexed.

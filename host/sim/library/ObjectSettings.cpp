@@ -14,6 +14,7 @@
 #include "Libraries.hpp"
 #include "LibraryText.hpp"
 #include "ParameterValues.hpp"
+#include "PartContents.hpp"
 #include "UniqueId.hpp"
 
 namespace sim::library {
@@ -90,11 +91,11 @@ GSErrCode ObjectSettings(AddOn& addOn, void* p1, void*, void*)
     const LibraryPart* part = libraries.PartByUniqueId(uniqueId);
     if (part == nullptr)
         return APIERR_BADID;
-    if (!part->hasParameters)
-        return APIERR_NOLIBSECT;
+    ParameterSet values;
+    if (GSErrCode result = ParametersOf(libraries, *part, &values); result != NoError)
+        return result;
 
     std::vector<char> element(record->element, record->element + sizeof record->element);
-    ParameterSet values = part->parameters;
     const PlacedObjectReader& reader = libraries.Reader();
     std::optional<PlacedObject> defaults;
     if (reader.objectToolDefault)

@@ -7,6 +7,7 @@
 #include "LibraryText.hpp"
 #include "ParameterEdits.hpp"
 #include "ParameterValues.hpp"
+#include "PartContents.hpp"
 
 namespace sim::library {
 namespace {
@@ -40,9 +41,9 @@ GSErrCode Open(AddOn& addOn, void* p1, void*, void*)
         const LibraryPart* part = libraries.PartByIndex(owner->libIndex);
         if (part == nullptr)
             return APIERR_BADINDEX;
-        if (!part->hasParameters)
-            return APIERR_NOLIBSECT;
-        edit = ParameterEdits::Edit{part->index, part->parameters};
+        edit = ParameterEdits::Edit{part->index, {}};
+        if (GSErrCode result = ParametersOf(libraries, *part, &edit->values); result != NoError)
+            return result;
     } else if (owner->typeId == HostParamOwner_Object) {
         edit = ObjectEdit(libraries, libraries.Reader(), *owner);
         if (!edit)

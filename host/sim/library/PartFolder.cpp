@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "LibraryText.hpp"
 #include "Xml.hpp"
@@ -97,16 +96,37 @@ bool WriteFile(const fs::path& file, const std::string& content, std::string* er
     return true;
 }
 
+// The bytes of a file in one block of its size (a script of hundreds of megabytes is not held twice
+// while it is read); nullopt with the reason when it cannot be opened or read, or is no file (a
+// folder, or a pipe or device that could keep a read waiting or never end).
 std::optional<std::string> ReadFile(const fs::path& file, std::string* error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        *error = file.string() + (fd < 0 ? ": cannot be read" : ": not a file");
+        return std::nullopt;
+    }
+    // One byte more than its size, to see its end in the first pass.
+    std::string content(static_cast<size_t>(status.st_size) + 1, '\0');
+    size_t size = 0;
+    ssize_t got = 0;
+    do {
+        if (size == content.size())
+            content.resize(2 * content.size());
+        got = ::read(fd, content.data() + size, content.size() - size);
+        if (got > 0)
+            size += static_cast<size_t>(got);
+    } while (got > 0 || (got < 0 && errno == EINTR));
+    ::close(fd);
+    if (got < 0) {
         *error = file.string() + ": cannot be read";
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    content.resize(size);
+    return content;
 }
 
 XmlElement Leaf(const std::string& name, const std::string& text)
@@ -264,7 +284,7 @@ std::optional<libPartParameter> ReadParameter(const XmlElement& element, std::st
     return parameter;
 }
 
-bool ReadParameters(const XmlElement& root, ParameterSet* set, std::string* error)
+bool ParametersFrom(const XmlElement& root, ParameterSet* set, std::string* error)
 {
     std::vector<libPartParameter> records;
     for (const XmlElement& child : root.children) {
@@ -298,21 +318,46 @@ std::optional<XmlElement> ReadDocument(const fs::path& file, std::string* error)
     return root;
 }
 
+// Writes what the part holds; what it has but does not hold is kept from its folder (see
+// KeepSectionsNotHeld).
 bool WriteInto(const fs::path& folder, const LibraryPart& part, std::string* error)
 {
     if (!WriteFile(folder / DataFile, WriteXml(DataDocument(part)), error))
         return false;
-    if (part.hasParameters && !WriteFile(folder / ParamFile, WriteXml(ParamDocument(part.parameters)), error))
+    if (part.parameters && !WriteFile(folder / ParamFile, WriteXml(ParamDocument(*part.parameters)), error))
         return false;
     for (const PartSection& section : part.sections) {
+        if (!section.data)
+            continue;
         // A script is written straight from the section, however long it is.
         const bool written = section.code == HostSect_Comment
-                                 ? WriteFile(folder / SectionFile(section.code), WriteXml(DocsDocument(section.data)), error)
-                                 : WriteFile(folder / SectionFile(section.code), section.data, error);
+                                 ? WriteFile(folder / SectionFile(section.code), WriteXml(DocsDocument(*section.data)), error)
+                                 : WriteFile(folder / SectionFile(section.code), *section.data, error);
         if (!written)
             return false;
     }
     return true;
+}
+
+// The files of the sections the part has but does not hold, inside its folder.
+std::vector<std::string> FilesNotHeld(const LibraryPart& part)
+{
+    std::vector<std::string> files;
+    if (part.hasParameters && !part.parameters)
+        files.push_back(ParamFile);
+    for (const PartSection& section : part.sections)
+        if (!section.data)
+            files.push_back(SectionFile(section.code));
+    return files;
+}
+
+// Gives `to` the file `from` as a link to the same file, or else a copy.
+void LinkOrCopy(const fs::path& from, const fs::path& to, std::error_code& ec)
+{
+    fs::create_directories(to.parent_path(), ec);
+    fs::create_hard_link(from, to, ec);
+    if (ec)
+        fs::copy(from, to, ec);
 }
 
 // A folder of this writer's own beside the part's folder, hidden from the library's scan (its name
@@ -378,11 +423,7 @@ bool KeepOtherFiles(const fs::path& folder, const fs::path& staging, std::string
         if (fs::is_directory(status) || fs::is_symlink(status) ||
             std::find(layout.begin(), layout.end(), entry->path()) != layout.end())
             continue;
-        const fs::path kept = staging / fs::relative(entry->path(), folder);
-        fs::create_directories(kept.parent_path(), ec);
-        fs::create_hard_link(entry->path(), kept, ec);
-        if (ec)
-            fs::copy(entry->path(), kept, ec);
+        LinkOrCopy(entry->path(), staging / fs::relative(entry->path(), folder), ec);
         if (ec) {
             *error = entry->path().string() + ": cannot be kept";
             return false;
@@ -391,6 +432,27 @@ bool KeepOtherFiles(const fs::path& folder, const fs::path& staging, std::string
     if (ec)
         *error = folder.string() + ": cannot be read";
     return !ec;
+}
+
+// Gives the new folder the files of the sections that the part has but does not hold, as links to
+// the files of its folder, without reading them: a section whose file is not there (or is no file)
+// fails the save.
+bool KeepSectionsNotHeld(const LibraryPart& part, const fs::path& staging, std::string* error)
+{
+    for (const std::string& file : FilesNotHeld(part)) {
+        const fs::path kept = part.location / file;
+        std::error_code ec;
+        if (!fs::is_regular_file(kept, ec)) {
+            *error = kept.string() + ": no file to keep";
+            return false;
+        }
+        LinkOrCopy(kept, staging / file, ec);
+        if (ec) {
+            *error = kept.string() + ": cannot be kept";
+            return false;
+        }
+    }
+    return true;
 }
 
 // A save of a new part does not take the place of a part that another save put there since.
@@ -456,8 +518,8 @@ bool WritePartFolder(const LibraryPart& part, Placing placing, std::string* erro
     bool written = WriteInto(*staging, part, error);
     if (written) {
         PlacingLock lock(folder.parent_path());
-        written = MayTakePlace(folder, placing, error) && KeepOtherFiles(folder, *staging, error) &&
-                  PutInPlace(*staging, folder, error);
+        written = MayTakePlace(folder, placing, error) && KeepSectionsNotHeld(part, *staging, error) &&
+                  KeepOtherFiles(folder, *staging, error) && PutInPlace(*staging, folder, error);
     }
     // The part that was there, once swapped out; what was written, when the save failed.
     std::error_code ec;
@@ -465,7 +527,7 @@ bool WritePartFolder(const LibraryPart& part, Placing placing, std::string* erro
     return written;
 }
 
-std::optional<LibraryPart> ReadPartFolder(const fs::path& folder, std::string* error)
+std::optional<LibraryPart> ReadPartIndex(const fs::path& folder, std::string* error)
 {
     std::optional<XmlElement> data = ReadDocument(folder / DataFile, error);
     if (!data)
@@ -496,29 +558,67 @@ std::optional<LibraryPart> ReadPartFolder(const fs::path& folder, std::string* e
             *error = (folder / DataFile).string() + ": a section without a code";
             return std::nullopt;
         }
-        fs::path file = folder / SectionFile(*code);
-        if (*code == HostSect_Parameters) {
-            std::optional<XmlElement> params = ReadDocument(folder / ParamFile, error);
-            if (!params)
-                return std::nullopt;
-            if (!ReadParameters(*params, &part.parameters, error)) {
-                *error = (folder / ParamFile).string() + ": " + *error;
-                return std::nullopt;
-            }
+        if (*code == HostSect_Parameters)
             part.hasParameters = true;
-        } else if (*code == HostSect_Comment) {
-            std::optional<XmlElement> docs = ReadDocument(file, error);
-            if (!docs)
-                return std::nullopt;
-            part.PutSection({*code, true, docs->ChildText("Comment")});
-        } else {
-            std::optional<std::string> content = ReadFile(file, error);
-            if (!content)
-                return std::nullopt;
-            part.PutSection({*code, entry.Attribute("text", "1") == "1", *content});
-        }
+        else
+            part.PutSection({*code, *code == HostSect_Comment || entry.Attribute("text", "1") == "1", std::nullopt});
     }
     return part;
+}
+
+std::optional<ParameterSet> ReadParameters(const LibraryPart& part, std::string* error)
+{
+    if (part.parameters)
+        return part.parameters;
+    if (!part.hasParameters) {
+        *error = part.name + ": no parameters";
+        return std::nullopt;
+    }
+    const fs::path file = part.location / ParamFile;
+    std::optional<XmlElement> params = ReadDocument(file, error);
+    if (!params)
+        return std::nullopt;
+    ParameterSet set;
+    if (!ParametersFrom(*params, &set, error)) {
+        *error = file.string() + ": " + *error;
+        return std::nullopt;
+    }
+    return set;
+}
+
+std::optional<std::string> ReadSection(const LibraryPart& part, GSType code, std::string* error)
+{
+    const PartSection* section = part.FindSection(code);
+    if (section == nullptr) {
+        *error = part.name + ": no section " + CodeText(code);
+        return std::nullopt;
+    }
+    if (section->data)
+        return section->data;
+    const fs::path file = part.location / SectionFile(code);
+    if (code != HostSect_Comment)
+        return ReadFile(file, error);
+    std::optional<XmlElement> docs = ReadDocument(file, error);
+    if (!docs)
+        return std::nullopt;
+    return docs->ChildText("Comment");
+}
+
+std::optional<LibraryPart> ReadContents(const LibraryPart& part, std::string* error)
+{
+    LibraryPart whole = part;
+    if (part.hasParameters && !(whole.parameters = ReadParameters(part, error)))
+        return std::nullopt;
+    for (PartSection& section : whole.sections)
+        if (!(section.data = ReadSection(part, section.code, error)))
+            return std::nullopt;
+    return whole;
+}
+
+std::optional<LibraryPart> ReadPartFolder(const fs::path& folder, std::string* error)
+{
+    std::optional<LibraryPart> index = ReadPartIndex(folder, error);
+    return index ? ReadContents(*index, error) : std::nullopt;
 }
 
 bool IsPartFolder(const fs::path& folder)

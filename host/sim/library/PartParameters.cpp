@@ -2,6 +2,7 @@
 // replacing a section of a saved part.
 #include "FunctionRegistry.hpp"
 #include "Libraries.hpp"
+#include "PartContents.hpp"
 #include "PartFolder.hpp"
 #include "PartRecords.hpp"
 
@@ -47,17 +48,19 @@ GSErrCode GetLibPartParams(HostAddOnToken token, Int32 libIndex, double* a, doub
     *parameters = nullptr;
     if (a == nullptr || b == nullptr || count == nullptr)
         return APIERR_BADPARS;
-    const LibraryPart* part = LibrariesOf(token).PartByIndex(libIndex);
+    const Libraries& libraries = LibrariesOf(token);
+    const LibraryPart* part = libraries.PartByIndex(libIndex);
     if (part == nullptr)
         return APIERR_BADINDEX;
-    if (!part->hasParameters)
-        return APIERR_NOLIBSECT;
-    *parameters = HandleFromList(part->parameters.list);
+    ParameterSet set;
+    if (GSErrCode result = ParametersOf(libraries, *part, &set); result != NoError)
+        return result;
+    *parameters = HandleFromList(set.list);
     if (*parameters == nullptr)
         return APIERR_MEMFULL;
-    *a = part->parameters.a;
-    *b = part->parameters.b;
-    *count = static_cast<Int32>(part->parameters.list.size());
+    *a = set.a;
+    *b = set.b;
+    *count = static_cast<Int32>(set.list.size());
     return NoError;
 }
 
@@ -75,6 +78,7 @@ GSErrCode UpdateSection(HostAddOnToken token, Int32 libIndex, const HostLibPartS
         return APIERR_READONLY;
     if (part->IsPicture())
         return APIERR_BADPARS;
+    // The part's index and the new section: the folder keeps the files of the others, unread.
     LibraryPart updated = *part;
     if (header->sectType == HostSect_Parameters) {
         std::optional<ParameterSet> set = text == nullptr ? DecodeSection(data) : std::nullopt;
@@ -90,6 +94,7 @@ GSErrCode UpdateSection(HostAddOnToken token, Int32 libIndex, const HostLibPartS
         libraries.Note("part " + part->name + " not updated: " + error);
         return APIERR_GENERAL;
     }
+    updated.LeaveContentsInFolder();
     *part = std::move(updated);
     return NoError;
 }

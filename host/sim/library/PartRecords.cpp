@@ -34,6 +34,7 @@ PartSection SectionFrom(GSType code, GSConstHandle data, const GS::UniString* te
 {
     PartSection section;
     section.code = code;
+    section.data.emplace();
     if (text != nullptr) {
         section.data = text->ToUtf8();
         return section;
@@ -41,7 +42,7 @@ PartSection SectionFrom(GSType code, GSConstHandle data, const GS::UniString* te
     section.isText = code == HostSect_Comment || code == HostSect_MasterScript || code == HostSect_3DScript ||
                      code == HostSect_2DScript || code == HostSect_ParamScript;
     if (data != nullptr && *data != nullptr)
-        section.data.assign(*data, static_cast<USize>(BMhGetSize(data)));
+        section.data->assign(*data, static_cast<USize>(BMhGetSize(data)));
     return section;
 }
 

@@ -105,7 +105,7 @@ GSErrCode NewSection(HostAddOnToken token, const HostLibPartSection* header)
         return APIERR_BADPARS;
     if (!writing.part || writing.openSection)
         return APIERR_REFUSEDCMD;
-    writing.openSection = PartSection{header->sectType, true, {}};
+    writing.openSection = PartSection{header->sectType, true, std::string()};
     return NoError;
 }
 
@@ -116,8 +116,9 @@ GSErrCode WriteSection(HostAddOnToken token, Int32 length, const char* text)
         return APIERR_BADPARS;
     if (!writing.openSection)
         return APIERR_REFUSEDCMD;
-    MakeRoom(writing.openSection->data, static_cast<size_t>(length));
-    writing.openSection->data.append(text == nullptr ? "" : text, static_cast<USize>(length));
+    std::string& data = *writing.openSection->data;
+    MakeRoom(data, static_cast<size_t>(length));
+    data.append(text == nullptr ? "" : text, static_cast<USize>(length));
     return NoError;
 }
 
@@ -210,6 +211,7 @@ GSErrCode SaveLibPart(HostAddOnToken token, libPartRecord* record)
     }
     if (!replaced.empty() && replaced != NormalPath(part.location))
         RemovePartFolder(replaced);
+    part.LeaveContentsInFolder();  // read again when something asks for them
     libraries.Note("saved part " + part.name + " in " + part.location.string());
     libraries.CountSavedPart();
     FillRecord(*record, libraries.Put(std::move(part)), false);

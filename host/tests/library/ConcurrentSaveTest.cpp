@@ -28,8 +28,9 @@ LibraryPart Edition(const fs::path& folder, int writer, int round)
     part.location = folder;
     part.uniqueId = mark;
     part.hasParameters = true;
-    part.parameters.a = writer;
-    part.parameters.b = round;
+    part.parameters.emplace();
+    part.parameters->a = writer;
+    part.parameters->b = round;
     part.PutSection({HostSect_MasterScript, true, "! " + mark + "\n"});
     part.PutSection({HostSect_3DScript, true, "! " + mark + "\n" + std::string(1 << 18, 'x') + "\n"});
     if (writer % 2 == 1)
@@ -46,13 +47,13 @@ std::string Fault(const fs::path& folder, int round)
     std::optional<LibraryPart> part = sim::library::ReadPartFolder(folder, &error);
     if (!part)
         return "not readable: " + error;
-    const int writer = static_cast<int>(part->parameters.a);
+    const int writer = static_cast<int>(part->parameters->a);
     const std::string mark = Mark(writer, round);
-    if (part->uniqueId != mark || part->parameters.b != round)
+    if (part->uniqueId != mark || part->parameters->b != round)
         return "the part data and parameters are from different saves: " + part->uniqueId;
     for (GSType code : {HostSect_MasterScript, HostSect_3DScript, HostSect_Comment}) {
         const sim::library::PartSection* section = part->FindSection(code);
-        if (section == nullptr || section->data.find(mark) == std::string::npos)
+        if (section == nullptr || section->data->find(mark) == std::string::npos)
             return "a section missing or from another save than " + mark;
     }
     if ((writer % 2 == 1) != fs::exists(folder / "scripts" / "2d.gdl"))

@@ -1,5 +1,6 @@
-// Damaged part folders in a library: each is skipped with a line naming it, and the rest of the
-// library loads. The XML reader bounds how deep elements nest.
+// Part folders whose data file is damaged: each is skipped with a line naming it, and the rest of
+// the library loads (a part whose other files are damaged is listed, and what asks for them gets
+// an error: ContentsOnUseTest). The XML reader bounds how deep elements nest.
 #include <gtest/gtest.h>
 
 #include "CasePrinting.hpp"
@@ -10,16 +11,6 @@ namespace libtest {
 namespace {
 
 using qbtest::PrintTo;
-
-std::string Nested(int depth)
-{
-    std::string text;
-    for (int i = 0; i < depth; ++i)
-        text += "<a>";
-    for (int i = 0; i < depth; ++i)
-        text += "</a>";
-    return text;
-}
 
 TEST(XmlReader, BoundsHowDeepElementsNest)
 {
@@ -67,8 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedPart{"DataEmpty", "libpartdata.xml", ""},
                     DamagedPart{"DataUnknownEntity", "libpartdata.xml", "<LibraryPart>&nbsp;</LibraryPart>"},
                     DamagedPart{"DataBinary", "libpartdata.xml", std::string("\x00\xff<\x01", 4)},
-                    DamagedPart{"ParametersNestedDeep", "paramlist.xml", Nested(100000)},
-                    DamagedPart{"ParametersWithoutAAndB", "paramlist.xml", "<ParamSection></ParamSection>"}),
+                    DamagedPart{"DataSectionWithoutCode", "libpartdata.xml",
+                                "<LibraryPart><Name>Damaged</Name><Type>4</Type><Sections><Section "
+                                "file=\"scripts/3d.gdl\"/></Sections></LibraryPart>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

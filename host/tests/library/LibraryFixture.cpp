@@ -54,6 +54,50 @@ Int32 LibraryTest::IndexOf(const std::string& uniqueId)
     return part == nullptr ? 0 : part->index;
 }
 
+sim::library::ParameterSet ParametersOf(const sim::library::LibraryPart& part)
+{
+    std::string error;
+    std::optional<sim::library::ParameterSet> set = sim::library::ReadParameters(part, &error);
+    EXPECT_TRUE(set.has_value()) << error;
+    return set.value_or(sim::library::ParameterSet());
+}
+
+GSErrCode SetDefault(Int32 index, const char* name, double value)
+{
+    double a = 0;
+    double b = 0;
+    Int32 count = 0;
+    GSHandle list = nullptr;
+    GSErrCode result = HostGetLibPartParams(index, &a, &b, &count, &list);
+    if (result != NoError)
+        return result;
+    auto* records = reinterpret_cast<libPartParameter*>(*list);
+    for (Int32 i = 0; i < count; ++i)
+        if (sim::library::ParameterName(records[i]) == name)
+            records[i].value.real = value;
+    libPartRecord record{};
+    HostPrepareLibPartRecord(&record);
+    GSHandle section = nullptr;
+    result = HostBuildParamSection(&record, list, &a, &b, nullptr, &section, nullptr);
+    if (result == NoError) {
+        HostLibPartSection header{HostSect_Parameters, {0, 0}};
+        result = HostUpdateLibPartSection(index, &header, section, nullptr, nullptr);
+    }
+    BMhKill(&section);
+    HostDisposeAddParHdl(&list);
+    return result;
+}
+
+std::string Nested(int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "<a>";
+    for (int i = 0; i < depth; ++i)
+        text += "</a>";
+    return text;
+}
+
 std::string ReadText(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -13,6 +13,7 @@
 #include "ProbeParts.hpp"
 #include "QbTesting.hpp"
 #include "library/Libraries.hpp"
+#include "library/PartFolder.hpp"
 #include "library/Parameters.hpp"
 
 namespace libtest {
@@ -46,7 +47,16 @@ public:
     Int32 IndexOf(const std::string& uniqueId);
 };
 
+// Sets a parameter default of a saved part as an importer does: reads the part's parameters,
+// builds the section with the new value and updates the part with it.
+GSErrCode SetDefault(Int32 index, const char* name, double value);
+
+// The part's parameters, read from its folder when it does not hold them; expects them readable.
+sim::library::ParameterSet ParametersOf(const sim::library::LibraryPart& part);
+
 std::string ReadText(const fs::path& file);
+// Elements nested that deep: <a><a>...</a></a>.
+std::string Nested(int depth);
 IO::Location LocationOf(const fs::path& folder);
 libPartRecord RecordNamed(const std::string& documentName);
 

@@ -116,7 +116,7 @@ TEST_F(ObjectSettings, StartsFromTheObjectToolsDefaultOfThisPart)
     reader.objectToolDefault = [tile](sim::Host& h) -> std::optional<sim::PlacedObject> {
         sim::PlacedObject object;
         object.libIndex = tile;
-        object.values = h.Get<sim::Libraries>().PartByIndex(tile)->parameters;
+        object.values = h.Get<sim::Libraries>().PartByIndex(tile)->parameters.value();
         object.values.Find("mat1")->value.real = 9;
         object.element.assign(3072, 0);
         Int16 layer = 6;

@@ -282,7 +282,7 @@ protected:
                 return std::nullopt;
             sim::PlacedObject object;
             object.libIndex = tile;
-            object.values = h.Get<sim::Libraries>().PartByIndex(tile)->parameters;
+            object.values = h.Get<sim::Libraries>().PartByIndex(tile)->parameters.value();
             object.values.a = 2.0;
             object.values.Find("tileLength")->value.real = 0.6;
             return object;
@@ -290,7 +290,7 @@ protected:
         reader.objectToolDefault = [tile](sim::Host& h) -> std::optional<sim::PlacedObject> {
             sim::PlacedObject object;
             object.libIndex = tile;
-            object.values = h.Get<sim::Libraries>().PartByIndex(tile)->parameters;
+            object.values = h.Get<sim::Libraries>().PartByIndex(tile)->parameters.value();
             object.values.Find("mat1")->value.real = 7;
             return object;
         };

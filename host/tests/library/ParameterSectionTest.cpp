@@ -235,45 +235,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadRefusal,
                                          ReadCase{"NoCount", 1, true, APIERR_BADPARS}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// How an importer sets a parameter default of a saved part.
-GSErrCode SetDefault(Int32 index, const char* name, double value)
-{
-    double a = 0;
-    double b = 0;
-    Int32 count = 0;
-    GSHandle list = nullptr;
-    GSErrCode result = HostGetLibPartParams(index, &a, &b, &count, &list);
-    if (result != NoError)
-        return result;
-    auto* records = reinterpret_cast<libPartParameter*>(*list);
-    for (Int32 i = 0; i < count; ++i)
-        if (ParameterName(records[i]) == name)
-            records[i].value.real = value;
-    libPartRecord record{};
-    HostPrepareLibPartRecord(&record);
-    GSHandle section = nullptr;
-    result = HostBuildParamSection(&record, list, &a, &b, nullptr, &section, nullptr);
-    if (result == NoError) {
-        HostLibPartSection header{HostSect_Parameters, {0, 0}};
-        result = HostUpdateLibPartSection(index, &header, section, nullptr, nullptr);
-    }
-    BMhKill(&section);
-    HostDisposeAddParHdl(&list);
-    return result;
-}
-
 TEST_F(ParameterSection, UpdatedDefaultReachesThePartAndItsFolder)
 {
     probe::WriteSteps steps = Write(Spec("Chair"));
     ASSERT_EQ(SetDefault(steps.index, "_m1", 12), NoError);
-    EXPECT_EQ(Libraries().PartByIndex(steps.index)->parameters.Find("_m1")->value.real, 12.0);
+    EXPECT_EQ(ParametersOf(*Libraries().PartByIndex(steps.index)).Find("_m1")->value.real, 12.0);
     std::string params = ReadText(Embedded() / "Chair" / "paramlist.xml");
     auto at = params.find("name=\"_m1\"");
     ASSERT_NE(at, std::string::npos);
     EXPECT_NE(params.find("<Value>12</Value>", at), std::string::npos);
 
     Restart();  // read from the folder again
-    EXPECT_EQ(Libraries().PartByName("Chair")->parameters.Find("_m1")->value.real, 12.0);
+    EXPECT_EQ(ParametersOf(*Libraries().PartByName("Chair")).Find("_m1")->value.real, 12.0);
 }
 
 TEST_F(ParameterSection, UpdatedTextSectionReplacesItsScript)

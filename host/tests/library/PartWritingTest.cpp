@@ -77,13 +77,14 @@ TEST_F(PartWriting, SavedPartReadsBackWithHostileTextsUnchanged)
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(part->uniqueId, held->uniqueId);
     EXPECT_EQ(part->FindSection(HostSect_Comment)->data, comment);
-    EXPECT_EQ(part->parameters.a, 0.1 + 0.2);
-    ASSERT_EQ(part->parameters.list.size(), held->parameters.list.size());
-    for (size_t i = 0; i < part->parameters.list.size(); ++i) {
-        libPartParameter read = part->parameters.list[i];
-        libPartParameter kept = held->parameters.list[i];
-        read.index = kept.index = 0;  // the position a delivered list gives
-        EXPECT_EQ(std::memcmp(&read, &kept, sizeof(libPartParameter)), 0) << i;
+    const sim::library::ParameterSet kept = ParametersOf(*held);
+    EXPECT_EQ(part->parameters->a, 0.1 + 0.2);
+    ASSERT_EQ(part->parameters->list.size(), kept.list.size());
+    for (size_t i = 0; i < part->parameters->list.size(); ++i) {
+        libPartParameter read = part->parameters->list[i];
+        libPartParameter given = kept.list[i];
+        read.index = given.index = 0;  // the position a delivered list gives
+        EXPECT_EQ(std::memcmp(&read, &given, sizeof(libPartParameter)), 0) << i;
     }
 }
 

@@ -23,6 +23,7 @@ LibraryPart PartAt(const fs::path& folder, const std::string& uniqueId)
     part.location = folder;
     part.uniqueId = uniqueId;
     part.hasParameters = true;
+    part.parameters.emplace();
     part.PutSection({HostSect_MasterScript, true, "! master\n"});
     part.PutSection({HostSect_2DDrawing, false, std::string(16, '\0')});
     return part;

@@ -74,6 +74,15 @@ GSErrCode MenuCommand(const HostMenuParams* params)
             }
             return result;
         }
+        case 7: {  // the process window through many phases, each with a long text (128 MB in all)
+            const std::string longText(64 * 1024, 'x');
+            const GS::UniString text{std::string_view(longText)};
+            HostOpenProgressWindow("Testing", 2048);
+            for (Int32 phase = 1; phase <= 2048; ++phase)
+                HostSetProgressPhase(text, phase);
+            HostCloseProgressWindow();
+            return NoError;
+        }
         default:
             return NoError;
     }
@@ -119,9 +128,10 @@ const HostResourceModule& AddOnResources()
         {0x51424B31, 0x00000001},
         {
             {32000, {"Host Test Add-On", "Exercises the simulated host."}},
-            {32500, {"Host Tests", "Report and Step", "Alert and File", "Throw", "Progress", "Read Preferences", "Data Folder"}},
+            {32500, {"Host Tests", "Report and Step", "Alert and File", "Throw", "Progress", "Read Preferences", "Data Folder",
+                     "Long Progress"}},
             {32520, {"Tests", "Writes a report line", "Asks", "Throws", "Shows progress", "Reads preferences",
-                     "Reports the add-on's data folder and the temporary folder"}},
+                     "Reports the add-on's data folder and the temporary folder", "Shows many long phases"}},
             {32600, {"Test files"}},
         },
         {},

@@ -26,7 +26,7 @@ protected:
     sim::library::ParameterSet Changed(const std::string& uniqueId, const std::vector<std::pair<std::string, json>>& changes)
     {
         const sim::library::LibraryPart& part = Part(uniqueId);
-        sim::library::ParameterSet values = part.parameters;
+        sim::library::ParameterSet values = part.parameters.value();
         for (const auto& [name, value] : changes) {
             sim::library::ParameterValue change;
             if (value.is_string())
@@ -62,13 +62,13 @@ TEST_F(HostStandIns, EveryPartHasTheParametersEavesLineUses)
     using namespace sim::parts;
     for (const char* id : {GutterUs, GutterInt, GutterEarlier})
         for (const std::string& name : gutterParameters)
-            EXPECT_NE(Part(id).parameters.Find(name), nullptr) << id << " " << name;
+            EXPECT_NE(Part(id).parameters->Find(name), nullptr) << id << " " << name;
     for (const char* id : {DownspoutUs, DownspoutInt, DownspoutEarlier})
         for (const std::string& name : downspoutParameters)
-            EXPECT_NE(Part(id).parameters.Find(name), nullptr) << id << " " << name;
+            EXPECT_NE(Part(id).parameters->Find(name), nullptr) << id << " " << name;
     // Angles hold degrees.
-    EXPECT_EQ(Part(DownspoutInt).parameters.Find("gs_gutter_elb_l_ang")->typeId, HostParType_Angle);
-    EXPECT_EQ(Value(Part(DownspoutInt).parameters, "gs_gutter_elb_l_ang"), 45.0);
+    EXPECT_EQ(Part(DownspoutInt).parameters->Find("gs_gutter_elb_l_ang")->typeId, HostParType_Angle);
+    EXPECT_EQ(Value(*Part(DownspoutInt).parameters, "gs_gutter_elb_l_ang"), 45.0);
 }
 
 TEST_F(HostStandIns, TheEditionsListTheirProfiles)
@@ -122,7 +122,7 @@ TEST_F(HostStandIns, TheScriptsDeriveProfileNumbersAndSizes)
 TEST_F(HostStandIns, AProfileOutsideTheListIsRefused)
 {
     const sim::library::LibraryPart& part = Part(sim::parts::GutterInt);
-    sim::library::ParameterSet values = part.parameters;
+    sim::library::ParameterSet values = part.parameters.value();
     sim::library::ParameterValue change;
     change.text = u"6\" K-Style";
     EXPECT_EQ(sim::library::ChangeValue(&part, values, "gs_gutter_profile", change), APIERR_BADVALUE);

@@ -30,12 +30,12 @@ TEST(ImportEndToEnd, TheBundledTexturedSceneBecomesAPartReadyToBePlaced)
 
     // The parameters of one mesh with one material, both parameter switches on.
     Names names;
-    for (const libPartParameter& p : part->parameters.list)
+    for (const libPartParameter& p : part->parameters->list)
         if (sim::library::ParameterName(p) != "ZZYZX")
             names.push_back(sim::library::ParameterName(p));
     EXPECT_EQ(names, (Names{"_titleRot", "_isTool2D", "_isTool", "_toolScale", "_rotX", "_rotY", "_pen", "_2DS", "_fill",
                             "_s", "_sX", "_sY", "_sZ", "_upA", "_onG", "_sToC", "_m1", "_", "_vis1"}));
-    EXPECT_DOUBLE_EQ(part->parameters.Find("_toolScale")->value.real, 0.25);
+    EXPECT_DOUBLE_EQ(part->parameters->Find("_toolScale")->value.real, 0.25);
 
     EXPECT_EQ(part->FindSection(HostSect_Comment)->data, "Library part was imported by the Scenova (version 1.14) Add-On");
     const std::string master = readFile(folder / "scripts" / "1d.gdl");
@@ -140,7 +140,7 @@ TEST(ImportEndToEnd, AHostileSceneImportsWithoutWritingOutsideTheLibrary)
         return line.find("TEXTURE - can not load file: ") != std::string::npos && line.find("secret.txt") != std::string::npos;
     }));
     // No scene text breaks a script line or string.
-    const std::string script3D = part->FindSection(HostSect_3DScript)->data;
+    const std::string script3D = part->FindSection(HostSect_3DScript)->data.value();
     for (const std::string& line : {std::string("!!! Mesh Name: "), std::string("DEFINE MATERIAL \"")}) {
         size_t at = script3D.find(line);
         ASSERT_NE(at, std::string::npos) << line;

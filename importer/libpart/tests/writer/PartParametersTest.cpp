@@ -215,7 +215,7 @@ TEST(PartParameters, ARefusedListIsWrittenOnceMoreWithoutTheExtraParameters)
         EXPECT_EQ(alert.buttons, (std::vector<std::string>{"OK"}));
         EXPECT_EQ(run.parameterNames("Part"), expectedNames(3, 2, false, false));
         // The 3D script follows the reduced list: no visibility tests, one selector for all materials.
-        const std::string script3D = run.part("Part")->FindSection(HostSect_3DScript)->data;
+        const std::string script3D = run.part("Part")->FindSection(HostSect_3DScript)->data.value();
         EXPECT_EQ(script3D.find("IF _vis"), std::string::npos);
         EXPECT_EQ(script3D.find("_m1"), std::string::npos);
         EXPECT_NE(script3D.find("IF _m=0 THEN"), std::string::npos);

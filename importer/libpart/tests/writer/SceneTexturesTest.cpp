@@ -162,7 +162,7 @@ TEST(SceneTextures, NamesThatGdlWouldMisreadAreWrittenAsGdlReadsThem)
         const bool written = run.write();
         manager->Destroy();
         ASSERT_TRUE(written);
-        const std::string script = run.part("hostile")->FindSection(HostSect_3DScript)->data;
+        const std::string script = run.part("hostile")->FindSection(HostSect_3DScript)->data.value();
 
         gdltest::readScript read;
         ASSERT_NO_THROW(read = gdltest::readGdl3D(script)) << script;

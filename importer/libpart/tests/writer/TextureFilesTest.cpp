@@ -253,7 +253,7 @@ TEST(TextureFiles, SameNamedTexturesFromTwoFoldersGetTwoFilesAndTheirOwnDefiniti
     const fs::path folder = run.embeddedLibrary() / "Scenova" / "Part";
     EXPECT_EQ(readFile(folder / "wood.png"), pngImage());
     EXPECT_EQ(readFile(folder / "WOOD_1.png"), pngImage() + "b");
-    const std::string script = run.part("Part")->FindSection(HostSect_3DScript)->data;
+    const std::string script = run.part("Part")->FindSection(HostSect_3DScript)->data.value();
     EXPECT_NE(script.find("DEFINE TEXTURE \"text_0\" \"wood.png\",1,1,1,0\n"), std::string::npos);
     EXPECT_NE(script.find("DEFINE TEXTURE \"text_1\" \"WOOD_1.png\",1,1,1,0\n"), std::string::npos);
     EXPECT_NE(script.find("DEFINE TEXTURE \"text_2\" \"wood.png\",1,1,1,0\n"), std::string::npos);
@@ -303,7 +303,7 @@ TEST(TextureFiles, ACopyTheHostRefusesIsReportedAndTheWriteGoesOn)
               lines.end());
     EXPECT_TRUE(run.session.data.textures[0].libraryLocation.IsEmpty());
     // Not copied into the library: the definition names the scene's file.
-    EXPECT_NE(run.part("Part")->FindSection(HostSect_3DScript)->data.find("DEFINE TEXTURE \"text_0\" \"wood.png\""),
+    EXPECT_NE(run.part("Part")->FindSection(HostSect_3DScript)->data->find("DEFINE TEXTURE \"text_0\" \"wood.png\""),
               std::string::npos);
 }
 
@@ -402,7 +402,7 @@ TEST(TextureFiles, ACopyTheFileSystemFailsIsWarnedAndLeavesNoPartialPicture)
         for (const std::string& file : filesBelow(run.embeddedLibrary()))
             EXPECT_EQ(file.find("wood"), std::string::npos) << file;
         EXPECT_TRUE(run.session.data.textures[0].libraryLocation.IsEmpty());
-        EXPECT_NE(run.part("Part")->FindSection(HostSect_3DScript)->data.find("DEFINE TEXTURE \"text_0\" \"wood.png\""),
+        EXPECT_NE(run.part("Part")->FindSection(HostSect_3DScript)->data->find("DEFINE TEXTURE \"text_0\" \"wood.png\""),
                   std::string::npos);
         EXPECT_EQ(run.host().CallCount("ACAPI_LibPart_Register"), 0);
     }

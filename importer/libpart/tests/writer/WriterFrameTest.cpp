@@ -47,15 +47,15 @@ TEST(WriterFrame, WritesEverySectionOfThePartIntoTheEmbeddedLibrary)
     EXPECT_EQ(readFile(partFolder / "scripts" / "vl.gdl"),
               "VALUES \"_upA\" 'Z','-Z','Y','-Y','X','-X'\n"
               "VALUES \"_2DS\" 'Contour + Base','Base only','Contour','Symbol view + Base','Symbol view'\n");
-    const std::string script3D = part->FindSection(HostSect_3DScript)->data;
+    const std::string script3D = part->FindSection(HostSect_3DScript)->data.value();
     EXPECT_EQ(script3D.rfind("MUL a,b,ZZYZX\n", 0), 0u);
     EXPECT_NE(script3D.find("!!! Mesh Name: "), std::string::npos);
-    EXPECT_FALSE(part->FindSection(HostSect_2DScript)->data.empty());
+    EXPECT_FALSE(part->FindSection(HostSect_2DScript)->data->empty());
     const auto* drawing = part->FindSection(HostSect_2DDrawing);
     ASSERT_NE(drawing, nullptr);
     HostLibPartDrawingHeader header{};
-    ASSERT_EQ(drawing->data.size(), sizeof header);  // an empty drawing
-    std::memcpy(&header, drawing->data.data(), sizeof header);
+    ASSERT_EQ(drawing->data.value().size(), sizeof header);  // an empty drawing
+    std::memcpy(&header, drawing->data->data(), sizeof header);
     EXPECT_EQ(header.itemCount, 0);
 
     EXPECT_TRUE(run.alertTitles().empty());  // the driver shows the success
@@ -169,7 +169,7 @@ TEST(WriterFrame, WithoutHostMaterialsOrAfterTheRetryNoDefaultIsWritten)
             run.host().FailNext("HostBuildParamSection", APIERR_REFUSEDPAR);
         ASSERT_TRUE(run.write());
         EXPECT_EQ(run.host().CallCount("HostUpdateLibPartSection"), 0);
-        for (const libPartParameter& p : run.part("Chair")->parameters.list) {
+        for (const libPartParameter& p : run.part("Chair")->parameters->list) {
             if (p.typeId == HostParType_Material) {
                 EXPECT_EQ(p.value.real, 0.0);
             }

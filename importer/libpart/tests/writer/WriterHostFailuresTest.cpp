@@ -152,7 +152,7 @@ TEST(WriterHostFailures, AFailedOverwriteLeavesTheOldPartAsItWas)
         EXPECT_EQ(readFile(folder / "scripts" / "3d.gdl"), oldScript);
         ASSERT_NE(run.part("Chair"), nullptr);
         EXPECT_EQ(run.part("Chair")->index, oldIndex);
-        EXPECT_EQ(run.part("Chair")->parameters.Find("_vis2"), nullptr);
+        EXPECT_EQ(run.part("Chair")->parameters->Find("_vis2"), nullptr);
     }
 }
 

@@ -103,7 +103,7 @@ TEST(WriterNameConflict, OverwriteReplacesThePartUnderItsIndexWithTheOverwriteMo
     EXPECT_EQ(run.part("Chair")->index, index);
     EXPECT_EQ(run.record.index, index);
     EXPECT_EQ(run.host().CallCount("HostEnvironmentRequest:OWLP") - modeRequests, 2);  // on, then off
-    EXPECT_NE(run.part("Chair")->parameters.Find("_vis2"), nullptr);  // the new part's two meshes
+    EXPECT_NE(run.part("Chair")->parameters->Find("_vis2"), nullptr);  // the new part's two meshes
 }
 
 TEST(WriterNameConflict, TheDialogShowsTheNameAndItsRadioRule)

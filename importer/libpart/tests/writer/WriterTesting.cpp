@@ -12,6 +12,7 @@
 #include "MeshFixtures.hpp"
 #include "SceneFixtures.hpp"
 #include "libpart/LibraryPartWriter.hpp"
+#include "library/PartFolder.hpp"
 #include "prefs/ImporterPrefs.hpp"
 
 namespace writertest {
@@ -100,16 +101,30 @@ bool writerRun::write()
 
 fs::path writerRun::embeddedLibrary() { return host().Get<sim::Libraries>().EmbeddedLibrary(); }
 
+const sim::library::LibraryPart* savedParts::read(const sim::Libraries& libraries, const std::string& name)
+{
+    const sim::library::LibraryPart* part = libraries.PartByName(name);
+    if (part == nullptr)
+        return nullptr;
+    std::string error;
+    std::optional<sim::library::LibraryPart> whole = sim::library::ReadContents(*part, &error);
+    if (!whole) {
+        ADD_FAILURE() << "part " << name << " cannot be read: " << error;
+        return nullptr;
+    }
+    return &(copies[name] = std::move(*whole));
+}
+
 const sim::library::LibraryPart* writerRun::part(const std::string& name)
 {
-    return host().Get<sim::Libraries>().PartByName(name);
+    return saved.read(host().Get<sim::Libraries>(), name);
 }
 
 std::vector<std::string> writerRun::parameterNames(const std::string& partName)
 {
     std::vector<std::string> names;
     if (const auto* saved = part(partName))
-        for (const libPartParameter& p : saved->parameters.list)
+        for (const libPartParameter& p : saved->parameters.value().list)
             if (sim::library::ParameterName(p) != "ZZYZX")
                 names.push_back(sim::library::ParameterName(p));
     return names;
@@ -118,7 +133,7 @@ std::vector<std::string> writerRun::parameterNames(const std::string& partName)
 const libPartParameter* writerRun::parameter(const std::string& partName, const std::string& name)
 {
     const auto* saved = part(partName);
-    return saved != nullptr ? saved->parameters.Find(name) : nullptr;
+    return saved != nullptr ? saved->parameters.value().Find(name) : nullptr;
 }
 
 std::vector<std::string> writerRun::alertTitles()

@@ -20,6 +20,17 @@ namespace fs = std::filesystem;
 // The bundled example scenes.
 inline const fs::path ExampleScenes = SCENOVA_EXAMPLES;
 
+// Whole copies of saved parts, read from their folders (the libraries hold only a saved part's
+// index): the part of that name as it is now, or null when the libraries have none. A part that
+// cannot be read fails the test.
+class savedParts {
+public:
+    const sim::library::LibraryPart* read(const sim::Libraries& libraries, const std::string& name);
+
+private:
+    std::map<std::string, sim::library::LibraryPart> copies;
+};
+
 class writerRun {
 public:
     writerRun();
@@ -39,6 +50,7 @@ public:
 
     fs::path embeddedLibrary();
     const sim::library::LibraryPart* part(const std::string& name);
+    savedParts saved;
     // Parameter names of the saved part in order, without the host's own ZZYZX.
     std::vector<std::string> parameterNames(const std::string& partName);
     const libPartParameter* parameter(const std::string& partName, const std::string& name);
@@ -60,7 +72,8 @@ struct deliverableRun {
     deliverableRun& operator=(const deliverableRun&) = delete;
 
     void import(const fs::path& scene) { host.RunFileTypeCommand(IO::Location(scene.string().c_str())); }
-    const sim::library::LibraryPart* part(const std::string& name) { return host.Get<sim::Libraries>().PartByName(name); }
+    const sim::library::LibraryPart* part(const std::string& name) { return saved.read(host.Get<sim::Libraries>(), name); }
+    savedParts saved;
     sim::project::ProjectState& project();
     // The index of the first log line that begins so; the number of lines when none does.
     size_t logIndex(const std::string& beginning);
