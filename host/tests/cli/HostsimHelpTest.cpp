@@ -1,6 +1,7 @@
 // hostsim's help: -h and --help print it and end with 0; it gives every option the command line
 // takes and every kind of script action, each with an example that a script may hold; the README's
-// hostsim section names the same. A bad command line prints the usage and points to the help.
+// hostsim section names the same. A bad command line is one line that says what is wrong and
+// points to the help.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -63,13 +64,13 @@ const BadCommandLine badCommandLines[] = {
 
 class HostsimBadCommandLine : public testing::TestWithParam<BadCommandLine> {};
 
-TEST_P(HostsimBadCommandLine, PrintsTheUsageAndPointsToTheHelp)
+TEST_P(HostsimBadCommandLine, IsOneLineThatPointsToTheHelp)
 {
     HostsimUser user;
-    qbtest::ProgramResult result = user.Run(GetParam().arguments);
-    EXPECT_EQ(result.exitCode, 2) << result.output;
-    EXPECT_EQ(result.output, "hostsim: " + std::string(GetParam().message) + "\n" + hostsim::UsageText() +
-                                 "hostsim --help tells more\n");
+    const SeparateOutput run = user.RunApart(GetParam().arguments);
+    EXPECT_EQ(run.result.exitCode, 2) << run.errors;
+    EXPECT_EQ(run.errors, "hostsim: " + std::string(GetParam().message) + "; hostsim --help tells more\n");
+    EXPECT_EQ(run.result.output, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, HostsimBadCommandLine, testing::ValuesIn(badCommandLines),
