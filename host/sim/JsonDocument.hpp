@@ -11,9 +11,9 @@
 
 namespace sim {
 
-// Arrays and objects within one another. A project nests eight deep at most (the project, its
-// elements, an element, its memo, its parameters, a parameter, an array value and the rows in it);
-// a script less.
+// Arrays and objects within one another. A project nests about eight deep at most (the project,
+// its elements, an element, its memo, a text's paragraphs, a paragraph, its runs, a run); a script
+// fewer.
 inline constexpr int MaxJsonDepth = 32;
 
 // A document nested deeper than MaxJsonDepth.

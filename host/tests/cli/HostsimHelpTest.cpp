@@ -13,6 +13,7 @@
 #include "HelpActions.hpp"
 #include "HelpText.hpp"
 #include "HostsimUser.hpp"
+#include "JsonDocument.hpp"
 #include "ScriptActions.hpp"
 
 namespace clitest {
@@ -125,6 +126,18 @@ TEST(HostsimHelpText, TheReadmeNamesEveryOptionAndActionKind)
     for (const std::string& kind : sim::ScriptActionKinds())
         EXPECT_NE(section.find("`" + kind + "`"), std::string::npos) << kind;
     EXPECT_NE(section.find("hostsim --help"), std::string::npos);
+}
+
+// What the help says in short, the README says too: how deep a project or script may nest, and
+// the exit code of a stopped run.
+TEST(HostsimHelpText, TheHelpAndTheReadmeGiveTheDepthLimitAndTheExitCodeOfAStop)
+{
+    const std::string depth = "nested more than " + std::to_string(sim::MaxJsonDepth) + " ";
+    for (const std::string& text : {hostsim::HelpText(), ReadmeSection("hostsim")}) {
+        EXPECT_NE(text.find(depth), std::string::npos) << depth;
+        EXPECT_NE(text.find("128 + the signal"), std::string::npos);
+        EXPECT_NE(text.find("hostsim: interrupted"), std::string::npos);
+    }
 }
 
 }  // namespace

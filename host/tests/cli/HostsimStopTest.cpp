@@ -128,9 +128,19 @@ TEST(HostsimStoppedWhileSaving, WaitsForTheSaveAndLeavesTheWholePartAndNothingOf
     EXPECT_TRUE(fs::is_empty(user.Tmp())) << "the run's folder was left";
 }
 
-// The scene's material library is a pipe that nothing writes to: the reader program waits for it. A
-// stop ends hostsim, and the reader with it.
-TEST(HostsimStoppedWhileReading, TheReaderEndsWithHostsim)
+// The scene's material library is a pipe that nothing writes to: the reader program waits for it.
+// A stop ends hostsim, and the reader with it: sent to hostsim alone, or to the whole job as Ctrl-C
+// on a terminal, which the reader leaves to hostsim (it does not end as if it had crashed).
+struct ReaderStopCase {
+    const char* what;
+    bool toTheJob;
+};
+
+const ReaderStopCase readerStopCases[] = {{"ToHostsim", false}, {"ToTheJob", true}};
+
+class HostsimStoppedWhileReading : public testing::TestWithParam<ReaderStopCase> {};
+
+TEST_P(HostsimStoppedWhileReading, TheReaderEndsWithHostsim)
 {
     HostsimUser user;
     Pipe(user.Folder(), "looks.mtl");
@@ -139,12 +149,17 @@ TEST(HostsimStoppedWhileReading, TheReaderEndsWithHostsim)
     const std::unique_ptr<StartedHostsim> run = user.Start("import " + Quoted(scene));
     std::vector<pid_t> readers;
     ASSERT_TRUE(WaitFor([&] { return !(readers = ChildrenOf(run->Pid())).empty(); })) << "no reader was started";
-    run->Signal(SIGINT);
-    ExpectStopped(run->Wait(), 130);
+    GetParam().toTheJob ? run->SignalJob(SIGINT) : run->Signal(SIGINT);
+    const StartedHostsim::End end = run->Wait();
+    ExpectStopped(end, 130);
+    EXPECT_EQ(end.output.find("crashed"), std::string::npos) << end.output;
     for (pid_t reader : readers)
         EXPECT_TRUE(WaitFor([reader] { return HasEnded(reader); }, 10)) << "the reader " << reader << " outlived hostsim";
     EXPECT_TRUE(fs::is_empty(user.Tmp())) << "the run's folder was left";
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, HostsimStoppedWhileReading, testing::ValuesIn(readerStopCases),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace clitest

@@ -56,6 +56,10 @@ StartedHostsim::StartedHostsim(const std::string& commandLine, const fs::path& f
     const std::string line = commandLine + " >" + Quoted(outputFile) + " 2>" + Quoted(errorFile) + " </dev/null";
     pid = fork();
     if (pid == 0) {
+        setpgid(0, 0);  // a job of its own, as a shell starts one
+        // The stops take their default, however the tests were started (nohup, in the background).
+        for (int stop : {SIGINT, SIGTERM, SIGHUP})
+            signal(stop, SIG_DFL);
         execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -80,8 +84,13 @@ bool StartedHostsim::Running()
 
 void StartedHostsim::Signal(int signal) const { kill(pid, signal); }
 
+void StartedHostsim::SignalJob(int signal) const { kill(-pid, signal); }
+
 StartedHostsim::End StartedHostsim::Wait()
 {
+    // A hostsim that never ends is ended, and a signal then says so.
+    if (!WaitFor([this] { return !Running(); }, 120))
+        Signal(SIGKILL);
     while (!ended && waitpid(pid, &status, 0) != pid && errno == EINTR) {
     }
     ended = true;

@@ -35,7 +35,8 @@ struct SeparateOutput {
 class StartedHostsim {
 public:
     // Runs the shell command line, which ends by executing hostsim (so that its process is this
-    // one), with standard output and error into files of the folder.
+    // one), with standard output and error into files of the folder, as a job of its own (a
+    // process group, as a shell makes for each command line).
     StartedHostsim(const std::string& commandLine, const fs::path& folder);
     ~StartedHostsim();
     StartedHostsim(const StartedHostsim&) = delete;
@@ -44,6 +45,8 @@ public:
     pid_t Pid() const { return pid; }
     bool Running();
     void Signal(int signal) const;
+    // To every process of the job, as a terminal sends Ctrl-C.
+    void SignalJob(int signal) const;
 
     struct End {
         int exitCode = -1;  // -1 when a signal ended it
@@ -51,6 +54,7 @@ public:
         std::string output;
         std::string errors;
     };
+    // Waits for its end, two minutes at most: then it is killed.
     End Wait();
 
 private:
