@@ -1,8 +1,7 @@
 // The JSON documents hostsim reads from files: a project and a script. The parser builds a document
 // without recursion, but copying, comparing, writing and dumping one recurse as deep as it nests,
 // so a document nested deeper than any project or script is refused while it is read, before it
-// is whole: what is read is never deeper than MaxJsonDepth, and each line of the written project
-// is indented by at most twice that.
+// is whole: what is read is never deeper than MaxJsonDepth.
 #pragma once
 #include <iosfwd>
 #include <stdexcept>

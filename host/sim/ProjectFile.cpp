@@ -76,8 +76,9 @@ nlohmann::json SaveProject(Host& host)
     return project;
 }
 
-// Written as it is serialized, never held whole as text: a project read is at most MaxJsonDepth
-// deep, so its indentation stays within a few times its size.
+// Written as it is serialized, never held whole as text. Indented two spaces a level: what was read
+// is at most MaxJsonDepth deep, and what the areas save a few levels, so the indentation grows with
+// the project's size, not with its depth times its size.
 void SaveProject(Host& host, const std::filesystem::path& file)
 {
     const nlohmann::json project = SaveProject(host);
