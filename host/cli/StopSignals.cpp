@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "UnbrokenWork.hpp"
@@ -92,8 +93,14 @@ void StopOnSignals()
     if (::pipe2(ends, O_CLOEXEC) != 0)
         return;  // the signals keep their default: they end the process
     ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    try {
+        std::thread(ServeStops, ends[0]).detach();
+    } catch (const std::system_error&) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return;
+    }
     pipeWriteEnd.store(ends[1]);
-    std::thread(ServeStops, ends[0]).detach();
     for (int signal : stopSignals) {
         struct sigaction current {};
         if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
