@@ -1,4 +1,4 @@
-// reader_bench [--sizes N,N,...] [--repeat R] [--folder DIR]
+// reader_bench [--sizes N,N,...] [--repeat R] [--folder DIR] [--help]
 //
 // What reading a scene in the reader program costs against reading it in the add-on's own
 // process. For each size, writes a grid OBJ of about N triangles and measures, each in a fresh
@@ -131,6 +131,38 @@ void printLoad(const char* when)
     }
 }
 
+const char* const usage = "usage: reader_bench [--sizes N,N,...] [--repeat R] [--folder DIR] [--help]\n";
+
+// Reads the options; false when one is not known, has no value or a value that does not fit.
+bool readOptions(int argc, char** argv, std::vector<long>& sizes, int& repeats, std::filesystem::path& folder)
+{
+    try {
+        for (int index = 1; index < argc; index += 2) {
+            const std::string option = argv[index];
+            if (index + 1 >= argc) {
+                return false;
+            }
+            const std::string value = argv[index + 1];
+            if (option == "--sizes") {
+                sizes.clear();
+                std::stringstream list(value);
+                for (std::string item; std::getline(list, item, ',');) {
+                    sizes.push_back(std::stol(item));
+                }
+            } else if (option == "--repeat") {
+                repeats = std::max(1, std::stoi(value));
+            } else if (option == "--folder") {
+                folder = value;
+            } else {
+                return false;
+            }
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return !sizes.empty() && std::all_of(sizes.begin(), sizes.end(), [](long size) { return size > 0; });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -139,26 +171,19 @@ int main(int argc, char** argv)
         const std::string what = argv[2];
         return what == "bare" ? measureBare(argv[3]) : measureLoad(argv[3], what == "here");
     }
+    // Asked for, the usage is the answer: on standard output, and the run ends well.
+    for (int index = 1; index < argc; ++index) {
+        if (std::strcmp(argv[index], "--help") == 0 || std::strcmp(argv[index], "-h") == 0) {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+    }
     std::vector<long> sizes = {10000, 100000, 1000000};
     int repeats = 3;
     std::filesystem::path folder = std::filesystem::temp_directory_path();
-    for (int index = 1; index + 1 < argc; index += 2) {
-        const std::string option = argv[index];
-        const std::string value = argv[index + 1];
-        if (option == "--sizes") {
-            sizes.clear();
-            std::stringstream list(value);
-            for (std::string item; std::getline(list, item, ',');) {
-                sizes.push_back(std::stol(item));
-            }
-        } else if (option == "--repeat") {
-            repeats = std::max(1, std::stoi(value));
-        } else if (option == "--folder") {
-            folder = value;
-        } else {
-            std::fprintf(stderr, "usage: reader_bench [--sizes N,N,...] [--repeat R] [--folder DIR]\n");
-            return 2;
-        }
+    if (!readOptions(argc, argv, sizes, repeats, folder)) {
+        std::fputs(usage, stderr);
+        return 2;
     }
     printLoad("start");
     std::printf("%10s | %6s %6s | %6s %6s %6s | %6s %6s | %6s %6s %6s %6s | %7s %7s | %7s %7s\n", "triangles", "a: s",

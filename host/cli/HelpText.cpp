@@ -40,19 +40,25 @@ Options, each with a value, for either command:
                           ~/.local/share/hostsim)
 The home folder ~ is $HOME, else (HOME unset or empty) the one of the user's entry in the user
 database; without one that exists, set HOME or give --data and --prefs. Preferences that cannot be
-saved are a warning on standard error. The run's temporary folder is a folder of its own in $TMPDIR
-(else /tmp), removed when the run ends.
+saved, or read, are a warning on standard error (a run then starts from the add-on's defaults).
+The run's temporary folder is a folder of its own in $TMPDIR (else /tmp), removed when the run
+ends, however it ends. A project or script nested more than 32 arrays and objects deep is refused.
 
 Exit codes:
   0  done (import: a library part was saved)
-  1  the run failed: a script fault, an error alert, or (import) no library part saved; the last
-     line of standard error says why (the alert's text, the dialog left unanswered and what it
-     asked, the script fault)
+  1  the run failed: a script fault, an error alert, (import) no library part saved, or the --out
+     file could not be written; the last line of standard error says why (the alert's text, the
+     dialog left unanswered and what it asked, the script fault)
   2  a bad command line, script or project, found before anything runs: a path it names that is
      not there, is a folder where a file is due, or cannot be read; a scene file of a type no
-     add-on imports; no home folder for the data and the preferences
+     add-on imports; no home folder for the data and the preferences; a TMPDIR in which the
+     run's folder cannot be made
   3  no add-on of that name in the add-on folder (the message names those there, and one whose
      name differs only in case), or one that cannot be loaded
+  128 + the signal: the run was stopped (130 Ctrl-C, 143 SIGTERM, 129 SIGHUP); its folder is
+     removed, a part being saved is saved whole first, and "hostsim: interrupted" is the last
+     line of standard error
+A fault found before the run (exit 2 or 3) is one line on standard error.
 )";
 
 const char* const actions = R"(

@@ -4,12 +4,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "StopSignals.hpp"
+#include "UnbrokenWork.hpp"
+
 namespace hostsim {
 
 namespace fs = std::filesystem;
 
 RunFolder::RunFolder()
 {
+    const sim::UnbrokenWork work;  // no stop comes between making the folder and naming it for the stop
     const char* variable = std::getenv("TMPDIR");
     const std::string base = variable != nullptr && *variable != '\0' ? variable : "/tmp";
     std::string pattern = (fs::path(base) / "hostsim-run-XXXXXX").string();
@@ -21,13 +25,16 @@ RunFolder::RunFolder()
     std::error_code error;
     const fs::path made = fs::absolute(pattern, error);
     path = error ? fs::path(pattern) : made;
+    RemoveOnStop(path);
 }
 
 RunFolder::~RunFolder()
 {
+    const sim::UnbrokenWork work;
     std::error_code ignored;
     if (!path.empty())
         fs::remove_all(path, ignored);
+    RemoveOnStop({});
 }
 
 }  // namespace hostsim

@@ -1,5 +1,6 @@
 // The host's temporary folder: one that only this run uses, "hostsim-run-XXXXXX" in $TMPDIR (else
-// /tmp), made with a name nobody else holds and removed with everything in it when the run ends.
+// /tmp), made with a name nobody else holds and removed with everything in it when the run ends,
+// and by a stop (StopSignals.hpp).
 #pragma once
 #include <filesystem>
 #include <string>

@@ -13,10 +13,12 @@ namespace {
 std::string UnansweredDialogs(sim::Host& host)
 {
     std::string text;
-    for (const DG::DialogState& dialog : host.Get<sim::DialogRecords>().Closed()) {
+    const sim::DialogRecords& records = host.Get<sim::DialogRecords>();
+    for (size_t index = 0; index < records.Closed().size(); ++index) {
+        const DG::DialogState& dialog = records.Closed()[index];
         if (dialog.kind != HostDialogKind::Modal || dialog.closedByUserAnswer)
             continue;
-        text += (text.empty() ? "" : "; ") + std::string("dialog ") + sim::DialogName(dialog) +
+        text += (text.empty() ? "" : "; ") + std::string("dialog ") + records.NameOfClosed(index) +
                 " was left unanswered and cancelled";
         if (const std::string question = sim::DialogQuestion(dialog); !question.empty())
             text += " (it asked: \"" + question + "\")";
@@ -41,11 +43,12 @@ std::string ImportFailure(sim::Host& host)
 RunOutcome OutcomeOf(sim::Host& host, bool import)
 {
     RunOutcome outcome;
-    for (const std::string& fault : host.User().Faults())
-        outcome.reasons.push_back("script fault: " + fault);
+    // The script's faults come last: what they made go wrong (a dialog left unanswered) before.
     if (import)
         if (std::string failure = ImportFailure(host); !failure.empty())
             outcome.reasons.push_back(failure);
+    for (const std::string& fault : host.User().Faults())
+        outcome.reasons.push_back("script fault: " + fault);
     outcome.exitCode = outcome.reasons.empty() ? 0 : 1;
     return outcome;
 }

@@ -17,7 +17,7 @@ struct RunOutcome {
 
 // A run ends with 1 when the script had a fault; an import also when it ended with an error alert
 // or saved no library part (then the dialogs that were left unanswered, and what they asked, say
-// why).
+// why). The script's faults are the last reasons: the fault is what went wrong first.
 RunOutcome OutcomeOf(sim::Host& host, bool import);
 
 }  // namespace hostsim

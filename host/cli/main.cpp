@@ -1,8 +1,8 @@
 // hostsim: runs a deliverable in the simulated host with a script of user actions. `hostsim --help`
 // tells how (HelpText.cpp). Every command line ends with a message and an exit code, never an
 // abort: what it names is checked before anything runs (exit 2), an add-on that is not there or
-// cannot be loaded is exit 3, and a run that fails says why on its last line of standard error
-// (exit 1).
+// cannot be loaded is exit 3, a run that fails says why on its last line of standard error
+// (exit 1), and a stopped run says so, tidied up (128 + the signal).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include "ProjectFile.hpp"
 #include "RunFolder.hpp"
 #include "RunOutcome.hpp"
+#include "StopSignals.hpp"
 #include "UserFolders.hpp"
 #include "library/Libraries.hpp"
 
@@ -27,9 +28,10 @@ namespace {
 
 using hostsim::CommandLine;
 
+// A command line that cannot be run: one line, as every fault found before the run.
 int Usage(const std::string& message)
 {
-    std::cerr << "hostsim: " << message << "\n" << hostsim::UsageText() << "hostsim --help tells more\n";
+    std::cerr << "hostsim: " << message << "; hostsim --help tells more\n";
     return 2;
 }
 
@@ -205,10 +207,12 @@ int main(int argc, char** argv)
     }
     if (line.command != "run" && line.command != "import")
         return Usage("unknown command " + line.command);
+    // A stop (Ctrl-C, SIGTERM, SIGHUP) ends the run as any end does, tidied up, with 128 + the signal.
+    hostsim::StopOnSignals();
     // What no check foresaw still ends with a line, and the run's folder is removed on the way out.
     try {
-        return Run(line);
+        return hostsim::EndUnlessStopped(Run(line));
     } catch (const std::exception& e) {
-        return Fail(1, std::string("the run stopped: ") + e.what());
+        return hostsim::EndUnlessStopped(Fail(1, std::string("the run stopped: ") + e.what()));
     }
 }

@@ -1,6 +1,7 @@
 // The simulated host application: it loads deliverables, hands them its function table, calls
 // their entry points and commands, and holds everything the add-ons reach through the host.
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <iosfwd>
 #include <functional>
@@ -127,8 +128,12 @@ public:
     Transcript& Log() { return transcript; }
     PreferenceStore& Preferences() { return preferences; }
     // What went wrong beside the add-ons' work that the user should hear of (preferences that
-    // could not be saved ...), in order.
-    void Warn(std::string warning) { warnings.push_back(std::move(warning)); }
+    // could not be read or saved ...), in order, each once.
+    void Warn(std::string warning)
+    {
+        if (std::find(warnings.begin(), warnings.end(), warning) == warnings.end())
+            warnings.push_back(std::move(warning));
+    }
     const std::vector<std::string>& Warnings() const { return warnings; }
 
     // Undo of the last undo step, restoring every area that takes part. False when none is left.

@@ -1,14 +1,14 @@
 #include "PreferenceStore.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <random>
 
+#include "UnbrokenWork.hpp"
 #include "UserFolders.hpp"
 
 namespace sim {
@@ -50,6 +50,33 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
+// Reads the whole file; empty when it was read or is not there, else why it cannot be read.
+std::string ReadFile(const std::filesystem::path& file, std::string& bytes)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? std::string() : file.string() + ": " + std::strerror(errno);
+    struct stat status {};
+    std::string why;
+    if (::fstat(fd, &status) != 0)
+        why = file.string() + ": " + std::strerror(errno);
+    else if (S_ISDIR(status.st_mode))
+        why = file.string() + ": is a folder, not a preferences file";
+    char chunk[65536];
+    while (why.empty()) {
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            why = file.string() + ": " + std::strerror(errno);
+        if (count <= 0)
+            break;
+        bytes.append(chunk, static_cast<size_t>(count));
+    }
+    ::close(fd);
+    return why;
+}
+
 }  // namespace
 
 std::filesystem::path PreferenceStore::DefaultFolder()
@@ -60,12 +87,14 @@ std::filesystem::path PreferenceStore::DefaultFolder()
 
 std::filesystem::path PreferenceStore::PathOf(const std::string& key) const { return folder / (key + ".prefs"); }
 
-std::optional<StoredPreferences> PreferenceStore::Read(const std::string& key) const
+std::optional<StoredPreferences> PreferenceStore::Read(const std::string& key, std::string* failure) const
 {
-    std::ifstream in(PathOf(key), std::ios::binary);
-    if (!in)
+    std::string bytes;
+    if (std::string why = ReadFile(PathOf(key), bytes); !why.empty()) {
+        if (failure != nullptr)
+            *failure = std::move(why);
         return std::nullopt;
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
     if (bytes.size() < HeaderSize || std::memcmp(bytes.data(), Magic, 4) != 0)
         return std::nullopt;
     StoredPreferences block;
@@ -101,6 +130,7 @@ bool PreferenceStore::Write(const std::string& key, const StoredPreferences& blo
     std::string bytes(header, HeaderSize);
     bytes.append(block.data.begin(), block.data.end());
 
+    const UnbrokenWork work;  // a stop leaves no temporary file beside the preferences
     const std::filesystem::path target = PathOf(key);
     std::filesystem::path temporary;
     const int fd = CreateUniqueFile(target, temporary);

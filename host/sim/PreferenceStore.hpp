@@ -21,7 +21,9 @@ public:
     explicit PreferenceStore(std::filesystem::path folder) : folder(std::move(folder)) {}
 
     const std::filesystem::path& Folder() const { return folder; }
-    std::optional<StoredPreferences> Read(const std::string& key) const;
+    // The stored block; nullopt when there is none or it is damaged, and also when it cannot be read
+    // (a folder in its place, a file the user may not read), which *failure then says.
+    std::optional<StoredPreferences> Read(const std::string& key, std::string* failure = nullptr) const;
     // Writes the block to a temporary file of its own in the folder (made when missing) and puts it
     // in place in one step, so that runs saving at once never write into one file. False, with the
     // reason in *failure, when it cannot be saved.

@@ -3,10 +3,13 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iomanip>
 #include <stdexcept>
 #include <vector>
 
 #include "Host.hpp"
+#include "JsonDocument.hpp"
+#include "UnbrokenWork.hpp"
 
 namespace sim {
 namespace {
@@ -52,9 +55,11 @@ void LoadProject(Host& host, const std::filesystem::path& file)
         throw std::runtime_error(file.string() + ": cannot be read");
     nlohmann::json project;
     try {
-        project = nlohmann::json::parse(in);
+        project = ReadJsonDocument(in);
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(file.string() + ": not valid JSON: " + e.what());
+    } catch (const JsonTooDeep& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
     }
     try {
         LoadProject(host, project);
@@ -71,11 +76,15 @@ nlohmann::json SaveProject(Host& host)
     return project;
 }
 
+// Written as it is serialized, never held whole as text. Indented two spaces a level: what was read
+// is at most MaxJsonDepth deep, and what the areas save a few levels, so the indentation grows with
+// the project's size, not with its depth times its size.
 void SaveProject(Host& host, const std::filesystem::path& file)
 {
-    const std::string text = SaveProject(host).dump(2) + "\n";
+    const nlohmann::json project = SaveProject(host);
+    const UnbrokenWork work;  // a stop leaves the whole project written
     std::ofstream out(file, std::ios::trunc);
-    if (!out || !(out << text).flush())
+    if (!out || !(out << std::setw(2) << project << '\n').flush())
         throw std::runtime_error(file.string() + ": the project cannot be written: " + std::strerror(errno));
 }
 

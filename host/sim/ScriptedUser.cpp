@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "JsonDocument.hpp"
 #include "ScriptActions.hpp"
 
 namespace sim {
@@ -46,7 +47,7 @@ void ScriptedUser::Push(Action action)
     queue.push_back(std::move(action));
 }
 
-void ScriptedUser::PushScript(std::istream& text) { PushScript(nlohmann::json::parse(text)); }
+void ScriptedUser::PushScript(std::istream& text) { PushScript(ReadJsonDocument(text)); }
 
 void ScriptedUser::PushScript(const nlohmann::json& script)
 {

@@ -23,7 +23,8 @@ public:
     void Push(Action action);
     // Accepts an array of actions or an object with an "actions" array.
     void PushScript(const nlohmann::json& script);
-    // The same, read from JSON text; throws on text that is no JSON.
+    // The same, read from JSON text; throws on text that is no JSON or nests too deep
+    // (JsonDocument.hpp).
     void PushScript(std::istream& text);
     void Clear() { queue.clear(); }
     bool IsEmpty() const { return queue.empty(); }

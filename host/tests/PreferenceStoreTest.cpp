@@ -6,12 +6,14 @@
 #include <atomic>
 #include <thread>
 
+#include "CasePrinting.hpp"
 #include "PreferenceStore.hpp"
 #include "QbTesting.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using qbtest::PrintTo;
 
 sim::StoredPreferences Block(char fill, size_t size)
 {
@@ -79,5 +81,39 @@ TEST(PreferenceStore, AFolderThatCannotBeMadeSaysSo)
     EXPECT_FALSE(sim::PreferenceStore({}).Write("key", Block('x', 1), &failure));
     EXPECT_EQ(failure, "there is no preferences folder");
 }
+
+
+// What a read finds where the block should be: nothing there and a damaged block are no block
+// (the add-on's defaults), and so is what cannot be read, which the failure names.
+struct ReadCase {
+    const char* name;
+    void (*lay)(const fs::path& file);
+    const char* failure;  // after the file's path; empty for none
+};
+
+const ReadCase readCases[] = {
+    {"NothingThere", [](const fs::path&) {}, ""},
+    {"TooShortForItsHeader", [](const fs::path& file) { qbtest::WriteFile(file, "QBPF"); }, ""},
+    {"AFolderInItsPlace", [](const fs::path& file) { fs::create_directories(file / "inside"); },
+     ": is a folder, not a preferences file"},
+};
+
+class PreferenceStoreRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(PreferenceStoreRead, FindsNoBlockAndSaysWhyWhenItCannotRead)
+{
+    qbtest::TempFolder temp;
+    fs::create_directories(temp / "preferences");
+    GetParam().lay(temp / "preferences" / "key.prefs");
+    std::string failure;
+    EXPECT_FALSE(sim::PreferenceStore(temp / "preferences").Read("key", &failure).has_value());
+    const std::string expected = *GetParam().failure == '\0'
+                                     ? std::string()
+                                     : (temp / "preferences" / "key.prefs").string() + GetParam().failure;
+    EXPECT_EQ(failure, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreferenceStoreRead, testing::ValuesIn(readCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,7 +15,10 @@ GSErrCode GetPreferences(HostAddOnToken token, Int32* version, GSSize* size, voi
     if (version == nullptr || size == nullptr)
         return APIERR_BADPARS;
     AddOn& addOn = AddOnOf(token);
-    auto stored = addOn.host->Preferences().Read(addOn.StorageKey());
+    std::string failure;
+    auto stored = addOn.host->Preferences().Read(addOn.StorageKey(), &failure);
+    if (!failure.empty())
+        addOn.host->Warn("the preferences of " + addOn.name + " cannot be read, so the defaults are used: " + failure);
     if (data == nullptr) {
         *version = stored ? stored->version : 0;
         *size = stored ? static_cast<GSSize>(stored->data.size()) : 0;

@@ -119,9 +119,21 @@ void DescribeTree(const DG::ItemState& item, const DescriptionSink& add)
 
 }  // namespace
 
+// The resource id a script names the dialog by: its own; for one made without a resource (a
+// dialog of tab pages), that of its first tab page, by which a script's actions reach it.
+short ScriptedResourceId(const DG::DialogState& dialog)
+{
+    if (dialog.resourceId != 0)
+        return dialog.resourceId;
+    for (short page : DG::TabPagesOf(dialog.id))
+        if (const DG::DialogState* state = DG::FindDialog(page); state != nullptr && state->resourceId != 0)
+            return state->resourceId;
+    return 0;
+}
+
 std::string DialogName(const DG::DialogState& dialog)
 {
-    return std::to_string(dialog.resourceId) + " " + Quoted(dialog.kind == HostDialogKind::TabPage ? dialog.tabTitle
+    return std::to_string(ScriptedResourceId(dialog)) + " " + Quoted(dialog.kind == HostDialogKind::TabPage ? dialog.tabTitle
                                                                                                   : dialog.title);
 }
 
@@ -189,8 +201,10 @@ void DialogRecords::Opened(const DG::DialogState& dialog)
 
 void DialogRecords::Record(const DG::DialogState& dialog)
 {
-    if (host.Options().keepsEveryRecord || dialog.kind == HostDialogKind::Modal)
+    if (host.Options().keepsEveryRecord || dialog.kind == HostDialogKind::Modal) {
         closed.push_back(dialog);
+        closedNames.push_back(DialogName(dialog));
+    }
     DescribeDialog(dialog, [this](std::string line) { host.Log().Add(std::move(line)); });
 }
 

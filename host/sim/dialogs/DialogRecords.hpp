@@ -18,6 +18,8 @@ public:
     // Every closing, in order; a host that keeps no more than it needs (HostOptions) keeps those
     // of modal dialogs only.
     const std::vector<DG::DialogState>& Closed() const { return closed; }
+    // The name of Closed()[index] as a script names it (DialogName), taken as it closed.
+    const std::string& NameOfClosed(size_t index) const { return closedNames.at(index); }
     // The last closing of that resource (a dialog, tab page or palette), or null.
     const DG::DialogState* LastClosed(short resourceId) const;
     // The last closing of the tab page with that title, or null.
@@ -29,6 +31,7 @@ public:
 private:
     Host& host;
     std::vector<DG::DialogState> closed;
+    std::vector<std::string> closedNames;
 };
 
 // A dialog's title, items and their states as lines (the first line names the dialog), handed
@@ -36,7 +39,9 @@ private:
 using DescriptionSink = std::function<void(std::string)>;
 void DescribeDialog(const DG::DialogState& dialog, const DescriptionSink& add);
 std::vector<std::string> DescribeDialog(const DG::DialogState& dialog);
-// The dialog as a script names it: its resource id and title.
+// The dialog as a script names it: the resource id a script writes and its title. Of a dialog that
+// exists: a dialog of tab pages is named by its first page's resource id, which only a dialog
+// that exists still has (one that closed: DialogRecords::NameOfClosed).
 std::string DialogName(const DG::DialogState& dialog);
 // What the dialog asks: its visible and enabled static texts, in one line.
 std::string DialogQuestion(const DG::DialogState& dialog);

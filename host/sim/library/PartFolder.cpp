@@ -13,6 +13,7 @@
 #include <random>
 
 #include "LibraryText.hpp"
+#include "UnbrokenWork.hpp"
 #include "Xml.hpp"
 
 namespace sim::library {
@@ -511,6 +512,9 @@ bool PutInPlace(const fs::path& staging, const fs::path& folder, std::string* er
 
 bool WritePartFolder(const LibraryPart& part, Placing placing, std::string* error)
 {
+    // A stop waits for the save: the part is then whole in its place or not there, and no staging
+    // folder is left in the library.
+    const UnbrokenWork work;
     const fs::path& folder = part.location;
     std::optional<fs::path> staging = MakeStagingFolder(folder, error);
     if (!staging)

@@ -1,6 +1,7 @@
 // hostsim's help: -h and --help print it and end with 0; it gives every option the command line
 // takes and every kind of script action, each with an example that a script may hold; the README's
-// hostsim section names the same. A bad command line prints the usage and points to the help.
+// hostsim section names the same. A bad command line is one line that says what is wrong and
+// points to the help.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +11,7 @@
 #include "HelpActions.hpp"
 #include "HelpText.hpp"
 #include "HostsimUser.hpp"
+#include "JsonDocument.hpp"
 #include "ReadmeText.hpp"
 #include "ScriptActions.hpp"
 
@@ -62,13 +64,13 @@ const BadCommandLine badCommandLines[] = {
 
 class HostsimBadCommandLine : public testing::TestWithParam<BadCommandLine> {};
 
-TEST_P(HostsimBadCommandLine, PrintsTheUsageAndPointsToTheHelp)
+TEST_P(HostsimBadCommandLine, IsOneLineThatPointsToTheHelp)
 {
     HostsimUser user;
-    qbtest::ProgramResult result = user.Run(GetParam().arguments);
-    EXPECT_EQ(result.exitCode, 2) << result.output;
-    EXPECT_EQ(result.output, "hostsim: " + std::string(GetParam().message) + "\n" + hostsim::UsageText() +
-                                 "hostsim --help tells more\n");
+    const SeparateOutput run = user.RunApart(GetParam().arguments);
+    EXPECT_EQ(run.result.exitCode, 2) << run.errors;
+    EXPECT_EQ(run.errors, "hostsim: " + std::string(GetParam().message) + "; hostsim --help tells more\n");
+    EXPECT_EQ(run.result.output, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, HostsimBadCommandLine, testing::ValuesIn(badCommandLines),
@@ -112,6 +114,18 @@ TEST(HostsimHelpText, TheReadmeNamesEveryOptionAndActionKind)
     for (const std::string& kind : sim::ScriptActionKinds())
         EXPECT_NE(section.find("`" + kind + "`"), std::string::npos) << kind;
     EXPECT_NE(section.find("hostsim --help"), std::string::npos);
+}
+
+// What the help says in short, the README says too: how deep a project or script may nest, and
+// the exit code of a stopped run.
+TEST(HostsimHelpText, TheHelpAndTheReadmeGiveTheDepthLimitAndTheExitCodeOfAStop)
+{
+    const std::string depth = "nested more than " + std::to_string(sim::MaxJsonDepth) + " ";
+    for (const std::string& text : {hostsim::HelpText(), ReadmeSection("## hostsim")}) {
+        EXPECT_NE(text.find(depth), std::string::npos) << depth;
+        EXPECT_NE(text.find("128 + the signal"), std::string::npos);
+        EXPECT_NE(text.find("hostsim: interrupted"), std::string::npos);
+    }
 }
 
 }  // namespace

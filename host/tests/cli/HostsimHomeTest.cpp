@@ -1,12 +1,14 @@
 // The folders hostsim keeps from run to run are the user's own, never a fixed name in a folder
 // every user may write to: with HOME unset or empty they lie in the home folder of the user's entry
 // in the user database, and without one there a run stops before anything is made. Preferences
-// that cannot be saved are a warning; a library of the command line's makes none in the data folder.
+// that cannot be saved or read are a warning; a library of the command line's makes none in the
+// data folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "CasePrinting.hpp"
 #include "HostsimUser.hpp"
@@ -42,15 +44,17 @@ TEST_P(HostsimWithoutHome, StopsBeforeAnythingIsMadeAndSaysWhatToGive)
     if (TestRunsAsRoot()) {
         std::string why;
         const std::optional<SystemUser> nobody = Nobody(why);
-        if (!nobody)
+        if (!nobody || !user.RunAs(*nobody, why))
             GTEST_SKIP() << "the tests run as root, whose entry in the user database has a home, and " << why;
-        user.RunAs(*nobody);
     }
     std::error_code ec;
     if (fs::is_directory(DatabaseHome(user), ec))
         GTEST_SKIP() << "the user hostsim runs as has a home folder in the user database";
+    // The scene where the user may read it, wherever the sources lie.
+    const fs::path scene = user.Folder() / "cube.obj";
+    fs::copy_file(Cube(), scene);
     // `env -u HOME` after the user's own HOME=: the last word on HOME is the case's.
-    const SeparateOutput run = user.RunApart("import " + Quoted(Cube()), std::string("env ") + GetParam().home);
+    const SeparateOutput run = user.RunApart("import " + Quoted(scene), std::string("env ") + GetParam().home);
     EXPECT_EQ(run.result.exitCode, 2) << run.errors << run.result.output;
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
     EXPECT_EQ(run.errors.rfind("hostsim: no home folder for the data and the preferences: HOME is not set, and the "
@@ -108,6 +112,31 @@ TEST(HostsimPreferences, ThatCannotBeSavedAreAWarning)
     EXPECT_EQ(run.result.exitCode, 0) << run.errors << run.result.output;
     EXPECT_EQ(run.errors, "hostsim: warning: the preferences of Host Test Add-On cannot be saved: " +
                               (file / "prefs").string() + ": the folder cannot be made: Not a directory\n");
+}
+
+// A folder where the add-on's preferences file should be: a warning, and the import goes on from
+// the defaults; no reader's exception reaches the user.
+TEST(HostsimPreferences, ThatCannotBeReadAreAWarningAndTheImportStartsFromTheDefaults)
+{
+    HostsimUser user;
+    const fs::path prefs = user.Folder() / "prefs";
+    const qbtest::ProgramResult first = user.Run("import " + Quoted(Cube()) + " --prefs " + Quoted(prefs));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    std::vector<fs::path> saved;
+    for (const fs::directory_entry& entry : fs::directory_iterator(prefs))
+        saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u) << "the import saved no preferences, or more than one file";
+    fs::remove(saved[0]);
+    fs::create_directories(saved[0] / "inside");
+    const SeparateOutput run = user.RunApart("import " + Quoted(Cube()) + " --prefs " + Quoted(prefs) + " --library " +
+                                             Quoted(user.Folder() / "library"));
+    EXPECT_EQ(run.result.exitCode, 0) << run.errors << run.result.output;
+    EXPECT_NE(run.errors.find(" cannot be read, so the defaults are used: " + saved[0].string() +
+                              ": is a folder, not a preferences file\n"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(run.errors.find("basic_filebuf"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.result.output.find("basic_filebuf"), std::string::npos) << run.result.output;
 }
 
 TEST(HostsimLibraryOption, MakesNoLibraryInTheDataFolder)

@@ -92,9 +92,13 @@ void limitMemory(unsigned long long bytes)
 // A reader whose host has ended (crashed, killed) must not read on: the system kills this process
 // when its parent ends. (For a host with threads, it is the end of the thread that started the
 // reader: the host's import runs on its one user-interface thread.) A host that ended between
-// starting this program and this request is no longer its parent: then this ends now.
+// starting this program and this request is no longer its parent: then this ends now. A stop from
+// the terminal (Ctrl-C, a hang-up), which reaches every process of the job, is the host's to answer:
+// the reader ends with the host, never before it as if it had crashed.
 void endWithHost(pid_t host)
 {
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGHUP, SIG_IGN);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != host) {
         _exit(scenereader::exitHostGone);
