@@ -121,8 +121,5 @@ faceToSplit::faceToSplit(const std::vector<double>& corners)
 void faceToSplit::split(const importSession& session)
 {
     polygonTriangles triangles;
-    const std::vector<unsigned>& triples = triangles.split(record, points);
-    for (size_t t = 0; t + 2 < triples.size(); t += 3) {
-        triangles.sidesOf(session, record, t, sides, vertices, true);
-    }
+    triangles.split(session, record, cornersToSplit{points, sides, vertices, true}, [](const unsigned*, const auto&) {});
 }

@@ -95,9 +95,6 @@ void smallFacesToSplit::splitEach(const importSession& session)
             sides.push_back(Int32(face * corners + k + 1));
             vertices.push_back(Int32(face * corners + k + 1));
         }
-        const std::vector<unsigned>& triples = triangles.split(record, points);
-        for (size_t t = 0; t + 2 < triples.size(); t += 3) {
-            triangles.sidesOf(session, record, t, sides, vertices, true);
-        }
+        triangles.split(session, record, cornersToSplit{points, sides, vertices, true}, [](const unsigned*, const auto&) {});
     }
 }

@@ -12,6 +12,14 @@
 
 namespace qbtest {
 
+// Whether the tests are built under the address sanitizer, whose own memory and shadow of all
+// memory are no program's, and which cannot run under an address-space limit.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool UnderAddressSanitizer = true;
+#else
+inline constexpr bool UnderAddressSanitizer = false;
+#endif
+
 class TempFolder {
 public:
     TempFolder();

@@ -14,6 +14,7 @@
 #include "CommandLine.hpp"
 #include "HelpText.hpp"
 #include "Host.hpp"
+#include "HostAllocator.hpp"
 #include "PathChecks.hpp"
 #include "ProjectFile.hpp"
 #include "RunFolder.hpp"
@@ -197,6 +198,7 @@ int Run(const CommandLine& line)
 
 int main(int argc, char** argv)
 {
+    sim::UseHostAllocator();
     CommandLine line;
     std::string error;
     if (!hostsim::ParseCommandLine(argc, argv, line, error))

@@ -30,6 +30,9 @@ inline constexpr size_t gdlNumberCapacity = 344;
 // answers the end of what was written.
 char* writeGdlNumber(char* text, double value);
 
+// The length of gdlNumber(value), worked out without writing the common values (from 0.1 up).
+size_t gdlNumberWidth(double value);
+
 
 class gdlScript {
 public:

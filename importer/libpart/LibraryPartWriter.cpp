@@ -11,6 +11,8 @@
 #include "IO/File.hpp"
 #include "LibraryFolder.hpp"
 #include "LibraryPartExistsDialog.hpp"
+#include "MaterialDefinitions.hpp"
+#include "MeshDebugDrawing.hpp"
 #include "MeshGeometry.hpp"
 #include "ParameterDefaults.hpp"
 #include "ParameterSection.hpp"
@@ -85,18 +87,6 @@ void readSectionSettings(const importSession& session, writerSettings& settings)
     settings.smoothingAngle = prefs.getInt(prefKey::enableSmoothing) == 1 ? prefs.getInt(prefKey::smoothingAngle) : 0;
 }
 
-// About how long the 3D script's head (rotation tool, textures, materials) and placement lines are.
-size_t headAndPlacementSizeEstimate(const sceneData& data)
-{
-    constexpr size_t fixedText = 8192;  // the rotation tool, the text style, the placement and hotspots
-    constexpr size_t perTexture = 96;   // besides its file name
-    constexpr size_t perMaterial = 512;  // besides its name, twice
-    size_t bytes = fixedText + data.materials.size() * perMaterial;
-    for (const textureRecord& texture : data.textures)
-        bytes += perTexture + texture.sourcePath.size();
-    return bytes;
-}
-
 // The 3D script, built once in a buffer reserved for the whole of it; each mesh's lists are freed
 // as soon as the mesh is written, and the text goes to the host as it stands. The textures are
 // copied and registered on the way; a copy that found no room on the disk ends the part.
@@ -104,7 +94,8 @@ GSErrCode write3DScript(importSession& session, sceneData& data, const writerSet
                         textureTargets& textures)
 {
     gdlScript script;
-    script.reserve(headAndPlacementSizeEstimate(data) + meshGeometrySizeEstimate(data));
+    script.reserve(headAndPlacementSizeEstimate(definitionsSizeEstimate(data)) +
+                   meshGeometrySizeEstimate(data, readDebugDrawingOptions(*session.prefs)));
     write3DScriptHead(script, session, data, settings,
                       [&textures](importSession& s, const IO::Location&, Int32 k) { copyTextureFile(s, textures, k); });
     if (textures.outOfRoom())

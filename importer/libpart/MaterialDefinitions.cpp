@@ -1,10 +1,14 @@
 #include "MaterialDefinitions.hpp"
 
+#include <algorithm>
+
 #include "GdlScript.hpp"
+#include "GdlText.hpp"
 #include "HostMaterial.hpp"
 #include "WriterSettings.hpp"
 #include "base/PathText.hpp"
 #include "scene/ImportSession.hpp"
+#include "scene/SceneMaterials.hpp"
 
 namespace {
 
@@ -82,4 +86,46 @@ void writeMaterialDefinition(gdlScript& script, materialRecord& material, Int32 
     script.line("ELSE");
     (script << " mat[" << number << "]=" << selector).endLine();
     script.line("ENDIF");
+}
+
+namespace {
+
+// The bytes of a scene text of that many bytes as a GDL string: never more than it has, and at
+// most gdlStringLimit characters of four bytes.
+size_t gdlStringBytes(size_t sceneBytes) { return std::min(sceneBytes, 4 * gdlStringLimit); }
+
+// The GDL name of a texture ("text_" and its number) and the index of a material.
+constexpr size_t textureNameBytes = 32;
+constexpr size_t materialNumberBytes = 12;
+
+}  // namespace
+
+size_t materialDefinitionSizeEstimate(const materialRecord& material, size_t nameBytes, bool textured)
+{
+    size_t numbers = 0;
+    for (const vector3D* colour : {&material.surfaceColor, &material.specularColor, &material.emissionColor})
+        numbers += gdlNumberWidth(colour->x) + gdlNumberWidth(colour->y) + gdlNumberWidth(colour->z);
+    for (const double value : {material.ambientCoeff, material.diffuseCoeff, material.specularCoeff,
+                               material.transparentCoeff, material.shininess, material.transparencyAtt,
+                               material.emissionAtt})
+        numbers += gdlNumberWidth(value);
+    // The statement's fixed text, the name twice (definition and binding), the selector and the
+    // number four times, the host material's index, and the texture lines.
+    const size_t name = materialNumberBytes + gdlStringBytes(nameBytes);
+    return 256 + numbers + 2 * name + 4 * materialNumberBytes + (textured ? 64 + textureNameBytes : 0);
+}
+
+size_t textureDefinitionSizeEstimate(size_t fileNameBytes)
+{
+    return 64 + textureNameBytes + gdlStringBytes(fileNameBytes);
+}
+
+size_t definitionsSizeEstimate(const sceneData& data)
+{
+    size_t bytes = 0;
+    for (const textureRecord& texture : data.textures)
+        bytes += textureDefinitionSizeEstimate(pathFileName(texture.sourcePath).size() + textureCopyNumberBytes);
+    for (const materialRecord& material : data.materials)
+        bytes += materialDefinitionSizeEstimate(material, materialName(material).size(), material.textureIndex >= 0);
+    return bytes;
 }

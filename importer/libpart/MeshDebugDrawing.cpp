@@ -5,6 +5,7 @@
 #include "GdlScript.hpp"
 #include "MeshGeometry.hpp"
 #include "prefs/ImporterPrefs.hpp"
+#include "scene/MeshFootprint.hpp"
 #include "scene/ImportSession.hpp"
 #include "scene/ProgressStep.hpp"
 
@@ -245,4 +246,25 @@ void writeMeshDebugLines(gdlScript& script, const debugDrawingOptions& options, 
                          Int32 threshold)
 {
     meshDebugWriter(script, options, mesh, threshold).writeAll();
+}
+
+size_t meshDebugDrawingSizeEstimate(const meshCounts& mesh, const debugDrawingOptions& options)
+{
+    // A pen line; a line between two points; a label: ADD, TEXT with its value, DEL.
+    constexpr size_t penLine = 16;
+    const size_t vertexLine = 8 + 6 * (mesh.longestCoordinate + 1);
+    constexpr size_t workedOutLine = 8 + 6 * (gdlNumberCapacity + 1);
+    constexpr size_t labelText = 64;  // TEXT with its value, DEL
+    const size_t vertexLabel = 8 + 3 * (mesh.longestCoordinate + 1) + labelText;
+    constexpr size_t workedOutLabel = 8 + 3 * (gdlNumberCapacity + 1) + labelText;
+    size_t bytes = 0;
+    if (options.polygons)
+        bytes += 3 * penLine + mesh.sourcePolygons * (workedOutLine + workedOutLabel);
+    if (options.edges) {
+        // Each edge in one class, its label, the edges where the orientation switches (mesh edges).
+        bytes += 7 * penLine + mesh.edges * (2 * vertexLine + workedOutLabel);
+    }
+    if (options.vertices)
+        bytes += mesh.vertices * vertexLabel;
+    return bytes;
 }

@@ -6,8 +6,11 @@
 #pragma once
 #include "GSRoot/GSTypes.hpp"
 
+#include <cstddef>
+
 class gdlScript;
 struct meshRecord;
+struct meshCounts;
 
 namespace plugin {
 class prefsClass;
@@ -45,3 +48,8 @@ void writeMeshDebugDrawing(gdlScript& script, const plugin::prefsClass& prefs, c
 // The same for given switches. A group whose amount is 0 (or not a number) draws no item.
 void writeMeshDebugLines(gdlScript& script, const debugDrawingOptions& options, const meshRecord& mesh,
                          Int32 threshold);
+
+// At most how long the debug lines of a mesh of those counts are: each item drawn, a vertex at the
+// written lengths of its coordinates, a point worked out (a centroid, a normal's tip, an edge's
+// middle) at the longest any number can be written.
+size_t meshDebugDrawingSizeEstimate(const meshCounts& mesh, const debugDrawingOptions& options);

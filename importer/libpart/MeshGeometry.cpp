@@ -1,5 +1,6 @@
 #include "MeshGeometry.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -196,11 +197,10 @@ size_t digitsOf(size_t count)
     return digits;
 }
 
-// A real as the script writes it, at its common length: a sign, six digits before the point and
-// six after (coordinates of a site in millimetres, or metres to the micrometre).
-constexpr size_t realLength = 14;
-// The fixed text of a polygon line: "PGON{2} ", the corner count, ",0,50,1024" and the line end.
-constexpr size_t polygonLineText = 8 + 3 + 10 + 1;
+constexpr size_t lineEnd = std::char_traits<char>::length(GS::EOL);
+// The fixed text of a polygon line besides its corner count: "PGON{2} ", ",0,50,1024" and the
+// line end.
+constexpr size_t polygonLineText = 8 + 10 + lineEnd;
 // The lines of a mesh besides its vertices, edges and polygons: its comment (without the name),
 // PRINT, IF, BASE, BODY and ENDIF.
 constexpr size_t meshFrameText = 128;
@@ -210,21 +210,31 @@ constexpr size_t meshFrameText = 128;
 size_t meshBodySizeEstimate(const meshCounts& mesh, size_t materialCount)
 {
     size_t bytes = meshFrameText + 2 * mesh.nameLength;
-    bytes += mesh.vertices * (5 + 3 * (realLength + 1));
-    bytes += mesh.edges * (5 + 2 * (digitsOf(mesh.vertices) + 1) + 8 + 1);
-    bytes += mesh.materials * (13 + digitsOf(materialCount) + 2);
-    // Each corner reference with its comma, and a textured corner's u and v; each polygon record
-    // with its line of fixed text. A continued line adds a line end per 200 bytes.
-    const size_t cornerText = digitsOf(mesh.edges) + 1 + (mesh.textured ? 2 * (realLength + 1) : 0);
-    const size_t polygonText = mesh.corners * cornerText + mesh.polygons * polygonLineText;
-    return bytes + polygonText + polygonText / 200;
+    // "VERT " and two commas, "EDGE ", its two vertices with their commas and ",-1,-1,2".
+    bytes += mesh.vertices * (5 + 2 + lineEnd) + mesh.coordinateText;
+    bytes += mesh.edges * (5 + 2 * (digitsOf(mesh.vertices) + 1) + 8 + lineEnd);
+    bytes += mesh.materials * (13 + digitsOf(materialCount) + 1 + lineEnd);
+    // Each corner reference with its comma, and a textured corner's u and v with theirs; each
+    // polygon record with its line of fixed text. A continued line adds a line end per 200 bytes.
+    const size_t cornerText = mesh.corners * (digitsOf(mesh.edges) + 1) + (mesh.textured ? 2 * mesh.corners + mesh.uvText : 0);
+    const size_t polygonText = cornerText + mesh.polygons * (polygonLineText + digitsOf(mesh.largestPolygon));
+    return bytes + polygonText + polygonText / 200 * lineEnd;
 }
 
-size_t meshGeometrySizeEstimate(const sceneData& data)
+size_t meshGeometrySizeEstimate(const sceneData& data, const debugDrawingOptions& debug)
 {
     size_t bytes = 64;
-    for (const meshRecord& mesh : data.meshes)
-        bytes += meshBodySizeEstimate(meshCounts::ofRecord(mesh), data.materials.size());
+    for (const meshRecord& mesh : data.meshes) {
+        meshCounts counts = meshCounts::ofRecord(mesh);
+        for (const double coordinate : mesh.vertices) {
+            const size_t width = gdlNumberWidth(coordinate);
+            counts.coordinateText += width;
+            counts.longestCoordinate = std::max<std::uint64_t>(counts.longestCoordinate, width);
+        }
+        for (const double uv : mesh.uvs)
+            counts.uvText += gdlNumberWidth(uv);
+        bytes += meshBodySizeEstimate(counts, data.materials.size()) + meshDebugDrawingSizeEstimate(counts, debug);
+    }
     return bytes;
 }
 

@@ -13,6 +13,7 @@ struct sceneData;
 struct meshRecord;
 struct meshCounts;
 struct writerSettings;
+struct debugDrawingOptions;
 
 // Appends the block for every mesh of the model, each followed by its debug drawing.
 void writeMeshGeometry(gdlScript& script, importSession& session, const sceneData& data, const writerSettings& settings);
@@ -22,10 +23,11 @@ void writeMeshGeometry(gdlScript& script, importSession& session, const sceneDat
 void writeMeshGeometryAndRelease(gdlScript& script, importSession& session, sceneData& data,
                                  const writerSettings& settings);
 
-// About how many bytes the block takes for the model: enough for every mesh with its numbers at
-// their common lengths (the debug drawing not counted), so that the script can be reserved once.
-size_t meshGeometrySizeEstimate(const sceneData& data);
-// The same for one mesh of those counts, in a scene of that many materials.
+// At most how many bytes the block takes for the model, each mesh with its debug drawing, so that
+// the script can be reserved once: its numbers at their written lengths.
+size_t meshGeometrySizeEstimate(const sceneData& data, const debugDrawingOptions& debug);
+// The same for one mesh body of those counts (its text's lengths among them), in a scene of that
+// many materials.
 size_t meshBodySizeEstimate(const meshCounts& mesh, size_t materialCount);
 
 struct meshBodyOptions {

@@ -151,11 +151,25 @@ void addRotationToolParameters(GSHandle list, Int32& counter, bool showTool2D, b
 
 Int64 gdlParameterCount(const sceneData& data, const writerSettings& settings)
 {
+    return gdlParameterCount(Int64(data.materials.size()), Int64(data.meshes.size()), settings.libAddMatParams,
+                             settings.libAddMeshParams);
+}
+
+Int64 gdlParameterCount(Int64 materials, Int64 meshes, bool materialParameters, bool meshParameters)
+{
     Int64 count = fixedParameterCount;
-    count += settings.libAddMatParams ? Int64(data.materials.size()) : 1;
-    if (settings.libAddMeshParams)
-        count += 2 * Int64(data.meshes.size());
+    count += materialParameters ? materials : 1;
+    if (meshParameters)
+        count += 2 * meshes;
     return count;
+}
+
+std::uint64_t parameterSectionSizeEstimate(Int64 materials, Int64 meshes, bool materialParameters, bool meshParameters)
+{
+    Int64 count = gdlParameterCount(materials, meshes, materialParameters, meshParameters);
+    if (count > HostMaxLibPartParameters)
+        count = gdlParameterCount(materials, meshes, false, false);
+    return 2 * std::uint64_t(count) * sizeof(libPartParameter);
 }
 
 GSHandle buildGdlParameterList(const importSession& session, const sceneData& data, const writerSettings& settings)

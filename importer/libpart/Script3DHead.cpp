@@ -32,3 +32,18 @@ void write3DScriptHead(gdlScript& script, importSession& session, sceneData& dat
         writeMaterialDefinition(script, material, Int32(i + 1), materialName(material), data.textures, settings);
     }
 }
+
+size_t headAndPlacementSizeEstimate(size_t definitionBytes)
+{
+    // The rotation tool's text does not depend on the scene: it is measured once.
+    static const size_t rotationTool = [] {
+        gdlScript tool;
+        writeRotationToolScript3D(tool);
+        return size_t(tool.length());
+    }();
+    // The text style (its size a number), the placement's fixed lines and its nine hotspots of
+    // three numbers each.
+    constexpr size_t style = 64 + gdlNumberCapacity;
+    constexpr size_t placement = 1024 + 9 * (16 + 3 * gdlNumberCapacity);
+    return 64 + rotationTool + style + definitionBytes + 64 + placement;
+}

@@ -3,6 +3,7 @@
 // material, each material bound to its entry of the GDL array mat that the mesh bodies select.
 // On request the materials are also made as host material attributes.
 #pragma once
+#include <cstddef>
 #include <functional>
 
 #include "GSRoot/GSTypes.hpp"
@@ -26,3 +27,8 @@ using textureCopyStep =
 // host materials are made on the way and their indices kept in the material records.
 void write3DScriptHead(gdlScript& script, importSession& session, sceneData& data, const writerSettings& settings,
                        const textureCopyStep& copyTexture);
+
+// At most how long the head and the placement lines are: the scaling, the rotation tool, the
+// debug text style, the definitions (of that many bytes), the array of materials and the
+// placement with its hotspots at any bounds.
+size_t headAndPlacementSizeEstimate(size_t definitionBytes);

@@ -23,14 +23,11 @@ struct conversionWalk {
 // only.
 void convertNode(conversionWalk& walk, FbxNode* node)
 {
-    FbxAnimEvaluator* evaluator = walk.session.fbxScene->GetAnimationEvaluator();
-    evaluator->Flush(node);
+    walk.session.fbxScene->GetAnimationEvaluator()->Flush(node);
     const auto item = walk.itemOfNode.find(node);
-    if (item != walk.itemOfNode.end() && walk.session.sceneItems[item->second].import &&
+    if (item != walk.itemOfNode.end() && isConvertedItem(walk.session.sceneItems[item->second]) &&
         std::strcmp(node->GetTypeName(), "Mesh") == 0) {
-        const transform3D world = transformFromFbxMatrix(evaluator->GetNodeGlobalTransform(node).mData);
-        const transform3D placement = compose(walk.scale, compose(world, nodeGeometricTransform(node)));
-        convertMeshNode(walk.session, walk.settings, node, item->second, placement);
+        convertMeshNode(walk.session, walk.settings, node, item->second, meshPlacement(walk.session, node, walk.scale));
     }
 }
 
@@ -41,11 +38,20 @@ void convertMeshes(importSession& session, FbxNode* node, const transform3D& sca
     if (!node || !session.fbxScene) {
         return;
     }
-    // A record for each chosen item with polygons at most, made in place: a list grown step by
-    // step would hold the old records beside the new ones at each step.
-    session.data.meshes.reserve(session.data.meshes.size() + size_t(std::max(session.meshItemCount, 0)));
+    // A record for each chosen item at most, made in place: a list grown step by step would hold
+    // the old records beside the new ones at each step. An item whose polygons the cleaning all
+    // removes has its record for a moment too.
+    session.data.meshes.reserve(session.data.meshes.size() + size_t(std::count_if(
+        session.sceneItems.begin(), session.sceneItems.end(), [](const sceneItem& item) { return isConvertedItem(item); })));
     conversionWalk walk{session, meshConversionSettings::from(*session.prefs), scale, sceneItemsByNode(session)};
     forEachNodeBelow(*node, [&](FbxNode& below) { convertNode(walk, &below); });
+}
+
+transform3D meshPlacement(const importSession& session, FbxNode* node, const transform3D& scale)
+{
+    const transform3D world =
+        transformFromFbxMatrix(session.fbxScene->GetAnimationEvaluator()->GetNodeGlobalTransform(node).mData);
+    return compose(scale, compose(world, nodeGeometricTransform(node)));
 }
 
 void releaseSceneGeometry(importSession& session)

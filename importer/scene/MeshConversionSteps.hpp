@@ -48,8 +48,17 @@ struct polygonPass {
     const std::vector<Int32>& keptNumber;
     Int32 orientation;  // -1 when the placement mirrors: every polygon is run the other way
 };
-// Materials, UVs, normals, and each polygon written as an n-gon or as triangles.
-void writeMeshPolygons(polygonPass& pass);
+// How each polygon is written: whole, or split into triangles whose inner edges are soft (the
+// polygon lies flat and planar edges are soft) or hard.
+enum class polygonWriting : UInt8 { whole, splitSoftInside, splitHardInside };
+// The form of each polygon, decided from its corners in the order it is written (polygonForm).
+std::vector<polygonWriting> decidePolygonForms(const polygonPass& pass);
+// What the record will hold once its polygons are written in those forms.
+struct meshCounts;
+meshCounts writtenMeshCounts(const polygonPass& pass, const std::vector<polygonWriting>& forms);
+// Materials, UVs, normals, and each polygon written in its form; the record's lists have their
+// room.
+void writeMeshPolygons(polygonPass& pass, const std::vector<polygonWriting>& forms);
 // The smoothing angle of each mesh edge from the normals of its two polygons; -99 for an edge
 // that does not join exactly two.
 void writeEdgeAngles(const importSession& session, meshRecord& record, const meshTopology& topology, bool planarEdgesSoft);

@@ -2,6 +2,7 @@
 #include "ScenePlatform.hpp"
 #include "prefs/ImporterPrefs.hpp"
 #include "scene/MeshConversionSteps.hpp"
+#include "scene/MeshFootprint.hpp"
 #include "scene/SessionReport.hpp"
 
 namespace {
@@ -84,16 +85,18 @@ void convertMeshNode(importSession& session, const meshConversionSettings& setti
     mesh->BeginGetMeshEdgeVertices();
 
     const std::vector<Int32> keptNumber = writeKeptVertices(session, mesh, record, placement);
-    writeMeshEdges(mesh, record, keptNumber);
     meshTopology topology;
     readMeshTopology(session, mesh, topology);
     assignOrientation(topology);
     edgeUseList uses(edges);
-    markSharedEdges(session, record, topology, uses);
-
     polygonPass pass{session, settings, node, mesh, record, topology, uses, keptNumber,
                      determinant(placement.M) < 0.0 ? -1 : 1};
-    writeMeshPolygons(pass);
+    // How each polygon is written decides the room of the record's lists, taken at once.
+    const std::vector<polygonWriting> forms = decidePolygonForms(pass);
+    reserveMeshLists(record, meshListSizesFor(writtenMeshCounts(pass, forms), settings));
+    writeMeshEdges(mesh, record, keptNumber);
+    markSharedEdges(session, record, topology, uses);
+    writeMeshPolygons(pass, forms);
     mesh->EndGetMeshEdgeIndexForPolygon();
     mesh->EndGetMeshEdgeVertices();
 

@@ -5,6 +5,7 @@
 
 #include "ScenePlatform.hpp"
 #include "scene/MeshConversionSteps.hpp"
+#include "scene/MeshFootprint.hpp"
 #include "scene/PolygonGeometry.hpp"
 #include "scene/PolygonTriangles.hpp"
 #include "scene/SceneMaterials.hpp"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr double maximumNgonExtent = 8e-4;   // metres off the polygon's plane for an n-gon
-constexpr double flatInnerEdgeExtent = 1e-4;  // below it, a split polygon counts as flat
 constexpr double smallestNormal = 1e-7;
 
 // A polygon's material: its index in the scene's materials, and the position of that material
@@ -147,24 +146,15 @@ public:
             reportMessage(pass.session, msgDebug, "No UV for object!!! FBX UV mode is: %d",
                           uvElement ? int(uvElement->GetMappingMode()) : 0);
         }
-        // Room for every polygon written whole (its material, number and corner count, then its
-        // corners), and a u and v per corner where there are UVs; a polygon split into triangles
-        // takes more.
+        // The lists have their room (reserveMeshLists): each polygon gets its starts, normal and link.
         const size_t polygons = size_t(topology.polygonCount());
-        const size_t corners = size_t(topology.cornerCount());
-        reserveOnLargePages(record.polygons, 3 * polygons + corners);
-        reserveOnLargePages(record.uvs, withUvs ? 2 * corners : 0);
-        reserveOnLargePages(record.normals, 3 * polygons);
         record.normals.resize(3 * polygons);
-        reserveOnLargePages(record.polygonStart, polygons);
         record.polygonStart.resize(polygons);
-        reserveOnLargePages(record.uvStart, polygons);
         record.uvStart.resize(polygons);
-        reserveOnLargePages(record.nextInMaterial, polygons);
         record.nextInMaterial.assign(polygons, -1);
     }
 
-    void write(Int32 p)
+    void write(Int32 p, polygonWriting form)
     {
         record.polygonStart[p] = Int32(record.polygons.size());
         record.uvStart[p] = Int32(record.uvs.size());
@@ -173,12 +163,11 @@ public:
         chainPolygon(record, entryOfMaterial, material, p);
         traverse(p, sign);
         appendNormal(p, sign);
-        const double extent = polygonExtentAlongNormal(polygon.points);
-        if (!revisitsACorner() && isPolygonPlanar(polygon.points, planarToleranceAngle) && extent <= maximumNgonExtent) {
+        if (form == polygonWriting::whole) {
             writeNgon(p, material.index);
             ++number;
         } else {
-            writeTriangles(p, material.index, !(extent < flatInnerEdgeExtent && !pass.settings.planarEdgesSoft));
+            writeTriangles(p, material.index, form == polygonWriting::splitSoftInside);
         }
     }
 
@@ -205,22 +194,6 @@ private:
                 polygon.uvs.push_back(uv[1]);
             }
         }
-    }
-
-    // Whether the outline comes back to a corner it has left (a face with a hole, run out to the
-    // hole and back along a bridge edge): such a polygon is always split.
-    bool revisitsACorner()
-    {
-        if (polygon.points.size() <= 3) {
-            return false;
-        }
-        seenPositions.assign(polygon.points.begin(), polygon.points.end());
-        auto key = [](const vector3D& p) { return std::tie(p.x, p.y, p.z); };
-        std::sort(seenPositions.begin(), seenPositions.end(),
-                  [&](const vector3D& a, const vector3D& b) { return key(a) < key(b); });
-        return std::adjacent_find(seenPositions.begin(), seenPositions.end(), [&](const vector3D& a, const vector3D& b) {
-                   return key(a) == key(b);
-               }) != seenPositions.end();
     }
 
     // The normal of the polygon as it is written, right-handed to the traversal.
@@ -258,20 +231,18 @@ private:
     }
 
     // The polygon split into triangles, which carry the number of the next n-gon.
-    void writeTriangles(Int32 p, Int32 material, bool softInnerEdges)
+    void writeTriangles(Int32 p, Int32 material, bool softInside)
     {
-        const std::vector<unsigned>& triples = triangles.split(record, polygon.points);
-        for (size_t t = 0; t + 2 < triples.size(); t += 3) {
-            const std::array<Int32, 3> refs =
-                triangles.sidesOf(pass.session, record, t, polygon.sideRefs, polygon.cornerVertices, softInnerEdges);
+        const cornersToSplit corners{polygon.points, polygon.sideRefs, polygon.cornerVertices, softInside};
+        triangles.split(pass.session, record, corners, [&](const unsigned* triangle, const std::array<Int32, 3>& sides) {
             appendPolygonHead(record, material + 1, number, 3);
-            for (Int32 ref : refs) {
-                record.polygons.push_back(written(p, ref));
+            for (Int32 side : sides) {
+                record.polygons.push_back(written(p, side));
             }
-            for (size_t k = t; k < t + 3; ++k) {
-                appendUv(triples[k]);
+            for (int k = 0; k < 3; ++k) {
+                appendUv(triangle[k]);
             }
-        }
+        });
     }
 
     void appendUv(size_t corner)
@@ -298,17 +269,82 @@ private:
     bool withUvs = false;
     std::vector<Int32> entryOfMaterial;  // per material of the mesh (polygonMaterial::ofMesh)
     traversedPolygon polygon;
-    std::vector<vector3D> seenPositions;
     polygonTriangles triangles;
     Int32 number = 1;
 };
 
 }  // namespace
 
-void writeMeshPolygons(polygonPass& pass)
+std::vector<polygonWriting> decidePolygonForms(const polygonPass& pass)
+{
+    const meshTopology& topology = pass.topology;
+    const int* polygonVertices = pass.mesh->GetPolygonVertices();
+    std::vector<polygonWriting> forms(size_t(topology.polygonCount()), polygonWriting::whole);
+    std::vector<vector3D> points;
+    polygonFormTest test;
+    for (Int32 p = 0; p < topology.polygonCount(); ++p) {
+        const Int32 begin = topology.polygonStart[p];
+        const Int32 n = topology.polygonStart[p + 1] - begin;
+        if (n <= 3) {
+            continue;  // a triangle is planar and lies in its plane
+        }
+        // The corners in the order the polygon is written: backwards from its first for -1.
+        const bool backwards = topology.sign[p] * pass.orientation < 0;
+        points.clear();
+        for (Int32 t = 0; t < n; ++t) {
+            const Int32 corner = !backwards || t == 0 ? t : n - t;
+            const double* point = pass.record.vertices.data() + 3 * size_t(pass.keptNumber[polygonVertices[begin + corner]]);
+            points.push_back(vector3D::make(point[0], point[1], point[2]));
+        }
+        const polygonForm form = test.formOf(points);
+        if (!form.whole) {
+            // Its inner edges are hard only where it lies flat and planar edges are hard.
+            const bool softInside = !(form.extent < flatInnerEdgeExtent && !pass.settings.planarEdgesSoft);
+            forms[size_t(p)] = softInside ? polygonWriting::splitSoftInside : polygonWriting::splitHardInside;
+        }
+    }
+    return forms;
+}
+
+meshCounts writtenMeshCounts(const polygonPass& pass, const std::vector<polygonWriting>& forms)
+{
+    const meshTopology& topology = pass.topology;
+    meshCounts counts;
+    counts.points = std::uint64_t(pass.mesh->GetControlPointsCount());
+    counts.sourcePolygons = std::uint64_t(topology.polygonCount());
+    counts.sourceCorners = std::uint64_t(topology.cornerCount());
+    const FbxLayerElementUV* uvElement = pass.mesh->GetElementUV();
+    counts.textured = uvElement && uvElement->GetMappingMode() == FbxLayerElement::eByPolygonVertex;
+    // Each edge, and where three or more sides run it, a copy for each side when the shared edges
+    // are handed out and another as each side is written.
+    counts.edges = std::uint64_t(topology.edgePolygons.edgeCount());
+    for (Int32 edge = 0; edge < topology.edgePolygons.edgeCount(); ++edge) {
+        const Int32 sides = topology.edgePolygons.count(edge);
+        if (sides >= 3) {
+            counts.edges += 2 * std::uint64_t(sides) - 1;
+            counts.sharedSides += std::uint64_t(sides);
+        }
+    }
+    for (Int32 p = 0; p < topology.polygonCount(); ++p) {
+        const std::uint64_t n = std::uint64_t(topology.polygonStart[p + 1] - topology.polygonStart[p]);
+        counts.largestPolygon = std::max(counts.largestPolygon, n);
+        if (forms[size_t(p)] == polygonWriting::whole) {
+            counts.polygons += 1;
+            counts.corners += n;
+        } else {
+            // n - 2 triangles, and an inner edge for each of the n - 3 cuts between them.
+            counts.polygons += n - 2;
+            counts.corners += 3 * (n - 2);
+            counts.edges += n - 3;
+        }
+    }
+    return counts;
+}
+
+void writeMeshPolygons(polygonPass& pass, const std::vector<polygonWriting>& forms)
 {
     polygonWriter writer(pass);
     for (Int32 p = 0; p < pass.topology.polygonCount(); ++p) {
-        writer.write(p);
+        writer.write(p, forms[size_t(p)]);
     }
 }

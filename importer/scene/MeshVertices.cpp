@@ -1,5 +1,6 @@
 #include "FbxMesh.hpp"
 #include "scene/MeshConversionSteps.hpp"
+#include "scene/MeshFootprint.hpp"
 #include "scene/SessionReport.hpp"
 #include "LargePages.hpp"
 
@@ -43,7 +44,7 @@ std::vector<Int32> writeKeptVertices(importSession& session, FbxMesh* mesh, mesh
         mesh->GetMeshEdgeVertices(edge, first, second);
         keptNumber[first] = keptNumber[second] = 0;
     }
-    reserveOnLargePages(record.vertices, 3 * size_t(pointCount));
+    reserveOnLargePages(record.vertices, vertexListSize(std::uint64_t(pointCount)));
     Int32 kept = 0;
     for (Int32 point = 0; point < pointCount; ++point) {
         if (keptNumber[point] < 0) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 #include "EarOutline.hpp"
 #include "LargePages.hpp"
@@ -263,3 +265,99 @@ const std::vector<unsigned>& polygonSplitter::split(const std::vector<vector3D>&
 }
 
 std::vector<unsigned> triangulatePolygon(const std::vector<vector3D>& points) { return polygonSplitter().split(points); }
+
+polygonForm polygonFormTest::formOf(const std::vector<vector3D>& points)
+{
+    polygonForm form;
+    form.extent = polygonExtentAlongNormal(points);
+    form.whole = !revisitsACorner(points) && isPolygonPlanar(points, planarToleranceAngle) && form.extent <= maximumNgonExtent;
+    return form;
+}
+
+namespace {
+
+// isPolygonPlanar, with the cosine of each angle compared in place of the angle: planar only
+// where every cosine is above the tolerance's by far more than the roundings of either form.
+bool surelyPlanar(const std::vector<vector3D>& p)
+{
+    static const double leastCosine = std::cos(planarToleranceAngle) + 1e-12;
+    const vector3D second = difference(p[2], p[1]);
+    const vector3D first = difference(p[1], p[0]);
+    const vector3D reference = cross(second, first);
+    const double referenceLength = reference.length();
+    for (size_t i = 2; i + 1 < p.size(); ++i) {
+        const vector3D w = cross(difference(p[i + 1], p[i]), difference(p[i], p[i - 2]));
+        // A side of no length or a reference of none gives no number: not surely planar.
+        if (!(dot(reference, w) / (referenceLength * w.length()) >= leastCosine)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// polygonExtentAlongNormal bounded from above for the polygon in either order: the spread of its
+// corners along its Newell normal, and room for what the two orders' normals (the same cross
+// products, summed the other way round) and the turned corners of that function can differ by.
+// A polygon whose normal is lost in the roundings gets no bound.
+double extentBoundInEitherOrder(const std::vector<vector3D>& p)
+{
+    constexpr double epsilon = std::numeric_limits<double>::epsilon();
+    vector3D sum = vector3D::make(0, 0, 0);
+    double terms = 0.0;
+    for (size_t i = 1; i + 1 < p.size(); ++i) {
+        const vector3D term = cross(difference(p[i], p[0]), difference(p[i + 1], p[0]));
+        sum.add(term);
+        terms += term.length();
+    }
+    const double length = sum.length();
+    if (!(length > 1e6 * double(p.size()) * epsilon * terms)) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const vector3D normal = vector3D::make(sum.x / length, sum.y / length, sum.z / length);
+    const double turn = 4.0 * double(p.size()) * epsilon * terms / length + 8.0 * epsilon;
+    double lowest = 0.0, highest = 0.0, reach = 0.0, across = 0.0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const double along = dot(normal, p[i]);
+        lowest = i == 0 ? along : std::min(lowest, along);
+        highest = i == 0 ? along : std::max(highest, along);
+        reach = std::max({reach, std::fabs(p[i].x), std::fabs(p[i].y), std::fabs(p[i].z)});
+        across = std::max(across, difference(p[i], p[0]).length());
+    }
+    return highest - lowest + 2.0 * turn * across + 64.0 * epsilon * (reach + 1.0);
+}
+
+}  // namespace
+
+bool polygonFormTest::wholeInEitherOrder(const std::vector<vector3D>& points)
+{
+    if (points.size() <= 3) {
+        return true;
+    }
+    if (revisitsACorner(points) || !(extentBoundInEitherOrder(points) <= maximumNgonExtent) || !surelyPlanar(points)) {
+        return false;
+    }
+    reversed.assign(1, points.front());
+    reversed.insert(reversed.end(), points.rbegin(), points.rend() - 1);
+    return surelyPlanar(reversed);
+}
+
+bool polygonFormTest::revisitsACorner(const std::vector<vector3D>& points)
+{
+    if (points.size() <= 3) {
+        return false;
+    }
+    if (points.size() <= 8) {
+        // Few corners: each pair, without the sort.
+        for (size_t i = 0; i < points.size(); ++i)
+            for (size_t j = i + 1; j < points.size(); ++j)
+                if (points[i].x == points[j].x && points[i].y == points[j].y && points[i].z == points[j].z)
+                    return true;
+        return false;
+    }
+    sorted.assign(points.begin(), points.end());
+    auto key = [](const vector3D& p) { return std::tie(p.x, p.y, p.z); };
+    std::sort(sorted.begin(), sorted.end(), [&](const vector3D& a, const vector3D& b) { return key(a) < key(b); });
+    return std::adjacent_find(sorted.begin(), sorted.end(), [&](const vector3D& a, const vector3D& b) {
+               return key(a) == key(b);
+           }) != sorted.end();
+}

@@ -44,3 +44,31 @@ private:
 
 // The polygon planarity tolerance of the mesh conversion: 80 degrees.
 constexpr double planarToleranceAngle = 1.3962634015954623;
+constexpr double maximumNgonExtent = 8e-4;   // metres off the polygon's plane for an n-gon
+constexpr double flatInnerEdgeExtent = 1e-4;  // below it, a split polygon counts as flat
+
+// How the conversion writes a polygon (its corner points in the order it is written): whole, as
+// one n-gon, when its outline comes back to no corner it has left (a face with a hole run out to
+// the hole and back along a bridge edge does), it is planar within planarToleranceAngle and its
+// corners spread no more than maximumNgonExtent along its normal; otherwise split into triangles.
+struct polygonForm {
+    bool whole = true;
+    double extent = 0.0;  // polygonExtentAlongNormal
+};
+
+// Decides the form of polygons one after the other, keeping its list from one to the next.
+class polygonFormTest {
+public:
+    polygonForm formOf(const std::vector<vector3D>& points);
+    // True only where the polygon is whole in the order given and in the reverse order (from its
+    // first corner backwards), as a conversion that may run it either way decides: the same three
+    // tests, the planarity's with room for the roundings by which this quicker form of it can
+    // differ. False may also mean a polygon just at a tolerance.
+    bool wholeInEitherOrder(const std::vector<vector3D>& points);
+
+private:
+    bool revisitsACorner(const std::vector<vector3D>& points);
+
+    std::vector<vector3D> sorted;
+    std::vector<vector3D> reversed;
+};

@@ -7,21 +7,36 @@
 #include "scene/PolygonEdges.hpp"
 #include "scene/PolygonGeometry.hpp"
 
+// A polygon to split: its corner points in traversal order and, per corner, the side that starts
+// there (a signed 1-based record edge) and its vertex (1-based); an inner edge the split adds gets
+// the angle 0 when the polygon's inside is soft, 180 otherwise.
+struct cornersToSplit {
+    const std::vector<vector3D>& points;
+    const std::vector<Int32>& sideEdges;
+    const std::vector<Int32>& cornerVertices;
+    bool softInside = false;
+};
+
 // Splits polygons one after the other, keeping its lists from one to the next.
 class polygonTriangles {
 public:
-    // Splits the polygon (its corner points in traversal order) and answers its triangles, three
-    // corners each, which hold until the next split. Its inner edges are looked for among the
-    // record's edges from here on.
-    const std::vector<unsigned>& split(const meshRecord& record, const std::vector<vector3D>& points);
-    // The sides of the split's triangle whose corners start at `first`, as signed 1-based record
-    // edges (findOrAddEdge): sideEdges and cornerVertices hold per corner of the polygon the side
-    // from it and its vertex; an inner edge added gets the angle 0 (soft) or 180.
-    std::array<Int32, 3> sidesOf(const importSession& session, meshRecord& record, size_t first,
-                                 const std::vector<Int32>& sideEdges, const std::vector<Int32>& cornerVertices, bool soft);
+    // Splits the polygon and hands each triangle in turn to `each`: its three corners (indices of
+    // the polygon's corners) and its sides as signed 1-based record edges (findOrAddEdge), each
+    // side found before the next is looked for. Its inner edges are looked for among the edges the
+    // record gains from here on.
+    template <typename Each>
+    void split(const importSession& session, meshRecord& record, const cornersToSplit& polygon, Each each)
+    {
+        const std::vector<unsigned>& triples = splitter.split(polygon.points);
+        innerEdges.restart(record.edges.size(), triples.size() / 3);
+        for (size_t first = 0; first + 2 < triples.size(); first += 3)
+            each(&triples[first], sidesOf(session, record, polygon, triples, first));
+    }
 
 private:
+    std::array<Int32, 3> sidesOf(const importSession& session, meshRecord& record, const cornersToSplit& polygon,
+                                 const std::vector<unsigned>& triples, size_t first);
+
     polygonSplitter splitter;
     innerEdgeIndex innerEdges;
-    const std::vector<unsigned>* triples = nullptr;
 };

@@ -46,7 +46,7 @@ void sceneBoundingBox(importSession& session)
     session.sceneMin.set(0, 0, 0);
     session.sceneMax.set(0, 0, 0);
     for (const sceneItem& item : session.sceneItems) {
-        if (!item.import || item.polygonCount == 0) {
+        if (!isConvertedItem(item) || item.polygonCount == 0) {
             continue;
         }
         session.polygonTotal += item.polygonCount;

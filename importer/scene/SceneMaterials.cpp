@@ -1,6 +1,7 @@
 #include "scene/SceneMaterials.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "FbxMaterial.hpp"
 #include "FbxScene.hpp"
@@ -39,7 +40,8 @@ void readPhongValues(FbxSurfaceMaterial& material, materialRecord& record)
     record.shininess = std::clamp(numberOf(material, "ShininessExponent") * 100.0, 0.0, 100.0);
 }
 
-void readShadingModel(const importSession& session, FbxSurfaceMaterial& material, materialRecord& record)
+// The reports of reading the material's shading model.
+void reportShadingModel(const importSession& session, FbxSurfaceMaterial& material)
 {
     const char* implementation = nullptr;
     if (GetImplementation(&material, "ImplementationHLSL")) {
@@ -52,13 +54,35 @@ void readShadingModel(const importSession& session, FbxSurfaceMaterial& material
     }
     if (material.Is<FbxSurfacePhong>()) {
         reportMessage(session, msgDebug, "With shading model PHONG");
-        readLambertValues(material, record);
-        readPhongValues(material, record);
     } else if (material.Is<FbxSurfaceLambert>()) {
         reportMessage(session, msgDebug, "With shading model LAMBERT");
-        readLambertValues(material, record);
     } else {
         reportMessage(session, msgWarning, "UNKNOWN SHADING MODEL");
+    }
+}
+
+// The file textures on the material's diffuse colour: those of its layered textures when it has
+// any, else its own.
+template <typename Each>
+void forEachDiffuseFileTexture(FbxSurfaceMaterial& material, Each each)
+{
+    FbxProperty diffuse = material.FindProperty("DiffuseColor");
+    const int layeredCount = diffuse.GetSrcObjectCount<FbxLayeredTexture>();
+    for (int layered = 0; layered < layeredCount; ++layered) {
+        const FbxLayeredTexture* layers = diffuse.GetSrcObject<FbxLayeredTexture>(layered);
+        for (int layer = 0; layer < layers->GetSrcObjectCount<FbxTexture>(); ++layer) {
+            if (const auto* file = dynamic_cast<const FbxFileTexture*>(layers->GetSrcObject<FbxTexture>(layer))) {
+                each(*file);
+            }
+        }
+    }
+    if (layeredCount > 0) {
+        return;
+    }
+    for (int texture = 0; texture < diffuse.GetSrcObjectCount<FbxTexture>(); ++texture) {
+        if (const auto* file = dynamic_cast<const FbxFileTexture*>(diffuse.GetSrcObject<FbxTexture>(texture))) {
+            each(*file);
+        }
     }
 }
 
@@ -66,27 +90,13 @@ void readShadingModel(const importSession& session, FbxSurfaceMaterial& material
 const FbxFileTexture* diffuseFileTexture(const importSession& session, FbxSurfaceMaterial& material)
 {
     FbxProperty diffuse = material.FindProperty("DiffuseColor");
-    const FbxFileTexture* found = nullptr;
     const int layeredCount = diffuse.GetSrcObjectCount<FbxLayeredTexture>();
     reportMessage(session, msgInfo, "Number of layered textures: %d", layeredCount);
-    if (layeredCount > 0) {
-        for (int layered = 0; layered < layeredCount; ++layered) {
-            const FbxLayeredTexture* layers = diffuse.GetSrcObject<FbxLayeredTexture>(layered);
-            for (int layer = 0; layer < layers->GetSrcObjectCount<FbxTexture>(); ++layer) {
-                if (const auto* file = dynamic_cast<const FbxFileTexture*>(layers->GetSrcObject<FbxTexture>(layer))) {
-                    found = file;
-                }
-            }
-        }
-        return found;
+    if (layeredCount == 0) {
+        reportMessage(session, msgInfo, "Number of normal textures: %d", diffuse.GetSrcObjectCount<FbxTexture>());
     }
-    const int textureCount = diffuse.GetSrcObjectCount<FbxTexture>();
-    reportMessage(session, msgInfo, "Number of normal textures: %d", textureCount);
-    for (int texture = 0; texture < textureCount; ++texture) {
-        if (const auto* file = dynamic_cast<const FbxFileTexture*>(diffuse.GetSrcObject<FbxTexture>(texture))) {
-            found = file;
-        }
-    }
+    const FbxFileTexture* found = nullptr;
+    forEachDiffuseFileTexture(material, [&found](const FbxFileTexture& file) { found = &file; });
     return found;
 }
 
@@ -125,12 +135,11 @@ Int32 materialIndexFor(sceneData& data, const importSession& session, FbxSurface
     }
     reportMessage(session, msgInfo, "+ ADDED new material: \"%s\"   - fbxUniqueIndex: %u, ptr:%p", materialName(record).c_str(),
                   unsigned(UInt64(key) & 0xFFFFFFFFu), static_cast<void*>(material));
-    readShadingModel(session, *material, record);
+    reportShadingModel(session, *material);
     if (session.prefs->getInt(prefKey::invTransparency, 0) == 1) {
         reportMessage(session, msgDebug, "Transparency is inverted!!!");
-        record.transparentCoeff = 1.0 - record.transparentCoeff;
     }
-    record.transparentCoeff = std::clamp(record.transparentCoeff, 0.0, 1.0);
+    record = materialValues(session, material);
     reportMessage(session, msgDebug, "diffuseCoeff: %f,ambientCoeff: %f ,transparentCoeff: %f", record.diffuseCoeff,
                   record.ambientCoeff, record.transparentCoeff);
     reportMessage(session, msgDebug, "emissionAtt(0.0-65.5): %f", record.emissionAtt);
@@ -147,6 +156,41 @@ Int32 materialIndexFor(sceneData& data, const importSession& session, FbxSurface
     }
     data.materials.push_back(record);
     return Int32(data.materials.size()) - 1;
+}
+
+materialRecord materialValues(const importSession& session, FbxSurfaceMaterial* material)
+{
+    materialRecord record = materialDefaults();
+    record.fbxUniqueId = material ? Int64(material->GetUniqueID()) : -1;
+    record.fbxMaterial = material;
+    if (!material) {
+        return record;
+    }
+    if (material->Is<FbxSurfacePhong>()) {
+        readLambertValues(*material, record);
+        readPhongValues(*material, record);
+    } else if (material->Is<FbxSurfaceLambert>()) {
+        readLambertValues(*material, record);
+    }
+    if (session.prefs->getInt(prefKey::invTransparency, 0) == 1) {
+        record.transparentCoeff = 1.0 - record.transparentCoeff;
+    }
+    record.transparentCoeff = std::clamp(record.transparentCoeff, 0.0, 1.0);
+    return record;
+}
+
+size_t diffuseTextureNameBound(const importSession& session, FbxSurfaceMaterial& material)
+{
+    size_t longest = 0;
+    bool some = false;
+    forEachDiffuseFileTexture(material, [&](const FbxFileTexture& file) {
+        some = true;
+        const FbxEmbeddedImage* image =
+            session.fbxScene ? session.fbxScene->GetEmbeddedImage(file.GetEmbeddedImageIndex()) : nullptr;
+        // A carried image is written out under a name of its own; a copy may get a number.
+        longest = std::max(longest, image ? std::string::npos : std::strlen(file.GetFileName()) + 24);
+    });
+    return some ? longest : 0;
 }
 
 Int32 textureIndexFor(sceneData& data, const std::string& path)

@@ -49,15 +49,25 @@ void showNothingImported()
 
 }  // namespace
 
+transform3D applyUnitsAndScale(importSession& session)
+{
+    applyImportUnits(session, false);
+    return dialogScale(session);
+}
+
 void importScene(importSession& session)
 {
     reportMessage(session, msgPlain, "%s", "***      NEW SCENE import        ***");
     const int originalUpAxis = session.fbxScene ? session.fbxScene->GetGlobalSettings().GetOriginalUpAxis() : -1;
     reportMessage(session, msgInfo, "Global parameter - Original up axis: %d", originalUpAxis);
-    applyImportUnits(session, false);
-    const transform3D scaleTransform = dialogScale(session);
-    if (!importFitsInMemory(session, memoryRoom(currentProcessMemory())))
+    const transform3D scaleTransform = applyUnitsAndScale(session);
+    if (!importFitsInMemory(session, scaleTransform, memoryRoom(currentProcessMemory())))
         return;
+    convertAndWritePart(session, scaleTransform);
+}
+
+void convertAndWritePart(importSession& session, const transform3D& scaleTransform)
+{
     session.progressCount = 0;
     processWindow window("Scenova importer", 1);
     HostSetProgressPhase("Scenova is working...", session.meshItemCount + 1);

@@ -5,3 +5,8 @@
 #include "scene/ImportSession.hpp"
 
 void importScene(importSession& session);
+
+// Its steps: the scene's units applied, answering the dialog's scale, which the conversion then
+// applies; and, once the import is known to fit, the conversion and the part.
+transform3D applyUnitsAndScale(importSession& session);
+void convertAndWritePart(importSession& session, const transform3D& scale);

@@ -12,9 +12,9 @@ constexpr std::uint64_t megabyte = std::uint64_t(1) << 20;
 
 }  // namespace
 
-bool importFitsInMemory(importSession& session, std::optional<std::uint64_t> room)
+bool importFitsInMemory(importSession& session, const transform3D& scale, std::optional<std::uint64_t> room)
 {
-    const std::uint64_t needed = estimateImportFootprint(session).peak();
+    const std::uint64_t needed = estimateImportFootprint(session, scale, room).peak();
     if (!room || needed <= *room)
         return true;
     // What is needed rounded up, what there is rounded down: the figures never look as if it fit.

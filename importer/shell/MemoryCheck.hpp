@@ -10,4 +10,4 @@
 // True when the import fits in the room (bytes the host process can still get; empty when that is
 // not known, and then nothing is refused). Otherwise the report says so and an alert tells the
 // user, and the import is not to go on.
-bool importFitsInMemory(importSession& session, std::optional<std::uint64_t> room);
+bool importFitsInMemory(importSession& session, const transform3D& scale, std::optional<std::uint64_t> room);

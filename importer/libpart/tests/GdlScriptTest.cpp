@@ -207,3 +207,23 @@ TEST(GdlSafeText, CannotEndAStringOrALine)
 }
 
 }  // namespace
+
+// The width the memory check counts a number at is the length of its text, at every scale, on
+// both sides of each rounding that changes the length (0.0999999999 is "0.1", 9.9999999 is "10",
+// 0.1000004 is "0.1"), and for the values that are written as "0".
+TEST(GdlNumber, WidthIsTheLengthOfTheText)
+{
+    std::vector<double> values = {0.0, -0.0, std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::denorm_min(), 1.5e-38, 0.0999999999, 0.0999995,
+                                  9.9999999, 99999.9999996, 0.1000004, 0.1000005, 1e12, std::nextafter(1e12, 0.0), 1e15};
+    for (double magnitude = 1e-300; magnitude < 1e300; magnitude *= 1.37)
+        for (const double value : {magnitude, magnitude * 1.23456789, std::nextafter(magnitude, 0.0)})
+            values.push_back(value);
+    std::srand(11);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(std::round(std::pow(10.0, 12.0 * std::rand() / RAND_MAX) * 1e6) / 1e6 - 0.5e-6);
+    for (const double value : values)
+        for (const double signed_ : {value, -value})
+            ASSERT_EQ(gdlNumberWidth(signed_), gdlNumber(signed_).size()) << std::setprecision(17) << signed_;
+}

@@ -5,6 +5,7 @@
 #include "GdlReader.hpp"
 #include "GdlScript.hpp"
 #include "MeshFixtures.hpp"
+#include "MeshDebugDrawing.hpp"
 #include "MeshGeometry.hpp"
 #include "Placement.hpp"
 #include "Script3DHead.hpp"
@@ -193,7 +194,7 @@ TEST(Script3D, ReleasingTheMeshesAsTheyAreWrittenWritesTheSameTextAndEmptiesThei
 
         const std::vector<meshRecord> before = session.data.meshes;
         gdlScript released;
-        const size_t estimate = meshGeometrySizeEstimate(session.data);
+        const size_t estimate = meshGeometrySizeEstimate(session.data, debugDrawingOptions{});
         released.reserve(estimate);
         const size_t reserved = released.text().capacity();
         writeMeshGeometryAndRelease(released, session, session.data, settings);

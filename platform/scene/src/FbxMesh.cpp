@@ -305,7 +305,20 @@ void FbxMesh::TriangulateInPlace()
     std::vector<int> triangles;
     std::vector<int> kept;
     std::vector<int> keptPoints;
-    newVertices.reserve(polygonVertices.size());
+    // Room for the most the polygons can become, taken at once: n - 2 triangles of a polygon of
+    // n > 3 corners, a smaller one as it is.
+    size_t polygonsMade = 0;
+    size_t cornersMade = 0;
+    for (int polygon = 0; polygon < count; ++polygon) {
+        const size_t size = size_t(starts[polygon + 1] - starts[polygon]);
+        polygonsMade += size > 3 ? size - 2 : 1;
+        cornersMade += size > 3 ? 3 * (size - 2) : size;
+    }
+    newStarts.reserve(polygonsMade + 1);
+    newVertices.reserve(cornersMade);
+    newMaterials.reserve(materialByPolygon ? polygonsMade : 0);
+    newUvIndices.reserve(uvByIndex ? cornersMade : 0);
+    newUvs.reserve(uvByPosition ? cornersMade : 0);
     auto copyCorner = [&](int corner) {
         newVertices.push_back(polygonVertices[corner]);
         if (uvByIndex) {

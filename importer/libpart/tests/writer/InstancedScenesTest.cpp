@@ -32,17 +32,12 @@ using qbtest::PrintTo;
 
 constexpr std::uint64_t megabyte = std::uint64_t(1) << 20;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool underAddressSanitizer = true;
-#else
-constexpr bool underAddressSanitizer = false;
-#endif
 
 // A peak the import keeps below: under the address sanitizer, which keeps freed memory aside for a
 // while, pads every allocation and shadows all memory by an eighth, a quarter more and 512 MB.
 std::uint64_t peakBound(std::uint64_t bytes)
 {
-    return underAddressSanitizer ? bytes + bytes / 4 + 512 * megabyte : bytes;
+    return qbtest::UnderAddressSanitizer ? bytes + bytes / 4 + 512 * megabyte : bytes;
 }
 
 struct hostsimOutcome {
@@ -115,9 +110,9 @@ class InstancedScenes : public ::testing::TestWithParam<InstancedCase> {};
 TEST_P(InstancedScenes, ImportWithinTheHostsMemoryOrAreRefusedBeforeTheConversion)
 {
     const InstancedCase& c = GetParam();
-    if (c.limits.addressSpace != 0 && underAddressSanitizer)
+    if (c.limits.addressSpace != 0 && qbtest::UnderAddressSanitizer)
         GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
-    if (c.limits.controlGroup != 0 && underAddressSanitizer)
+    if (c.limits.controlGroup != 0 && qbtest::UnderAddressSanitizer)
         GTEST_SKIP() << "the address sanitizer's shadow memory outgrows the group";
     std::optional<qbtest::MemoryLimitedGroup> group;
     if (c.limits.controlGroup != 0) {
@@ -172,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, InstancedScenes,
 // process's.
 TEST(InstancedScenesInTheHost, AWideTreeOfAMillionNodesImportsWithinTwiceItsPartAndTheHandover)
 {
-    if (underAddressSanitizer)
+    if (qbtest::UnderAddressSanitizer)
         GTEST_SKIP() << "the address sanitizer's own books on each of the million records outweigh them";
     qbtest::TempFolder temp;
     const fs::path scene = fixtures::write(temp.Path(), "wide.dae", fixtures::dae(fixtures::instancedTriangles(1, 1000000)));

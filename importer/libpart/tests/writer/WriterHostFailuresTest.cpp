@@ -3,6 +3,10 @@
 // the calls whose results the write does not need change nothing of the part.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "HostAPI/Attributes.h"
 #include "WriterTesting.hpp"
 #include "prefs/ImporterPrefs.hpp"
@@ -183,8 +187,6 @@ TEST(WriterHostFailures, ASearchThatFailsCountsAsNoSuchPart)
     EXPECT_NE(run.part("Chair"), nullptr);
 }
 
-}  // namespace
-
 // A host call that finds no memory for the part ends the import with the memory line and alert,
 // at once: no retry without the extra parameters (that is for a part the host refused), no error
 // of the writer's own, nothing saved and no folder left (a scene without pictures: those the host
@@ -208,3 +210,36 @@ TEST(WriterHostFailures, MemoryThatRunsOutInAHostCallEndsTheImportWithoutARetry)
         EXPECT_TRUE(run.host.User().Faults().empty());
     }
 }
+
+// Memory that runs out in the writer's own code (the script's room of a model of many meshes, in a
+// process limited to a little more than it holds) ends the part as memory that runs out in a host
+// call does: no folder made for the part is left.
+TEST(WriterHostFailures, MemoryThatRunsOutInTheWriterLeavesNoFolderOfThePart)
+{
+    if (qbtest::UnderAddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        writerRun run;
+        run.buildModel(100000, 1);
+        run.setPref(prefKey::libAddMeshParams, 0);
+        run.setPref(prefKey::libPutInSubFolder, 1);
+        const fs::path library = run.embeddedLibrary();
+        const std::uint64_t held = qbtest::StatusBytes("VmSize");
+        rlimit limit{};
+        ::getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = held + (std::uint64_t(4) << 20);
+        ::setrlimit(RLIMIT_AS, &limit);
+        const bool written = run.write();
+        limit.rlim_cur = RLIM_INFINITY;
+        ::setrlimit(RLIMIT_AS, &limit);
+        // 0: the write failed and left no folder; 1: it was written; 2: a folder was left.
+        ::_exit(written ? 1 : fs::exists(library) && !fs::is_empty(library) ? 2 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << (WEXITSTATUS(status) == 1 ? "written after all" : "a folder of the part left");
+}
+
+}  // namespace
