@@ -43,15 +43,17 @@ void enterControlGroup(const std::string& procs)
     ::close(file);
 }
 
-void limitAddressSpace(std::uint64_t bytes)
+}  // namespace
+
+std::uint64_t LimitAddressSpace(std::uint64_t bytes)
 {
     rlimit limit{};
     ::getrlimit(RLIMIT_AS, &limit);
+    const std::uint64_t before = limit.rlim_cur;
     limit.rlim_cur = bytes;
     ::setrlimit(RLIMIT_AS, &limit);
+    return before;
 }
-
-}  // namespace
 
 MeasuredRun RunMeasured(const std::string& program, const std::vector<std::string>& arguments, const MeasuredLaunch& launch)
 {
@@ -85,7 +87,7 @@ MeasuredRun RunMeasured(const std::string& program, const std::vector<std::strin
             enterControlGroup(procs);
         }
         if (launch.addressSpace != 0) {
-            limitAddressSpace(launch.addressSpace);
+            LimitAddressSpace(launch.addressSpace);
         }
         if (launch.printed || launch.output >= 0) {
             ::dup2(launch.printed ? output[1] : launch.output, STDOUT_FILENO);

@@ -31,6 +31,10 @@ struct MeasuredRun {
     double seconds = 0.0;     // wall-clock, from its start to its end
 };
 
+// Sets this process's soft address-space limit to `bytes` (RLIM_INFINITY: none); answers the one
+// it had, to be set again after.
+std::uint64_t LimitAddressSpace(std::uint64_t bytes);
+
 MeasuredRun RunMeasured(const std::string& program, const std::vector<std::string>& arguments, const MeasuredLaunch& launch);
 
 }  // namespace qbtest

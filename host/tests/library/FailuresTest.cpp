@@ -1,12 +1,12 @@
 // Every library function can be made to fail by a test; a failing call answers the error and
 // changes nothing. Allocations that fail answer APIERR_MEMFULL.
 #include <sys/mman.h>
-#include <sys/resource.h>
 
 #include <cstring>
 
 #include "CasePrinting.hpp"
 #include "LibraryFixture.hpp"
+#include "MeasuredRun.hpp"
 #include "GSRoot/MemoryLedger.hpp"
 #include "library/ParameterEdits.hpp"
 
@@ -260,14 +260,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutOfMemory,
                                                         void* text = ::mmap(nullptr, length, PROT_READ,
                                                                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
                                                         EXPECT_NE(text, MAP_FAILED);
-                                                        rlimit before{};
-                                                        ::getrlimit(RLIMIT_AS, &before);
-                                                        rlimit tight = before;
-                                                        tight.rlim_cur = qbtest::StatusBytes("VmSize") + (std::uint64_t(64) << 20);
-                                                        ::setrlimit(RLIMIT_AS, &tight);
+                                                        const std::uint64_t before = qbtest::LimitAddressSpace(
+                                                            qbtest::StatusBytes("VmSize") + (std::uint64_t(64) << 20));
                                                         const GSErrCode result =
                                                             HostWriteLibPartSection(Int32(length), static_cast<const char*>(text));
-                                                        ::setrlimit(RLIMIT_AS, &before);
+                                                        qbtest::LimitAddressSpace(before);
                                                         ::munmap(text, length);
                                                         return result;
                                                     }},

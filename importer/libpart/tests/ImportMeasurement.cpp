@@ -1,7 +1,6 @@
 #include "ImportMeasurement.hpp"
 
 #include <malloc.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,12 +8,12 @@
 #include <type_traits>
 
 #include "HostAllocator.hpp"
-#include "ProcTexts.hpp"
+#include "MeasuredRun.hpp"
+#include "QbTesting.hpp"
 #include "SceneTesting.hpp"
 #include "base/ReportLog.hpp"
 #include "base/ProcessMemory.hpp"
 #include "library/Libraries.hpp"
-#include "libpart/LibraryPartWriter.hpp"
 #include "scene/MeshConversion.hpp"
 #include "shell/ImportDriver.hpp"
 #include "shell/MemoryCheck.hpp"
@@ -26,11 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 static_assert(std::is_trivially_copyable_v<measuredImport>);
-
-std::uint64_t statusBytes(const char* name)
-{
-    return kilobyteField(kernelText("/proc/self/status"), name).value_or(0);
-}
 
 // Takes the free blocks of the heap, largest first, as far as they serve a block without growing
 // the heap, and then the free room at its top; the blocks are never freed (the process ends after
@@ -63,14 +57,6 @@ void takeFreeHeapBlocks()
     }
 }
 
-void limitAddressSpace(std::uint64_t bytes)
-{
-    rlimit limit{};
-    ::getrlimit(RLIMIT_AS, &limit);
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_AS, &limit);
-}
-
 bool partSaved(scenetest::sessionRun& run, const std::string& name)
 {
     return run.attached.host.Get<sim::Libraries>().PartByName(name) != nullptr;
@@ -90,9 +76,9 @@ std::uint64_t scriptBytes(scenetest::sessionRun& run)
 void importFromTheCheck(scenetest::sessionRun& run, const transform3D& scale, const std::string& name,
                         const measuring& how, measuredImport& result)
 {
-    const std::uint64_t atTheCheck = statusBytes("VmSize");
+    const std::uint64_t atTheCheck = qbtest::StatusBytes("VmSize");
     if (how.limitedToTheEstimate)
-        limitAddressSpace(atTheCheck + result.estimate.peak() + how.margin);
+        qbtest::LimitAddressSpace(atTheCheck + result.estimate.peak() + how.margin);
     try {
         result.fitted = !how.limitedToTheEstimate || importFitsInMemory(run.session, scale, memoryRoom(currentProcessMemory()));
         if (result.fitted && how.conversionOnly)
@@ -101,7 +87,7 @@ void importFromTheCheck(scenetest::sessionRun& run, const transform3D& scale, co
             convertAndWritePart(run.session, scale);
     } catch (...) {
     }
-    const std::uint64_t height = statusBytes("VmPeak");
+    const std::uint64_t height = qbtest::StatusBytes("VmPeak");
     (how.conversionOnly ? result.conversionTaken : result.importTaken) = height > atTheCheck ? height - atTheCheck : 0;
     result.saved = partSaved(run, name);
     result.scriptBytes = scriptBytes(run);

@@ -3,11 +3,11 @@
 // the calls whose results the write does not need change nothing of the part.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "HostAPI/Attributes.h"
+#include "MeasuredRun.hpp"
 #include "WriterTesting.hpp"
 #include "prefs/ImporterPrefs.hpp"
 
@@ -225,14 +225,9 @@ TEST(WriterHostFailures, MemoryThatRunsOutInTheWriterLeavesNoFolderOfThePart)
         run.setPref(prefKey::libAddMeshParams, 0);
         run.setPref(prefKey::libPutInSubFolder, 1);
         const fs::path library = run.embeddedLibrary();
-        const std::uint64_t held = qbtest::StatusBytes("VmSize");
-        rlimit limit{};
-        ::getrlimit(RLIMIT_AS, &limit);
-        limit.rlim_cur = held + (std::uint64_t(4) << 20);
-        ::setrlimit(RLIMIT_AS, &limit);
+        const std::uint64_t before = qbtest::LimitAddressSpace(qbtest::StatusBytes("VmSize") + (std::uint64_t(4) << 20));
         const bool written = run.write();
-        limit.rlim_cur = RLIM_INFINITY;
-        ::setrlimit(RLIMIT_AS, &limit);
+        qbtest::LimitAddressSpace(before);
         // 0: the write failed and left no folder; 1: it was written; 2: a folder was left.
         ::_exit(written ? 1 : fs::exists(library) && !fs::is_empty(library) ? 2 : 0);
     }
