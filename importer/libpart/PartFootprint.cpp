@@ -158,9 +158,7 @@ importFootprint estimateImportFootprint(const importSession& session, const tran
     footprint.meshCount = instances.size();
     footprint.allocatorSlack = allocatorRoom;
     // The list of records, with room for every item the conversion takes.
-    footprint.meshRecords.addBlock(
-        sizeof(meshRecord) *
-        std::uint64_t(std::count_if(session.sceneItems.begin(), session.sceneItems.end(), isConvertedItem)));
+    footprint.meshRecords.addBlock(sizeof(meshRecord) * std::uint64_t(convertedItemCount(session)));
     size_t definitions = 0;
     const size_t materialCount = definitionBytes(session, instances, definitions);
     reportLineCount report;

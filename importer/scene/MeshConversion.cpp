@@ -1,6 +1,5 @@
 #include "scene/MeshConversion.hpp"
 
-#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -41,8 +40,7 @@ void convertMeshes(importSession& session, FbxNode* node, const transform3D& sca
     // A record for each chosen item at most, made in place: a list grown step by step would hold
     // the old records beside the new ones at each step. An item whose polygons the cleaning all
     // removes has its record for a moment too.
-    session.data.meshes.reserve(session.data.meshes.size() + size_t(std::count_if(
-        session.sceneItems.begin(), session.sceneItems.end(), [](const sceneItem& item) { return isConvertedItem(item); })));
+    session.data.meshes.reserve(session.data.meshes.size() + convertedItemCount(session));
     conversionWalk walk{session, meshConversionSettings::from(*session.prefs), scale, sceneItemsByNode(session)};
     forEachNodeBelow(*node, [&](FbxNode& below) { convertNode(walk, &below); });
 }

@@ -1,5 +1,6 @@
 #include "scene/SceneItems.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -26,6 +27,11 @@ void collectMeshNodes(importSession& session, FbxNode* node)
             session.sceneItems.push_back(item);
         }
     });
+}
+
+size_t convertedItemCount(const importSession& session)
+{
+    return size_t(std::count_if(session.sceneItems.begin(), session.sceneItems.end(), isConvertedItem));
 }
 
 std::unordered_map<const FbxNode*, Int32> sceneItemsByNode(const importSession& session)

@@ -11,6 +11,8 @@ void collectMeshNodes(importSession& session, FbxNode* node);
 // Whether the conversion takes the item: it is chosen, and its mesh becomes a record unless no
 // polygon of it survives the cleaning.
 inline bool isConvertedItem(const sceneItem& item) { return item.import != 0 && item.node != nullptr; }
+// How many items the conversion takes: the most records it holds at one time.
+size_t convertedItemCount(const importSession& session);
 // The position of the first item of each node that has one, made once for many look-ups.
 std::unordered_map<const FbxNode*, Int32> sceneItemsByNode(const importSession& session);
 // Recomputes the totals and the bounding box of the chosen scene items with polygons.
