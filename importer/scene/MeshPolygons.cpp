@@ -115,6 +115,27 @@ void appendPolygonHead(meshRecord& record, Int32 material, Int32 number, Int32 s
     record.polygons.push_back(sides);
 }
 
+// Side t of a polygon of n sides in the order it is written (backwards for the sign -1), and the
+// corner that side starts at: backwards, the written corners are the first and then the others
+// from the last down.
+struct writtenSide {
+    Int32 side;
+    Int32 start;
+};
+
+writtenSide writtenSideOf(Int32 t, Int32 n, Int32 sign)
+{
+    const Int32 side = sign > 0 ? t : n - 1 - t;
+    return {side, sign > 0 ? side : (side + 1 == n ? 0 : side + 1)};
+}
+
+// A kept vertex (0-based) of the record as a point.
+vector3D recordPoint(const meshRecord& record, Int32 vertex)
+{
+    const double* point = record.vertices.data() + 3 * size_t(vertex);
+    return vector3D::make(point[0], point[1], point[2]);
+}
+
 // One polygon's sides in traversal order: signed edge references, corner vertices (1-based),
 // corner points and corner UVs (side t runs from corner t to corner t + 1).
 struct traversedPolygon {
@@ -179,13 +200,11 @@ private:
         const Int32 n = topology.polygonStart[p + 1] - begin;
         polygon.clear();
         for (Int32 t = 0; t < n; ++t) {
-            const Int32 side = sign > 0 ? t : n - 1 - t;
-            const Int32 start = sign > 0 ? side : (side + 1 == n ? 0 : side + 1);
+            const auto [side, start] = writtenSideOf(t, n, sign);
             polygon.sideRefs.push_back((topology.sideEdge[begin + side] + 1) * topology.sideDirection[begin + side] * sign);
             const Int32 vertex = pass.keptNumber[polygonVertices[begin + start]];
             polygon.cornerVertices.push_back(vertex + 1);
-            const double* point = record.vertices.data() + 3 * size_t(vertex);
-            polygon.points.push_back(vector3D::make(point[0], point[1], point[2]));
+            polygon.points.push_back(recordPoint(record, vertex));
             if (withUvs) {
                 const int index = pass.mesh->GetTextureUVIndex(p, start);
                 const bool known = index >= 0 && size_t(index) < uvElement->GetDirectArray().size();
@@ -288,13 +307,12 @@ std::vector<polygonWriting> decidePolygonForms(const polygonPass& pass)
         if (n <= 3) {
             continue;  // a triangle is planar and lies in its plane
         }
-        // The corners in the order the polygon is written: backwards from its first for -1.
-        const bool backwards = topology.sign[p] * pass.orientation < 0;
+        // The corners in the order the polygon is written.
+        const Int32 sign = topology.sign[p] * pass.orientation;
         points.clear();
         for (Int32 t = 0; t < n; ++t) {
-            const Int32 corner = !backwards || t == 0 ? t : n - t;
-            const double* point = pass.record.vertices.data() + 3 * size_t(pass.keptNumber[polygonVertices[begin + corner]]);
-            points.push_back(vector3D::make(point[0], point[1], point[2]));
+            const Int32 start = writtenSideOf(t, n, sign).start;
+            points.push_back(recordPoint(pass.record, pass.keptNumber[polygonVertices[begin + start]]));
         }
         const polygonForm form = test.formOf(points);
         if (!form.whole) {
