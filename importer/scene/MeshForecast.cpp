@@ -18,25 +18,6 @@ constexpr std::uint64_t recordEdgesPerMovedSide = 5;
 
 bool isPoint(int index, int pointCount) { return index >= 0 && index < pointCount; }
 
-bool samePosition(const FbxVector4* points, int pointCount, int a, int b)
-{
-    if (a == b)
-        return true;
-    if (!isPoint(a, pointCount) || !isPoint(b, pointCount))
-        return false;
-    return points[a][0] == points[b][0] && points[a][1] == points[b][1] && points[a][2] == points[b][2];
-}
-
-// Whether the cleaning collapses two of the polygon's corners that follow one another (the last
-// and the first among them): its sides then are other than those read.
-bool collapses(const FbxVector4* points, int pointCount, const int* corners, int n)
-{
-    for (int k = 0; k < n; ++k)
-        if (samePosition(points, pointCount, corners[k], corners[k + 1 < n ? k + 1 : 0]))
-            return true;
-    return false;
-}
-
 bool namesNoPoint(const int* corners, int n, int pointCount)
 {
     for (int k = 0; k < n; ++k)
@@ -136,7 +117,6 @@ void meshForecast::countSides(const std::vector<int>& starts, const int* corners
 {
     // Each side's higher end, bucketed by its lower end; an edge is a run of equal higher ends.
     const int pointCount = int(shape.points);
-    const FbxVector4* points = mesh.GetControlPoints();
     std::vector<Int32> bucketEnd;
     reserveOnLargePages(bucketEnd, size_t(pointCount) + 1);
     bucketEnd.assign(size_t(pointCount) + 1, 0);
@@ -179,7 +159,7 @@ void meshForecast::countSides(const std::vector<int>& starts, const int* corners
     // A polygon whose corners the cleaning collapses has sides of its own making.
     for (size_t polygon = 0; polygon + 1 < starts.size(); ++polygon) {
         const int n = starts[polygon + 1] - starts[polygon];
-        if (collapses(points, pointCount, corners + starts[polygon], n)) {
+        if (mesh.CollapsesCorners(int(polygon))) {
             shape.edges += recordEdgesPerMovedSide * std::uint64_t(n);
             shape.sharedSides += std::uint64_t(n);
         }
@@ -193,7 +173,6 @@ void meshForecast::countSides(const std::vector<int>& starts, const int* corners
 void meshForecast::findUntidyPolygons(const std::vector<int>& starts, const int* corners)
 {
     const int pointCount = int(shape.points);
-    const FbxVector4* points = mesh.GetControlPoints();
     // The polygons at each point.
     std::vector<Int32> polygonsStart(size_t(pointCount) + 1, 0);
     for (int corner = 0; corner < starts.back(); ++corner)
@@ -216,7 +195,7 @@ void meshForecast::findUntidyPolygons(const std::vector<int>& starts, const int*
         const Int32 polygon = larger[entry].index;
         const int* own = corners + starts[size_t(polygon)];
         const int n = starts[size_t(polygon) + 1] - starts[size_t(polygon)];
-        bool tidy = !namesNoPoint(own, n, pointCount) && !collapses(points, pointCount, own, n);
+        bool tidy = !namesNoPoint(own, n, pointCount) && !mesh.CollapsesCorners(polygon);
         for (int k = 0; tidy && k < n; ++k) {
             tidy = markedBy[size_t(own[k])] != polygon;
             markedBy[size_t(own[k])] = polygon;

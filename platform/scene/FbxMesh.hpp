@@ -121,6 +121,9 @@ public:
     // removed. A polygon that comes back to a position later on (an outline with a hole, run out
     // to the hole and back along one bridge edge) is no degenerate one and stays.
     int RemoveBadPolygons();
+    // Whether RemoveBadPolygons collapses corners of the polygon: two that follow one another (the
+    // last one and the first among them) stand at one position.
+    bool CollapsesCorners(int polygon) const;
 
     // Numbers the unordered vertex pairs of the polygon sides in order of first appearance over
     // (polygon, side); an edge's ends come from the first side that runs it.

@@ -177,6 +177,13 @@ void FbxMesh::compact(const std::vector<unsigned char>* dropPolygon, const std::
     }
 }
 
+bool FbxMesh::CollapsesCorners(int polygon) const
+{
+    readyFor(polygon);
+    return isPolygon(polygon) && repeatsAPosition(GetControlPoints(), GetControlPointsCount(), polygonVertices.data() + starts[polygon],
+                                                  starts[polygon + 1] - starts[polygon]);
+}
+
 int FbxMesh::RemoveBadPolygons()
 {
     flushRemovals();

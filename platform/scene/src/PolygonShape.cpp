@@ -36,6 +36,16 @@ void keptCorners(const FbxVector4* points, int pointCount, const int* corners, i
     }
 }
 
+bool repeatsAPosition(const FbxVector4* points, int pointCount, const int* corners, int n)
+{
+    for (int corner = 0; n >= 2 && corner < n; ++corner) {
+        if (samePosition(points, pointCount, corners[corner], corners[corner + 1 < n ? corner + 1 : 0])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool isDegeneratePolygon(const FbxVector4* points, int pointCount, const int* corners, int n)
 {
     for (int corner = 0; corner < n; ++corner) {

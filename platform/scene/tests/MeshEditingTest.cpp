@@ -116,7 +116,8 @@ std::vector<double> triangleAreas(FbxMesh* mesh, const std::vector<FbxVector4>& 
 struct cleaningCase {
     const char* name;
     Corners corners;
-    Corners kept;  // empty: removed as degenerate
+    Corners kept;    // empty: removed as degenerate
+    bool collapses;  // two corners that follow one another stand at one position
 };
 
 // Points 0 to 3 are a unit square, 4 stands where 1 stands, 5 lies on the line through 0 and 1,
@@ -131,28 +132,30 @@ std::vector<FbxVector4> cleaningPoints()
 TEST(MeshEditing, RepeatedCornersCollapseAndPolygonsWithoutAreaGo)
 {
     const cleaningCase cases[] = {
-        {"triangle", {0, 1, 2}, {0, 1, 2}},
-        {"quad", {0, 1, 2, 3}, {0, 1, 2, 3}},
-        {"a corner named twice in a row", {0, 1, 1, 2}, {0, 1, 2}},
-        {"two points at one position in a row", {0, 1, 4, 2}, {0, 1, 2}},
-        {"the last corner at the first", {0, 1, 2, 3, 0}, {0, 1, 2, 3}},
-        {"a zero-length side and the closing corner", {1, 2, 2, 3, 0, 1}, {1, 2, 3, 0}},
-        {"a keyhole", {10, 11, 12, 13, 10, 6, 9, 8, 7, 6}, {10, 11, 12, 13, 10, 6, 9, 8, 7, 6}},
-        {"a point that does not exist", {0, 1, 99}, {}},
-        {"two corners", {0, 1}, {}},
-        {"one corner", {2}, {}},
-        {"no corner", {}, {}},
-        {"two positions", {0, 1, 1, 0}, {}},
-        {"two positions, taken turns", {0, 1, 0, 4}, {}},
-        {"on one line", {0, 1, 5}, {}},
-        {"out and back", {0, 1, 2, 1}, {}},
-        {"all at one position", {1, 4, 1}, {}},
+        {"triangle", {0, 1, 2}, {0, 1, 2}, false},
+        {"quad", {0, 1, 2, 3}, {0, 1, 2, 3}, false},
+        {"a corner named twice in a row", {0, 1, 1, 2}, {0, 1, 2}, true},
+        {"two points at one position in a row", {0, 1, 4, 2}, {0, 1, 2}, true},
+        {"the last corner at the first", {0, 1, 2, 3, 0}, {0, 1, 2, 3}, true},
+        {"a zero-length side and the closing corner", {1, 2, 2, 3, 0, 1}, {1, 2, 3, 0}, true},
+        {"a keyhole", {10, 11, 12, 13, 10, 6, 9, 8, 7, 6}, {10, 11, 12, 13, 10, 6, 9, 8, 7, 6}, false},
+        {"a point that does not exist", {0, 1, 99}, {}, false},
+        {"two corners", {0, 1}, {}, false},
+        {"one corner", {2}, {}, false},
+        {"no corner", {}, {}, false},
+        {"two positions", {0, 1, 1, 0}, {}, true},
+        {"two positions, taken turns", {0, 1, 0, 4}, {}, false},
+        {"on one line", {0, 1, 5}, {}, false},
+        {"out and back", {0, 1, 2, 1}, {}, false},
+        {"all at one position", {1, 4, 1}, {}, true},
     };
     for (const cleaningCase& c : cases) {
         TestScene t;
         // The case between two good triangles.
         FbxMesh* mesh = layeredMesh(t, cleaningPoints(), {Corners{0, 1, 3}, c.corners, Corners{1, 2, 3}}, 10);
 
+        EXPECT_EQ(mesh->CollapsesCorners(1), c.collapses) << c.name;
+        EXPECT_FALSE(mesh->CollapsesCorners(0)) << c.name;
         EXPECT_EQ(mesh->RemoveBadPolygons(), c.kept.empty() ? 1 : 0) << c.name;
         ASSERT_EQ(mesh->GetPolygonCount(), c.kept.empty() ? 2 : 3) << c.name;
         EXPECT_EQ(cornersOf(mesh, 0), (Corners{0, 1, 3})) << c.name;
