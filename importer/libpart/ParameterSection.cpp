@@ -164,12 +164,12 @@ Int64 gdlParameterCount(Int64 materials, Int64 meshes, bool materialParameters, 
     return count;
 }
 
-std::uint64_t parameterSectionSizeEstimate(Int64 materials, Int64 meshes, bool materialParameters, bool meshParameters)
+std::uint64_t parameterListSizeEstimate(Int64 materials, Int64 meshes, bool materialParameters, bool meshParameters)
 {
     Int64 count = gdlParameterCount(materials, meshes, materialParameters, meshParameters);
     if (count > HostMaxLibPartParameters)
         count = gdlParameterCount(materials, meshes, false, false);
-    return 2 * std::uint64_t(count) * sizeof(libPartParameter);
+    return std::uint64_t(count) * sizeof(libPartParameter);
 }
 
 GSHandle buildGdlParameterList(const importSession& session, const sceneData& data, const writerSettings& settings)

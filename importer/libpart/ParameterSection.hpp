@@ -26,9 +26,9 @@ void addRotationToolParameters(GSHandle list, Int32& counter, bool showTool2D, b
 Int64 gdlParameterCount(const sceneData& data, const writerSettings& settings);
 // The same for a model of that many materials and meshes.
 Int64 gdlParameterCount(Int64 materials, Int64 meshes, bool materialParameters, bool meshParameters);
-// At most the bytes the section takes while it is written for such a model: the list and the
-// host's section built of it. A list longer than the host takes is not built; the retry's is.
-std::uint64_t parameterSectionSizeEstimate(Int64 materials, Int64 meshes, bool materialParameters, bool meshParameters);
+// At most the bytes of the list built for such a model: a list longer than the host takes is not
+// built, the retry's shorter one is.
+std::uint64_t parameterListSizeEstimate(Int64 materials, Int64 meshes, bool materialParameters, bool meshParameters);
 
 // A new list (count x 1600 bytes, in list order); null when it cannot be allocated.
 GSHandle buildGdlParameterList(const importSession& session, const sceneData& data, const writerSettings& settings);

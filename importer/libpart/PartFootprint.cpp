@@ -128,9 +128,10 @@ size_t definitionBytes(const importSession& session, const std::vector<std::pair
 
 std::uint64_t importFootprint::peak() const
 {
-    allocatorBytes script, copy;
+    // The host's copy of the script's text is at most its room.
+    allocatorBytes script;
     script.addBlock(scriptText);
-    copy.addBlock(hostCopy);
+    const allocatorBytes& copy = script;
     const allocatorBytes converting = sceneGrowth + meshRecords + conversionWork;
     const allocatorBytes writing = meshRecords + script;
     const allocatorBytes copying = script + copy;
@@ -167,14 +168,13 @@ importFootprint estimateImportFootprint(const importSession& session, const tran
         countMaterialReport(report, threshold);
     footprint.reportLines = reportBytes(report);
     const reportLineCount commonReport = report;
-    // The list, and the section the host builds of it and keeps.
-    const std::uint64_t parameters =
-        parameterSectionSizeEstimate(Int64(materialCount), Int64(instances.size()), prefs.getInt(prefKey::libAddMatParams) != 0,
-                                     prefs.getInt(prefKey::libAddMeshParams) != 0);
-    footprint.parameterSection.addBlock(parameters / 2);
-    footprint.parameterSection.addBlock(parameters / 2);
+    // The list, and the section the host builds of it and keeps, of about its size.
+    const std::uint64_t parameterList =
+        parameterListSizeEstimate(Int64(materialCount), Int64(instances.size()), prefs.getInt(prefKey::libAddMatParams) != 0,
+                                  prefs.getInt(prefKey::libAddMeshParams) != 0);
+    footprint.parameterSection.addBlock(parameterList);
+    footprint.parameterSection.addBlock(parameterList);
     footprint.scriptText = headAndPlacementSizeEstimate(definitions) + meshGeometrySizeEstimate(sceneData(), debug);
-    footprint.hostCopy = footprint.scriptText;
 
     auto passed = [&](std::uint64_t more) { return stopAbove && footprint.peak() + more > *stopAbove; };
     auto addInstance = [&](meshCounts counts, FbxNode* node) {
@@ -183,7 +183,6 @@ importFootprint estimateImportFootprint(const importSession& session, const tran
         footprint.meshRecords += meshRecordBytes(counts, settings);
         footprint.conversionWork = allocatorBytes::largerOf(footprint.conversionWork, meshConversionWorkingBytes(counts, settings));
         footprint.scriptText += meshBodySizeEstimate(counts, materialCount) + meshDebugDrawingSizeEstimate(counts, debug);
-        footprint.hostCopy = footprint.scriptText;
         countMeshReport(report, threshold, counts, std::uint64_t(node->GetMaterialCount()));
         footprint.reportLines = reportBytes(report);
     };

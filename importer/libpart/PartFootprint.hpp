@@ -17,8 +17,8 @@ struct importFootprint {
     allocatorBytes conversionWork;      // besides them while the largest mesh is converted
     allocatorBytes reportLines;         // the report window's lines of the import
     allocatorBytes parameterSection;    // the parameter list and the section the host keeps of it
-    std::uint64_t scriptText = 0;       // the 3D script's room, as the writer reserves it
-    std::uint64_t hostCopy = 0;         // the host's copy of the script's text
+    std::uint64_t scriptText = 0;       // the 3D script's room, as the writer reserves it, and so
+                                        // the most the host's copy of its text takes
     std::uint64_t allocatorSlack = 0;   // what the allocator keeps at the top of its heap, and more
     bool complete = true;               // false: it passed the bound given, and the rest is counted at the least
 
